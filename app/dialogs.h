@@ -1,0 +1,29 @@
+#pragma once
+// Modal message boxes behind a small interface, so tests can answer and read them.
+
+#include <QString>
+
+class QWidget;
+
+namespace installer {
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
+  virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
+  virtual void error(QWidget* parent, const QString& title, const QString& text) = 0;
+  // True when the user answers "Yes".
+  virtual bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) = 0;
+};
+
+// The real boxes: QMessageBox of the matching kind.
+class QtDialogs final : public Dialogs {
+ public:
+  void information(QWidget* parent, const QString& title, const QString& text) override;
+  void warning(QWidget* parent, const QString& title, const QString& text) override;
+  void error(QWidget* parent, const QString& title, const QString& text) override;
+  bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) override;
+};
+
+}  // namespace installer

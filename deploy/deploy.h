@@ -1,0 +1,48 @@
+#pragma once
+// Install and uninstall of the kit into terminal data folders.
+
+#include <filesystem>
+#include <iostream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "config/file_lists.h"
+#include "terminals/terminal_info.h"
+
+namespace installer {
+
+// The non-blank entries whose kit file is absent from the program folder, as written, in
+// category order then list order; an entry listed twice is named twice.
+std::vector<std::string> check_files(const std::filesystem::path& program_dir, const FileLists& lists);
+
+// Removes the listed files from the four category folders of one terminal. The first
+// failure (a file that cannot be deleted, a folder in the way) ends it. Throws FsError.
+void remove_files(const std::string& terminal_path, const FileLists& lists);
+
+// Removes the earlier copies, then creates each category folder and copies its kit files
+// into it. The first failure ends it. Throws FsError.
+void install_files(const std::filesystem::path& program_dir, const std::string& terminal_path,
+                   const FileLists& lists);
+
+struct TerminalFailure {
+  std::string name;   // the terminal's display name
+  std::string error;  // the system's description of the failure, with its path
+};
+
+struct DeployOutcome {
+  int served = 0;  // terminals finished without a failure
+  std::vector<TerminalFailure> failures;  // in terminal order
+};
+
+// Installs into each terminal in order; a failure ends the work on that terminal only and
+// writes "Error at {name}: {error}" to `diagnostics`.
+DeployOutcome install_to_terminals(const std::filesystem::path& program_dir,
+                                   const std::vector<TerminalInfo>& terminals, const FileLists& lists,
+                                   std::ostream& diagnostics = std::cout);
+
+// Removes the listed files from each terminal in order; a failure ends the work on that
+// terminal only, silently.
+DeployOutcome uninstall_from_terminals(const std::vector<TerminalInfo>& terminals, const FileLists& lists);
+
+}  // namespace installer

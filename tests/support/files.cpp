@@ -1,0 +1,56 @@
+#include "support/files.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+#include "config/text.h"
+
+namespace fs = std::filesystem;
+
+namespace installer::test {
+
+void write_bytes(const fs::path& path, std::string_view bytes) {
+  if (path.has_parent_path()) fs::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write test file " + path_to_utf8(path));
+}
+
+std::string read_bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read test file " + path_to_utf8(path));
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> tree_listing(const fs::path& root) {
+  std::vector<std::string> entries;
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+    std::string relative = path_to_utf8(fs::relative(it->path(), root).generic_u8string());
+    if (it->is_symlink()) relative += " -> link";
+    else if (it->is_directory()) relative += "/";
+    entries.push_back(relative);
+  }
+  std::sort(entries.begin(), entries.end());
+  return entries;
+}
+
+void set_read_only(const fs::path& path, bool read_only) {
+#ifdef _WIN32
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) throw std::runtime_error("no such file");
+  SetFileAttributesW(path.c_str(), read_only ? (attributes | FILE_ATTRIBUTE_READONLY)
+                                             : (attributes & ~DWORD{FILE_ATTRIBUTE_READONLY}));
+#else
+  const auto write_bits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  fs::permissions(path, read_only ? write_bits : fs::perms::owner_write,
+                  read_only ? fs::perm_options::remove : fs::perm_options::add);
+#endif
+}
+
+}  // namespace installer::test

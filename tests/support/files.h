@@ -1,0 +1,23 @@
+#pragma once
+// Reading and writing whole files as bytes in tests.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace installer::test {
+
+// Creates the parent folders too.
+void write_bytes(const std::filesystem::path& path, std::string_view bytes);
+std::string read_bytes(const std::filesystem::path& path);
+
+// Every entry below `root` (files, folders and links, not followed), as paths relative to
+// it with `/` separators, sorted: a snapshot to compare before and after an operation.
+std::vector<std::string> tree_listing(const std::filesystem::path& root);
+
+// Sets or clears the read-only state: the read-only attribute on Windows, all write
+// permission bits on POSIX.
+void set_read_only(const std::filesystem::path& path, bool read_only);
+
+}  // namespace installer::test
