@@ -1,1 +1,108 @@
-// TODO
+#include "config/config_format.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "config/text.h"
+
+namespace installer {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr std::string_view UTF8_MARK = "\xEF\xBB\xBF";
+
+// A value under one of the four keys, read leniently: a string is a list of one name, an
+// array keeps its strings in order, anything else counts as absent.
+std::optional<std::vector<std::string>> read_list(const json& object, std::string_view key) {
+  const auto found = object.find(std::string(key));
+  if (found == object.end()) return std::nullopt;
+  if (found->is_string()) return std::vector<std::string>{found->get<std::string>()};
+  if (!found->is_array()) return std::nullopt;
+  std::vector<std::string> names;
+  for (const json& element : *found) {
+    if (element.is_string()) names.push_back(element.get<std::string>());
+  }
+  return names;
+}
+
+// The older form held one expert advisor under "expert": put it in front of "experts"
+// unless "experts" already names it.
+void move_legacy_expert(const json& object, std::optional<std::vector<std::string>>& experts) {
+  const auto legacy = object.find("expert");
+  if (legacy == object.end() || !legacy->is_string()) return;
+  const std::string name = legacy->get<std::string>();
+  if (is_blank(name)) return;
+  if (!experts) experts.emplace();
+  if (std::find(experts->begin(), experts->end(), name) == experts->end()) experts->insert(experts->begin(), name);
+}
+
+void append_quoted(std::string& out, std::string_view text) {
+  out += '"';
+  for (const char ch : text) {
+    switch (ch) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\f': out += "\\f"; break;
+      case '\r': out += "\\r"; break;
+      default:
+        if (static_cast<unsigned char>(ch) < 0x20) {
+          char escape[7];
+          std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(ch)));
+          out += escape;
+        } else {
+          out += ch;
+        }
+    }
+  }
+  out += '"';
+}
+
+}  // namespace
+
+std::optional<FileLists> parse_config(std::string_view bytes) {
+  // The JSON reader would skip a byte-order mark; the file format does not allow one.
+  if (bytes.substr(0, UTF8_MARK.size()) == UTF8_MARK) return std::nullopt;
+  const json document = json::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false,
+                                     /*ignore_comments=*/false);
+  if (!document.is_object()) return std::nullopt;  // also the parse failure (discarded value)
+
+  FileLists lists;
+  for (const Category category : ALL_CATEGORIES) {
+    auto names = read_list(document, list_key(category));
+    if (category == Category::Experts) move_legacy_expert(document, names);
+    list_of(lists, category) = names ? std::move(*names) : list_of(DEFAULT_CONFIG, category);
+  }
+  return lists;
+}
+
+std::string serialize_config(const FileLists& lists) {
+  std::string out = "{";
+  bool first_member = true;
+  for (const Category category : ALL_CATEGORIES) {
+    out += first_member ? "\r\n    " : ",\r\n    ";
+    first_member = false;
+    append_quoted(out, list_key(category));
+    out += ": ";
+    const auto& names = list_of(lists, category);
+    if (names.empty()) {
+      out += "[]";
+      continue;
+    }
+    out += "[";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      out += i == 0 ? "\r\n        " : ",\r\n        ";
+      append_quoted(out, names[i]);
+    }
+    out += "\r\n    ]";
+  }
+  out += "\r\n}";
+  return out;
+}
+
+}  // namespace installer
