@@ -43,7 +43,7 @@ void replace_file_contents_impl(const fs::path& target, std::string_view content
   const DWORD attributes = GetFileAttributesW(target.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES) {
     if (attributes & FILE_ATTRIBUTE_DIRECTORY)
-      throw FsError(target, std::error_code(ERROR_DIRECTORY_NOT_SUPPORTED, std::system_category()));
+      throw FsError(target, std::error_code(ERROR_ACCESS_DENIED, std::system_category()));
     if (attributes & FILE_ATTRIBUTE_READONLY)
       throw FsError(target, std::error_code(ERROR_ACCESS_DENIED, std::system_category()));
   }
