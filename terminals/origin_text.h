@@ -23,6 +23,8 @@ std::u32string normalize_line_ends(std::u32string_view text);
 // \\server\share prefix is set aside; `\` and `/` both separate; a trailing separator
 // gives the empty text.
 std::u32string_view last_path_component(std::u32string_view text);
+// The same rules on UTF-8 text (every character they look at is ASCII).
+std::string_view last_path_component_utf8(std::string_view utf8);
 
 // The display name from the bytes of origin.txt, or nothing when both readings fail:
 // the last component of the trimmed, line-end-normalised text, as UTF-8.
