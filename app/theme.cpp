@@ -1,1 +1,147 @@
-// TODO
+#include "app/theme.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QPalette>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QStyleHints>
+#include <QtGlobal>
+
+namespace installer {
+
+namespace {
+
+// One colour per role, for the light and the dark appearance.
+struct ThemeColours {
+  const char* window;          // main window background
+  const char* frame;           // frames and tab pages
+  const char* caption;         // caption strip of a scrollable frame
+  const char* text;            // labels, check boxes, text boxes
+  const char* button;          // the blue accent
+  const char* button_hover;
+  const char* button_text;
+  const char* textbox;         // text box background
+  const char* textbox_border;
+  const char* scrollbar;
+  const char* scrollbar_hover;
+  const char* tab_unselected;
+  const char* tab_unselected_hover;
+};
+
+constexpr ThemeColours LIGHT{"#ebebeb", "#dbdbdb", "#c7c7c7", "#1a1a1a", "#3b8ed0", "#36719f", "#dce4ee",
+                             "#f9f9fa", "#979da2", "#8c8c8c", "#666666", "#979da2", "#b3b3b3"};
+constexpr ThemeColours DARK{"#242424", "#2b2b2b", "#3b3b3b", "#dce4ee", "#1f6aa5", "#144870", "#dce4ee",
+                            "#1d1e1e", "#565b5e", "#696969", "#878787", "#4a4a4a", "#696969"};
+
+QString style_sheet(const ThemeColours& c) {
+  QString sheet = QStringLiteral(R"(
+QWidget#mainWindow { background: %window; }
+QTabWidget::pane { background: %frame; border: none; border-radius: 6px; top: -1px; }
+QTabWidget::tab-bar { alignment: center; }
+QTabBar::tab { background: %tab; color: %buttontext; padding: 5px 14px; margin: 0; border: none; min-width: 90px; }
+QTabBar::tab:first { border-top-left-radius: 6px; border-bottom-left-radius: 6px; }
+QTabBar::tab:last { border-top-right-radius: 6px; border-bottom-right-radius: 6px; }
+QTabBar::tab:hover { background: %tabhover; }
+QTabBar::tab:selected { background: %button; }
+QTabBar::tab:selected:hover { background: %buttonhover; }
+QTabBar::tab:focus { text-decoration: underline; }
+QWidget#tabPage { background: %frame; }
+QLabel { color: %text; background: transparent; }
+QFrame#scrollFrame { background: %caption; border-radius: 6px; }
+QLabel#scrollCaption { background: %caption; padding: 2px; }
+QScrollArea { background: transparent; border: none; }
+QWidget#scrollContent { background: %caption; }
+QWidget#settingsContent { background: %frame; }
+QFrame#buttonRow { background: transparent; border: none; }
+QPushButton { background: %button; color: %buttontext; border: none; border-radius: 6px; padding: 0 10px; }
+QPushButton:hover { background: %buttonhover; }
+QPushButton:focus { border: 2px solid %text; }
+QCheckBox { color: %text; spacing: 8px; background: transparent; }
+QCheckBox::indicator { width: 18px; height: 18px; }
+QCheckBox:focus { text-decoration: underline; }
+QPlainTextEdit { background: %textbox; color: %text; border: 1px solid %textboxborder; border-radius: 6px; padding: 2px; selection-background-color: %button; selection-color: %buttontext; }
+QPlainTextEdit:focus { border: 1px solid %button; }
+QScrollBar:vertical { background: transparent; width: 12px; margin: 2px; }
+QScrollBar::handle:vertical { background: %scrollbar; border-radius: 4px; min-height: 24px; }
+QScrollBar::handle:vertical:hover { background: %scrollhover; }
+QScrollBar::add-line, QScrollBar::sub-line { height: 0; width: 0; }
+QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
+QScrollBar:horizontal { background: transparent; height: 12px; margin: 2px; }
+QScrollBar::handle:horizontal { background: %scrollbar; border-radius: 4px; min-width: 24px; }
+QMenu { background: %textbox; color: %text; border: 1px solid %textboxborder; }
+QMenu::item { padding: 4px 24px; }
+QMenu::item:selected { background: %button; color: %buttontext; }
+QMenu::separator { height: 1px; background: %textboxborder; margin: 3px 6px; }
+)");
+  // Longer names first, so no placeholder is a prefix of one already replaced.
+  sheet.replace("%buttonhover", c.button_hover)
+      .replace("%buttontext", c.button_text)
+      .replace("%button", c.button)
+      .replace("%window", c.window)
+      .replace("%frame", c.frame)
+      .replace("%caption", c.caption)
+      .replace("%textboxborder", c.textbox_border)
+      .replace("%textbox", c.textbox)
+      .replace("%text", c.text)
+      .replace("%scrollhover", c.scrollbar_hover)
+      .replace("%scrollbar", c.scrollbar)
+      .replace("%tabhover", c.tab_unselected_hover)
+      .replace("%tab", c.tab_unselected);
+  return sheet;
+}
+
+QPalette palette_for(const ThemeColours& c) {
+  QPalette palette;
+  palette.setColor(QPalette::Window, QColor(c.window));
+  palette.setColor(QPalette::WindowText, QColor(c.text));
+  palette.setColor(QPalette::Base, QColor(c.textbox));
+  palette.setColor(QPalette::AlternateBase, QColor(c.frame));
+  palette.setColor(QPalette::Text, QColor(c.text));
+  palette.setColor(QPalette::Button, QColor(c.frame));
+  palette.setColor(QPalette::ButtonText, QColor(c.text));
+  palette.setColor(QPalette::Highlight, QColor(c.button));
+  palette.setColor(QPalette::HighlightedText, QColor(c.button_text));
+  palette.setColor(QPalette::ToolTipBase, QColor(c.textbox));
+  palette.setColor(QPalette::ToolTipText, QColor(c.text));
+  palette.setColor(QPalette::PlaceholderText, QColor(c.textbox_border));
+  return palette;
+}
+
+}  // namespace
+
+Appearance system_appearance() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+  switch (QGuiApplication::styleHints()->colorScheme()) {
+    case Qt::ColorScheme::Dark: return Appearance::Dark;
+    case Qt::ColorScheme::Light: return Appearance::Light;
+    default: break;
+  }
+#endif
+  // Older Qt: the platform's palette tells, light text on a dark window meaning dark.
+  const QPalette palette = QGuiApplication::palette();
+  return palette.color(QPalette::WindowText).lightness() > palette.color(QPalette::Window).lightness()
+             ? Appearance::Dark
+             : Appearance::Light;
+}
+
+void apply_blue_theme(QApplication& application, Appearance appearance) {
+  const ThemeColours& colours = appearance == Appearance::Dark ? DARK : LIGHT;
+  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) application.setStyle(fusion);
+  application.setPalette(palette_for(colours));
+  QFont font = application.font();
+  font.setPixelSize(13);
+  application.setFont(font);
+  application.setStyleSheet(style_sheet(colours));
+}
+
+void set_button_colours(QPushButton* button, const QString& fill, const QString& hover) {
+  button->setStyleSheet(QStringLiteral("QPushButton { background: %1; } QPushButton:hover { background: %2; }")
+                            .arg(fill, hover));
+}
+
+void set_text_colour(QWidget* label, const QString& colour) {
+  label->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
+}
+
+}  // namespace installer

@@ -1,0 +1,34 @@
+#include "window/fake_dialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace installer::test {
+
+void FakeDialogs::information(QWidget*, const QString& title, const QString& text) {
+  shown.push_back({"information", title, text});
+}
+
+void FakeDialogs::warning(QWidget*, const QString& title, const QString& text) {
+  shown.push_back({"warning", title, text});
+}
+
+void FakeDialogs::error(QWidget*, const QString& title, const QString& text) {
+  shown.push_back({"error", title, text});
+}
+
+bool FakeDialogs::ask_yes_no(QWidget*, const QString& title, const QString& text) {
+  shown.push_back({"question", title, text});
+  if (answers.empty()) {
+    ADD_FAILURE() << "unexpected question: " << title.toStdString();
+    return false;
+  }
+  const bool yes = answers.front();
+  answers.pop_front();
+  return yes;
+}
+
+}  // namespace installer::test
+
+void PrintTo(const installer::test::ShownBox& box, std::ostream* out) {
+  *out << box.kind.toStdString() << " \"" << box.title.toStdString() << "\": \"" << box.text.toStdString() << "\"";
+}
