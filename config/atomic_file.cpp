@@ -49,7 +49,8 @@ void replace_file_contents_impl(const fs::path& target, std::string_view content
   }
   const fs::path temporary = temporary_sibling(target);
   HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) throw FsError(temporary, win32_error());
+  // The failure concerns the target: the temporary name means nothing to the reader.
+  if (file == INVALID_HANDLE_VALUE) throw FsError(target, win32_error());
   std::error_code failure;
   std::size_t written = 0;
   while (!failure && written < content.size()) {
@@ -95,7 +96,8 @@ void replace_file_contents_impl(const fs::path& target, std::string_view content
   }
   const fs::path temporary = temporary_sibling(target);
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) throw FsError(temporary, posix_error());
+  // The failure concerns the target: the temporary name means nothing to the reader.
+  if (fd < 0) throw FsError(target, posix_error());
   std::error_code failure;
   write_all(fd, content, failure);
   if (!failure && ::fchmod(fd, mode) != 0) failure = posix_error();

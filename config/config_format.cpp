@@ -68,6 +68,9 @@ void append_quoted(std::string& out, std::string_view text) {
 std::optional<FileLists> parse_config(std::string_view bytes) {
   // The JSON reader would skip a byte-order mark; the file format does not allow one.
   if (bytes.substr(0, UTF8_MARK.size()) == UTF8_MARK) return std::nullopt;
+  // The JSON reader takes a NUL byte for the end of its input and would accept whatever
+  // stands before it; no JSON text holds one (not even inside a string).
+  if (bytes.find('\0') != std::string_view::npos) return std::nullopt;
   const json document = json::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false,
                                      /*ignore_comments=*/false);
   if (!document.is_object()) return std::nullopt;  // also the parse failure (discarded value)
