@@ -1,1 +1,112 @@
-// TODO
+#include "deploy/deploy.h"
+
+#include <exception>
+#include <utility>
+#include <system_error>
+
+#include "config/fs_error.h"
+#include "config/text.h"
+#include "deploy/entries.h"
+#include "deploy/file_ops.h"
+
+namespace fs = std::filesystem;
+
+namespace installer {
+
+namespace {
+
+// Calls `action(entry)` for every non-blank entry of a category, in list order.
+template <typename Action>
+void for_each_entry(const FileLists& lists, Category category, Action&& action) {
+  for (const std::string& entry : list_of(lists, category)) {
+    if (!is_blank(entry)) action(entry);
+  }
+}
+
+// The window refuses such entries before any terminal is touched; this keeps the core from
+// ever acting outside the category folders should one get through.
+void refuse_invalid_entries(const FileLists& lists) {
+  const std::vector<std::string> invalid = invalid_entries(lists);
+  if (!invalid.empty()) throw FsError(path_from_utf8(invalid.front()), std::make_error_code(std::errc::invalid_argument));
+}
+
+// Creates a category folder with its missing parents, unless something is already there.
+void ensure_folder(const fs::path& folder) {
+  if (entry_exists(folder)) return;
+  std::error_code error;
+  fs::create_directories(folder, error);
+  throw_if_failed(folder, error);
+}
+
+// Runs `work` for each terminal under its own guard: a failure ends the work on that
+// terminal only and is handed to `report`.
+template <typename Work, typename Report>
+DeployOutcome serve_each(const std::vector<TerminalInfo>& terminals, Work&& work, Report&& report) {
+  DeployOutcome outcome;
+  for (const TerminalInfo& terminal : terminals) {
+    try {
+      work(terminal.path);
+      ++outcome.served;
+    } catch (const std::exception& failure) {
+      TerminalFailure failed{terminal.name, failure.what()};
+      report(failed);
+      outcome.failures.push_back(std::move(failed));
+    }
+  }
+  return outcome;
+}
+
+}  // namespace
+
+std::vector<std::string> check_files(const fs::path& program_dir, const FileLists& lists) {
+  std::vector<std::string> missing;
+  for (const Category category : ALL_CATEGORIES) {
+    for_each_entry(lists, category, [&](const std::string& entry) {
+      // Follows links: a kit file is something to read, so a dangling link is as good as absent.
+      std::error_code ignored;
+      if (!fs::exists(kit_file(program_dir, entry), ignored)) missing.push_back(entry);
+    });
+  }
+  return missing;
+}
+
+void remove_files(const std::string& terminal_path, const FileLists& lists) {
+  refuse_invalid_entries(lists);
+  const fs::path terminal_dir = path_from_utf8(terminal_path);
+  for (const Category category : ALL_CATEGORIES) {
+    const fs::path folder = category_folder(terminal_dir, category);
+    for_each_entry(lists, category, [&](const std::string& entry) {
+      const fs::path target = installed_file(folder, entry);
+      if (entry_exists(target)) delete_file(target);
+    });
+  }
+}
+
+void install_files(const fs::path& program_dir, const std::string& terminal_path, const FileLists& lists) {
+  remove_files(terminal_path, lists);
+  const fs::path terminal_dir = path_from_utf8(terminal_path);
+  for (const Category category : ALL_CATEGORIES) {
+    const fs::path folder = category_folder(terminal_dir, category);
+    ensure_folder(folder);
+    for_each_entry(lists, category, [&](const std::string& entry) {
+      copy_file_preserving(kit_file(program_dir, entry), installed_file(folder, entry));
+    });
+  }
+}
+
+DeployOutcome install_to_terminals(const fs::path& program_dir, const std::vector<TerminalInfo>& terminals,
+                                   const FileLists& lists, std::ostream& diagnostics) {
+  return serve_each(
+      terminals, [&](const std::string& terminal_path) { install_files(program_dir, terminal_path, lists); },
+      [&](const TerminalFailure& failed) {
+        diagnostics << "Error at " << failed.name << ": " << failed.error << '\n' << std::flush;
+      });
+}
+
+DeployOutcome uninstall_from_terminals(const std::vector<TerminalInfo>& terminals, const FileLists& lists) {
+  return serve_each(
+      terminals, [&](const std::string& terminal_path) { remove_files(terminal_path, lists); },
+      [](const TerminalFailure&) {});
+}
+
+}  // namespace installer

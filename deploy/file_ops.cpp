@@ -1,1 +1,310 @@
-// TODO
+#include "deploy/file_ops.h"
+
+#include <atomic>
+#include <string>
+#include <system_error>
+
+#include "config/fs_error.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#if defined(__linux__)
+#include <sys/sendfile.h>
+#endif
+#endif
+
+namespace fs = std::filesystem;
+
+namespace installer {
+
+namespace {
+
+std::error_code error_of(std::errc code) { return std::make_error_code(code); }
+
+// A name for a copy in progress, beside its target and unique to this process and attempt:
+// ".<name>.<pid>.<counter>.part". A long target name is shortened so the result stays
+// within the 255-unit limit of one name.
+fs::path temporary_name(const fs::path& target, unsigned long process_id) {
+  static std::atomic<unsigned> counter{0};
+  constexpr std::size_t kMaxNameUnits = 160;
+  auto name = target.filename().native();
+  if (name.size() > kMaxNameUnits) name.resize(kMaxNameUnits);
+  fs::path file_name(".");
+  file_name += name;
+  file_name += "." + std::to_string(process_id) + "." + std::to_string(counter.fetch_add(1)) + ".part";
+  return target.parent_path() / file_name;
+}
+
+// A few attempts in case an earlier run left a file of the same name behind.
+constexpr int kTemporaryNameAttempts = 16;
+
+}  // namespace
+
+#ifdef _WIN32
+
+namespace {
+
+std::error_code error_of_code(DWORD code) { return std::error_code(static_cast<int>(code), std::system_category()); }
+
+bool is_absent_error(DWORD code) { return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND; }
+
+// Removes a temporary file, read-only or not, ignoring failures: it runs on the error path.
+void discard_temporary(const fs::path& temporary) {
+  SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
+  DeleteFileW(temporary.c_str());
+}
+
+// Gives `file` the access and write times. FILE_WRITE_ATTRIBUTES is granted on read-only
+// files too; the link itself is opened, never what it points to.
+void set_file_times(const fs::path& file, const FILETIME& access, const FILETIME& write) {
+  HANDLE handle = CreateFileW(file.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) throw FsError(file, last_system_error());
+  const BOOL set = SetFileTime(handle, nullptr, &access, &write);
+  const std::error_code error = set ? std::error_code() : last_system_error();
+  CloseHandle(handle);
+  throw_if_failed(file, error);
+}
+
+// The attributes a copy carries over from its source.
+DWORD copied_attributes(DWORD source_attributes) {
+  const DWORD kept = source_attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                          FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
+  return kept == 0 ? FILE_ATTRIBUTE_NORMAL : kept;
+}
+
+// Copies the content of `source` to a fresh temporary file beside `target` and gives back its name.
+fs::path copy_to_temporary(const fs::path& source, const fs::path& target) {
+  const unsigned long process_id = GetCurrentProcessId();
+  for (int attempt = 1;; ++attempt) {
+    const fs::path temporary = temporary_name(target, process_id);
+    if (CopyFileW(source.c_str(), temporary.c_str(), TRUE)) return temporary;
+    const DWORD code = GetLastError();
+    if (code == ERROR_FILE_EXISTS && attempt < kTemporaryNameAttempts) continue;
+    if (code != ERROR_FILE_EXISTS) discard_temporary(temporary);
+    const bool source_gone = GetFileAttributesW(source.c_str()) == INVALID_FILE_ATTRIBUTES;
+    throw FsError(source_gone ? source : target, error_of_code(code));
+  }
+}
+
+}  // namespace
+
+bool entry_exists(const fs::path& path) {
+  // The attributes of a link are its own, so a dangling link counts.
+  if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
+  return !is_absent_error(GetLastError());
+}
+
+void delete_file(const fs::path& path) {
+  if (DeleteFileW(path.c_str())) return;
+  const std::error_code error = last_system_error();
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  const bool is_folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+  if (is_folder && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+    // A link to a folder: removing it leaves the folder it points to alone.
+    if (RemoveDirectoryW(path.c_str())) return;
+    throw FsError(path, last_system_error());
+  }
+  throw FsError(path, is_folder ? error_of(std::errc::is_a_directory) : error);
+}
+
+void copy_file_preserving(const fs::path& source, const fs::path& target) {
+  WIN32_FILE_ATTRIBUTE_DATA info{};
+  if (!GetFileAttributesExW(source.c_str(), GetFileExInfoStandard, &info)) throw FsError(source, last_system_error());
+  if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) throw FsError(source, error_of(std::errc::is_a_directory));
+
+  const fs::path temporary = copy_to_temporary(source, target);
+  try {
+    set_file_times(temporary, info.ftLastAccessTime, info.ftLastWriteTime);
+    if (!SetFileAttributesW(temporary.c_str(), copied_attributes(info.dwFileAttributes)))
+      throw FsError(target, last_system_error());
+    if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING))
+      throw FsError(target, last_system_error());
+  } catch (...) {
+    discard_temporary(temporary);
+    throw;
+  }
+}
+
+#else  // POSIX
+
+namespace {
+
+bool is_absent_error(int code) { return code == ENOENT || code == ENOTDIR; }
+
+// Closes its descriptor when it goes; `close_checked` reports the errors a close can
+// bring (a delayed write error on some file systems).
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+
+  int get() const { return fd_; }
+  std::error_code close_checked() {
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result == 0 ? std::error_code() : last_system_error();
+  }
+
+ private:
+  int fd_;
+};
+
+// A source opened for reading with its status taken once. O_NONBLOCK keeps a FIFO from
+// blocking the open; anything but a regular file is refused.
+struct OpenSource {
+  Descriptor fd;
+  struct stat status {};
+
+  explicit OpenSource(const fs::path& source) : fd(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
+    if (fd.get() < 0) throw FsError(source, last_system_error());
+    if (::fstat(fd.get(), &status) != 0) throw FsError(source, last_system_error());
+    if (S_ISDIR(status.st_mode)) throw FsError(source, error_of(std::errc::is_a_directory));
+    if (!S_ISREG(status.st_mode)) throw FsError(source, error_of(std::errc::invalid_argument));
+  }
+};
+
+// Creates a fresh temporary file beside `target` (never through a link) and gives back its
+// descriptor; `path` receives its name.
+int create_temporary(const fs::path& target, fs::path& path) {
+  static const unsigned long process_id = static_cast<unsigned long>(::getpid());
+  for (int attempt = 1;; ++attempt) {
+    path = temporary_name(target, process_id);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST || attempt == kTemporaryNameAttempts) throw FsError(target, last_system_error());
+  }
+}
+
+// A temporary file beside the target, deleted when it goes unless `commit` has renamed it
+// onto the target.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(const fs::path& target) : target_(target), fd_(create_temporary(target, path_)) {}
+  ~TemporaryFile() {
+    if (!committed_) ::unlink(path_.c_str());
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  int fd() const { return fd_.get(); }
+
+  // Closes the file and renames it onto the target. rename() replaces a file or a link
+  // without following it, and fails on a folder.
+  void commit() {
+    throw_if_failed(target_, fd_.close_checked());
+    if (::rename(path_.c_str(), target_.c_str()) != 0) throw FsError(target_, last_system_error());
+    committed_ = true;
+  }
+
+ private:
+  fs::path target_;
+  fs::path path_;
+  Descriptor fd_;
+  bool committed_ = false;
+};
+
+// Copies through a user-space buffer: the last resort when the kernel cannot copy.
+void copy_with_buffer(int from, int to, const fs::path& target) {
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(from, buffer, sizeof buffer);
+    if (got == 0) return;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw FsError(target, last_system_error());
+    }
+    for (ssize_t done = 0; done < got;) {
+      const ssize_t put = ::write(to, buffer + done, static_cast<std::size_t>(got - done));
+      if (put < 0) {
+        if (errno == EINTR) continue;
+        throw FsError(target, last_system_error());
+      }
+      done += put;
+    }
+  }
+}
+
+#if defined(__linux__)
+
+// Errors that say "this kernel or file system cannot do it", not "the copy failed".
+bool is_unsupported_error(int code) {
+  return code == ENOSYS || code == EXDEV || code == EINVAL || code == EOPNOTSUPP || code == EPERM ||
+         code == ENOTSUP || code == EBADF;
+}
+
+constexpr std::size_t kKernelChunk = std::size_t{1} << 30;
+
+// Copies with `copy_step` (copy_file_range or sendfile) until end of file. Gives false,
+// having copied nothing, when the kernel cannot copy between these files, or when it
+// finds nothing to copy in a file that claims a size (some pseudo file systems).
+template <typename CopyStep>
+bool copy_in_kernel(int from, int to, off_t size, const fs::path& target, CopyStep copy_step) {
+  bool copied_any = false;
+  for (;;) {
+    const ssize_t copied = copy_step(from, to, kKernelChunk);
+    if (copied > 0) {
+      copied_any = true;
+      continue;
+    }
+    if (copied == 0) return copied_any || size == 0;
+    if (errno == EINTR) continue;
+    if (!copied_any && is_unsupported_error(errno)) return false;
+    throw FsError(target, last_system_error());
+  }
+}
+
+void copy_content(int from, int to, off_t size, const fs::path& target) {
+  const auto by_copy_range = [](int in, int out, std::size_t length) {
+    return ::copy_file_range(in, nullptr, out, nullptr, length, 0);
+  };
+  const auto by_sendfile = [](int in, int out, std::size_t length) { return ::sendfile(out, in, nullptr, length); };
+  if (copy_in_kernel(from, to, size, target, by_copy_range)) return;
+  if (copy_in_kernel(from, to, size, target, by_sendfile)) return;
+  copy_with_buffer(from, to, target);
+}
+
+#else
+
+void copy_content(int from, int to, off_t, const fs::path& target) { copy_with_buffer(from, to, target); }
+
+#endif
+
+}  // namespace
+
+bool entry_exists(const fs::path& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) == 0) return true;
+  // Anything but "not there" (a permission error, say) leaves the question to the
+  // operation that follows, which reports the real cause.
+  return !is_absent_error(errno);
+}
+
+void delete_file(const fs::path& path) {
+  // unlink() removes a link itself and refuses a folder (EISDIR on Linux).
+  if (::unlink(path.c_str()) != 0) throw FsError(path, last_system_error());
+}
+
+void copy_file_preserving(const fs::path& source, const fs::path& target) {
+  OpenSource from(source);
+  TemporaryFile temporary(target);
+  copy_content(from.fd.get(), temporary.fd(), from.status.st_size, target);
+  if (::fchmod(temporary.fd(), from.status.st_mode & 07777) != 0) throw FsError(target, last_system_error());
+  const struct timespec times[2] = {from.status.st_atim, from.status.st_mtim};
+  if (::futimens(temporary.fd(), times) != 0) throw FsError(target, last_system_error());
+  temporary.commit();
+}
+
+#endif
+
+}  // namespace installer
