@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the tests and the program need (as root).
+# Usage: scripts/install-deps.sh run|test
+set -euo pipefail
+
+common=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
+        nlohmann-json3-dev libutfcpp-dev xvfb xauth fonts-dejavu-core)
+case "${1:-test}" in
+  run)  packages=("${common[@]}") ;;
+  test) packages=("${common[@]}" googletest libgtest-dev g++-mingw-w64-x86-64-posix wine wine64
+                  xdotool x11-utils imagemagick clang libclang-rt-14-dev util-linux) ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
