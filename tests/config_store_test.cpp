@@ -294,7 +294,7 @@ struct SaveFailure {
 constexpr int WIN_PATH_NOT_FOUND = 3;
 constexpr int WIN_ACCESS_DENIED = 5;
 
-std::error_code platform_error(std::errc posix, [[maybe_unused]] int windows) {
+std::error_code platform_error([[maybe_unused]] std::errc posix, [[maybe_unused]] int windows) {
 #ifdef _WIN32
   return {windows, std::system_category()};
 #else
