@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleHints>
@@ -18,6 +22,7 @@ struct ThemeColours {
   const char* frame;           // frames and tab pages
   const char* caption;         // caption strip of a scrollable frame
   const char* text;            // labels, check boxes, text boxes
+  const char* checkbox_border;
   const char* button;          // the blue accent
   const char* button_hover;
   const char* button_text;
@@ -29,10 +34,55 @@ struct ThemeColours {
   const char* tab_unselected_hover;
 };
 
-constexpr ThemeColours LIGHT{"#ebebeb", "#dbdbdb", "#c7c7c7", "#1a1a1a", "#3b8ed0", "#36719f", "#dce4ee",
+constexpr ThemeColours LIGHT{"#ebebeb", "#dbdbdb", "#c7c7c7", "#1a1a1a", "#3e454a", "#3b8ed0", "#36719f", "#dce4ee",
                              "#f9f9fa", "#979da2", "#8c8c8c", "#666666", "#979da2", "#b3b3b3"};
-constexpr ThemeColours DARK{"#242424", "#2b2b2b", "#3b3b3b", "#dce4ee", "#1f6aa5", "#144870", "#dce4ee",
+constexpr ThemeColours DARK{"#242424", "#2b2b2b", "#3b3b3b", "#dce4ee", "#949a9f", "#1f6aa5", "#144870", "#dce4ee",
                             "#1d1e1e", "#565b5e", "#696969", "#878787", "#4a4a4a", "#696969"};
+
+// Fusion with the theme's rounded check boxes: a bordered square, filled blue with a light
+// tick when checked.
+class BlueStyle : public QProxyStyle {
+ public:
+  explicit BlueStyle(const ThemeColours& colours)
+      : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), colours_(colours) {}
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight) return 20;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element != PE_IndicatorCheckBox) return QProxyStyle::drawPrimitive(element, option, painter, widget);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(option->rect).adjusted(1.5, 1.5, -1.5, -1.5);
+    const bool checked = option->state & (State_On | State_NoChange);
+    const bool hovered = option->state & State_MouseOver;
+    const QColor accent(hovered ? colours_.button_hover : colours_.button);
+    painter->setPen(QPen(checked ? accent : QColor(hovered ? colours_.button_hover : colours_.checkbox_border), 2.5));
+    painter->setBrush(checked ? QBrush(accent) : Qt::NoBrush);
+    painter->drawRoundedRect(box, 5, 5);
+    if (checked) {
+      QPainterPath tick;
+      tick.moveTo(box.left() + box.width() * 0.25, box.top() + box.height() * 0.52);
+      tick.lineTo(box.left() + box.width() * 0.43, box.top() + box.height() * 0.70);
+      tick.lineTo(box.left() + box.width() * 0.76, box.top() + box.height() * 0.32);
+      painter->setPen(QPen(QColor(colours_.button_text), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      painter->setBrush(Qt::NoBrush);
+      painter->drawPath(tick);
+    }
+    if (option->state & State_HasFocus) {
+      painter->setPen(QPen(QColor(colours_.text), 1, Qt::DotLine));
+      painter->setBrush(Qt::NoBrush);
+      painter->drawRoundedRect(QRectF(option->rect).adjusted(0, 0, -0.5, -0.5), 6, 6);
+    }
+    painter->restore();
+  }
+
+ private:
+  const ThemeColours& colours_;
+};
 
 QString style_sheet(const ThemeColours& c) {
   QString sheet = QStringLiteral(R"(
@@ -58,7 +108,6 @@ QPushButton { background: %button; color: %buttontext; border: none; border-radi
 QPushButton:hover { background: %buttonhover; }
 QPushButton:focus { border: 2px solid %text; }
 QCheckBox { color: %text; spacing: 8px; background: transparent; }
-QCheckBox::indicator { width: 18px; height: 18px; }
 QCheckBox:focus { text-decoration: underline; }
 QPlainTextEdit { background: %textbox; color: %text; border: 1px solid %textboxborder; border-radius: 6px; padding: 2px; selection-background-color: %button; selection-color: %buttontext; }
 QPlainTextEdit:focus { border: 1px solid %button; }
@@ -127,7 +176,7 @@ Appearance system_appearance() {
 
 void apply_blue_theme(QApplication& application, Appearance appearance) {
   const ThemeColours& colours = appearance == Appearance::Dark ? DARK : LIGHT;
-  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) application.setStyle(fusion);
+  application.setStyle(new BlueStyle(colours));
   application.setPalette(palette_for(colours));
   QFont font = application.font();
   font.setPixelSize(13);
