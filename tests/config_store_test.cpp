@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -121,6 +122,9 @@ std::vector<LoadCase> load_cases() {
       {"NulAndTextAfterObject", R"({"experts": ["a.ex5"]})" + NUL + "junk", D},
       {"RawTabInName", "{\"experts\": [\"a\tb.ex5\"]}", D},
       {"NotANumber", R"({"experts": NaN})", D},
+      {"DeeplyNestedExtraKey",
+       R"({"x": )" + std::string(100000, '[') + std::string(100000, ']') + R"(, "experts": ["a.ex5"]})",
+       defaults_with(E, {"a.ex5"})},
 
       // Objects: present keys count, absent keys take their defaults.
       {"EmptyObject", "{}", D},
@@ -374,6 +378,17 @@ TEST_F(FailedSave, ReturnsFalseWithOneLineAndKeepsTheOldFile) {
   }
 }
 
+TEST_F(FailedSave, DiagnosticGoesToStandardOutputByDefault) {
+  fs::create_directory(config_path(dir.path()));
+  std::ostringstream captured;
+  std::streambuf* const original = std::cout.rdbuf(captured.rdbuf());
+  const bool saved = save_config(dir.path(), NEW_LISTS);
+  std::cout.rdbuf(original);
+  EXPECT_FALSE(saved);
+  expect_one_diagnostic_line(captured.str(), config_path(dir.path()),
+                             platform_error(std::errc::is_a_directory, WIN_ACCESS_DENIED));
+}
+
 TEST_F(FailedSave, FirstStartInAFolderThatCannotBeWrittenUsesTheDefaults) {
   if (!test::can_run_without_overrides())
     GTEST_SKIP() << "this platform cannot take away the right to write into a folder";
@@ -399,7 +414,7 @@ TEST_F(FailedSave, FirstStartInAFolderThatCannotBeWrittenUsesTheDefaults) {
   EXPECT_EQ(read_bytes(config_path(program)), serialize_config(DEFAULT_CONFIG));
 }
 
-TEST_F(FailedSave, FileThatCannotBeReadLoadsTheDefaultsUntouched) {
+TEST_F(ConfigStore, FileThatCannotBeReadLoadsTheDefaultsUntouched) {
   if (!test::can_run_without_overrides())
     GTEST_SKIP() << "this platform cannot take away the right to read a file";
   write_bytes(config_path(dir.path()), serialize_config(OLD_LISTS));
