@@ -1,1 +1,371 @@
+#include "deploy/file_ops.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "config/fs_error.h"
+#include "config/text.h"
+#include "support/files.h"
+#include "support/privileges.h"
+#include "support/temp_dir.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace installer {
+namespace {
+
+using test::read_bytes;
+using test::tree_listing;
+using test::write_bytes;
+
+#define SKIP_LINK_TESTS_ON_WINDOWS()                                                                  \
+  do {                                                                                                \
+    if (on_windows()) GTEST_SKIP() << "symbolic links need a privilege on Windows that tests lack"; \
+  } while (false)
+
+constexpr bool on_windows() {
+#ifdef _WIN32
+  return true;
+#else
+  return false;
+#endif
+}
+
+template <typename Action>
+std::optional<FsError> fs_error_of(Action&& action) {
+  try {
+    action();
+  } catch (const FsError& error) {
+    return error;
+  }
+  return std::nullopt;
+}
+
+// Last-access and last-write times in the platform's own ticks: nanoseconds since 1970 on
+// POSIX, 100-nanosecond units since 1601 on Windows. Both sample times carry a fraction of
+// a second, which a copy that rounds to whole seconds would lose.
+struct FileTimes {
+  std::int64_t access;
+  std::int64_t write;
+  friend bool operator==(const FileTimes&, const FileTimes&) = default;
+};
+
+#ifdef _WIN32
+
+FILETIME to_filetime(std::int64_t ticks) {
+  const auto value = static_cast<std::uint64_t>(ticks);
+  return FILETIME{static_cast<DWORD>(value & 0xFFFFFFFFu), static_cast<DWORD>(value >> 32)};
+}
+
+std::int64_t from_filetime(const FILETIME& time) {
+  return static_cast<std::int64_t>((std::uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime);
+}
+
+const FileTimes kSampleTimes{132'500'000'001'234'567, 132'400'000'007'654'321};
+
+FileTimes read_times(const fs::path& file) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data)) throw FsError(file, last_system_error());
+  return {from_filetime(data.ftLastAccessTime), from_filetime(data.ftLastWriteTime)};
+}
+
+void set_times(const fs::path& file, const FileTimes& times) {
+  HANDLE handle = CreateFileW(file.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+  const FILETIME access = to_filetime(times.access);
+  const FILETIME write = to_filetime(times.write);
+  EXPECT_TRUE(SetFileTime(handle, nullptr, &access, &write));
+  CloseHandle(handle);
+}
+
+bool is_read_only(const fs::path& file) {
+  const DWORD attributes = GetFileAttributesW(file.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+#else
+
+constexpr std::int64_t kNanosecond = 1'000'000'000;
+const FileTimes kSampleTimes{1'650'000'000 * kNanosecond + 123'456'789, 1'600'000'000 * kNanosecond + 987'654'321};
+
+std::int64_t to_ticks(const timespec& time) { return std::int64_t{time.tv_sec} * kNanosecond + time.tv_nsec; }
+
+timespec to_timespec(std::int64_t ticks) { return timespec{ticks / kNanosecond, ticks % kNanosecond}; }
+
+FileTimes read_times(const fs::path& file) {
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0) throw FsError(file, last_system_error());
+  return {to_ticks(status.st_atim), to_ticks(status.st_mtim)};
+}
+
+void set_times(const fs::path& file, const FileTimes& times) {
+  const timespec both[2] = {to_timespec(times.access), to_timespec(times.write)};
+  ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), both, 0), 0);
+}
+
+fs::perms permissions_of(const fs::path& file) { return fs::status(file).permissions(); }
+
+#endif
+
+// A kit file with bytes that text handling would spoil, a few chunks long.
+std::string sample_content() {
+  std::string content("MZ\0\r\n\x1a\xff binary", 16);
+  while (content.size() < 3 * 1024 * 1024) content += content;
+  return content;
+}
+
+using FileOps = test::TempDirTest;
+
+TEST_F(FileOps, EntryExistsForAnythingThereAndNothingElse) {
+  write_bytes(dir / "file.ex5", "x");
+  fs::create_directories(dir / "folder");
+  EXPECT_TRUE(entry_exists(dir / "file.ex5"));
+  EXPECT_TRUE(entry_exists(dir / "folder"));
+  EXPECT_FALSE(entry_exists(dir / "absent.ex5"));
+  EXPECT_FALSE(entry_exists(dir / "absent" / "x.ex5"));
+  EXPECT_FALSE(entry_exists(dir / "file.ex5" / "x.ex5"));  // below a file
+}
+
+TEST_F(FileOps, EntryExistsForADanglingLink) {
+  SKIP_LINK_TESTS_ON_WINDOWS();
+  fs::create_symlink(dir / "nowhere.ex5", dir / "link.ex5");
+  EXPECT_TRUE(entry_exists(dir / "link.ex5"));
+}
+
+TEST_F(FileOps, DeleteFileRemovesTheFileOnly) {
+  write_bytes(dir / "a.ex5", "a");
+  write_bytes(dir / "b.ex5", "b");
+  delete_file(dir / "a.ex5");
+  EXPECT_EQ(tree_listing(dir.path()), std::vector<std::string>{"b.ex5"});
+}
+
+TEST_F(FileOps, DeleteFileRefusesAFolderEvenAnEmptyOne) {
+  const fs::path folder = dir / "x.ex5";
+  fs::create_directories(folder);
+  const auto error = fs_error_of([&] { delete_file(folder); });
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->path(), folder);
+  EXPECT_STREQ(error->what(), describe(folder, std::make_error_code(std::errc::is_a_directory)).c_str());
+  EXPECT_TRUE(fs::is_directory(folder));
+}
+
+TEST_F(FileOps, DeleteFileFailsWhenNothingIsThere) {
+  const auto error = fs_error_of([&] { delete_file(dir / "absent.ex5"); });
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->path(), dir / "absent.ex5");
+}
+
+TEST_F(FileOps, DeleteFileRemovesALinkNotWhatItPointsTo) {
+  SKIP_LINK_TESTS_ON_WINDOWS();
+  write_bytes(dir / "outside" / "kept.ex5", "kept");
+  fs::create_directories(dir / "category");
+  fs::create_symlink(dir / "outside" / "kept.ex5", dir / "category" / "x.ex5");
+  delete_file(dir / "category" / "x.ex5");
+  EXPECT_EQ(tree_listing(dir / "category"), std::vector<std::string>{});
+  EXPECT_EQ(read_bytes(dir / "outside" / "kept.ex5"), "kept");
+}
+
+class CopyPreserving : public test::TempDirTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  // Gives the source the read-only state of the case; on POSIX also an unusual mode that a
+  // copy taking default permissions would not match.
+  void set_source_state(const fs::path& source, bool read_only) {
+#ifdef _WIN32
+    test::set_read_only(source, read_only);
+#else
+    fs::permissions(source, read_only ? fs::perms(0444) : fs::perms(0751));
+#endif
+  }
+
+  void expect_same_state(const fs::path& source, const fs::path& copy) {
+#ifdef _WIN32
+    EXPECT_EQ(is_read_only(copy), is_read_only(source));
+#else
+    EXPECT_EQ(permissions_of(copy), permissions_of(source));
+#endif
+  }
+};
+
+TEST_P(CopyPreserving, CarriesContentTimesAndReadOnlyState) {
+  const bool read_only = GetParam();
+  const fs::path source = dir / "program" / fs::path(u8"Vormalin_Ünïcode.ex5");
+  const fs::path target = dir / "Experts" / fs::path(u8"Vormalin_Ünïcode.ex5");
+  const std::string content = sample_content();
+  write_bytes(source, content);
+  fs::create_directories(target.parent_path());
+  set_times(source, kSampleTimes);
+  set_source_state(source, read_only);
+
+  copy_file_preserving(source, target);
+
+  EXPECT_EQ(read_times(target), kSampleTimes);  // before reading, which may move the access time
+  expect_same_state(source, target);
+  EXPECT_TRUE(read_bytes(target) == content);
+  EXPECT_EQ(tree_listing(dir / "Experts"), std::vector<std::string>{"Vormalin_Ünïcode.ex5"});
+}
+
+INSTANTIATE_TEST_SUITE_P(FileOps, CopyPreserving, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                           return param.param ? std::string("ReadOnly") : std::string("Writable");
+                         });
+
+TEST_F(FileOps, CopyReplacesALongerFileWhole) {
+  write_bytes(dir / "kit.ex5", "new");
+  write_bytes(dir / "Experts" / "kit.ex5", "older and longer content");
+  copy_file_preserving(dir / "kit.ex5", dir / "Experts" / "kit.ex5");
+  EXPECT_EQ(read_bytes(dir / "Experts" / "kit.ex5"), "new");
+  EXPECT_EQ(tree_listing(dir / "Experts"), std::vector<std::string>{"kit.ex5"});
+}
+
+TEST_F(FileOps, CopyOfAnEmptyFile) {
+  write_bytes(dir / "empty.tpl", "");
+  write_bytes(dir / "Templates" / "empty.tpl", "old");
+  copy_file_preserving(dir / "empty.tpl", dir / "Templates" / "empty.tpl");
+  EXPECT_EQ(read_bytes(dir / "Templates" / "empty.tpl"), "");
+}
+
+TEST_F(FileOps, CopyOntoAFolderFailsAndLeavesNoTemporaryFile) {
+  write_bytes(dir / "kit.ex5", "kit");
+  fs::create_directories(dir / "Experts" / "kit.ex5");
+  write_bytes(dir / "Experts" / "kit.ex5" / "inner.ex5", "inner");
+  const auto before = tree_listing(dir / "Experts");
+
+  const auto error = fs_error_of([&] { copy_file_preserving(dir / "kit.ex5", dir / "Experts" / "kit.ex5"); });
+
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->path(), dir / "Experts" / "kit.ex5");
+  EXPECT_EQ(tree_listing(dir / "Experts"), before);
+}
+
+TEST_F(FileOps, CopyOfAReadOnlySourceOntoAFolderLeavesNoTemporaryFile) {
+  // The temporary copy is read-only too; discarding it must still succeed.
+  write_bytes(dir / "kit.ex5", "kit");
+  test::set_read_only(dir / "kit.ex5", true);
+  fs::create_directories(dir / "Experts" / "kit.ex5");
+  EXPECT_TRUE(fs_error_of([&] { copy_file_preserving(dir / "kit.ex5", dir / "Experts" / "kit.ex5"); }));
+  EXPECT_EQ(tree_listing(dir / "Experts"), std::vector<std::string>{"kit.ex5/"});
+}
+
+TEST_F(FileOps, CopyFromAVanishedSourceNamesItAndLeavesTheTargetAlone) {
+  write_bytes(dir / "Experts" / "kit.ex5", "installed earlier");
+  const auto error = fs_error_of([&] { copy_file_preserving(dir / "gone.ex5", dir / "Experts" / "kit.ex5"); });
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->path(), dir / "gone.ex5");
+  EXPECT_EQ(tree_listing(dir / "Experts"), std::vector<std::string>{"kit.ex5"});
+  EXPECT_EQ(read_bytes(dir / "Experts" / "kit.ex5"), "installed earlier");
+}
+
+TEST_F(FileOps, CopyFromAFolderFails) {
+  fs::create_directories(dir / "kit.ex5");
+  fs::create_directories(dir / "Experts");
+  const auto error = fs_error_of([&] { copy_file_preserving(dir / "kit.ex5", dir / "Experts" / "kit.ex5"); });
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->path(), dir / "kit.ex5");
+  EXPECT_EQ(tree_listing(dir / "Experts"), std::vector<std::string>{});
+}
+
+struct LinkAtTargetCase {
+  const char* label;
+  bool points_at_existing_file;
+};
+
+void PrintTo(const LinkAtTargetCase& c, std::ostream* out) { *out << c.label; }
+
+class CopyOntoLink : public test::TempDirTest, public ::testing::WithParamInterface<LinkAtTargetCase> {};
+
+// A link at the copy target, dangling or not, is replaced by the copy; nothing is written
+// where it points.
+TEST_P(CopyOntoLink, ReplacesTheLinkAndWritesNothingOutside) {
+  SKIP_LINK_TESTS_ON_WINDOWS();
+  write_bytes(dir / "program" / "kit.ex5", "kit");
+  fs::create_directories(dir / "outside");
+  if (GetParam().points_at_existing_file) write_bytes(dir / "outside" / "victim.ex5", "victim");
+  fs::create_directories(dir / "Experts");
+  fs::create_symlink(dir / "outside" / "victim.ex5", dir / "Experts" / "kit.ex5");
+  const auto outside_before = tree_listing(dir / "outside");
+
+  copy_file_preserving(dir / "program" / "kit.ex5", dir / "Experts" / "kit.ex5");
+
+  EXPECT_EQ(tree_listing(dir / "outside"), outside_before);
+  if (GetParam().points_at_existing_file) {
+    EXPECT_EQ(read_bytes(dir / "outside" / "victim.ex5"), "victim");
+  }
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "Experts" / "kit.ex5")));
+  EXPECT_EQ(read_bytes(dir / "Experts" / "kit.ex5"), "kit");
+}
+
+INSTANTIATE_TEST_SUITE_P(FileOps, CopyOntoLink,
+                         ::testing::Values(LinkAtTargetCase{"Dangling", false}, LinkAtTargetCase{"ToAFile", true}),
+                         [](const ::testing::TestParamInfo<LinkAtTargetCase>& param) {
+                           return std::string(param.param.label);
+                         });
+
+// Runs a copy in a child process that cannot override file modes, and gives back what it
+// threw ("" when it succeeded).
+std::string copy_in_child(const fs::path& source, const fs::path& target,
+                          [[maybe_unused]] long file_size_limit = -1) {
+  const auto outcome = test::run_without_overrides([&]() -> std::string {
+#ifndef _WIN32
+    if (file_size_limit >= 0) {
+      // Writes past the limit fail with EFBIG instead of raising SIGXFSZ: a disk that fills
+      // up part-way through the copy.
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{static_cast<rlim_t>(file_size_limit), static_cast<rlim_t>(file_size_limit)};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return "setrlimit failed";
+    }
+#endif
+    try {
+      copy_file_preserving(source, target);
+      return "";
+    } catch (const std::exception& error) {
+      return error.what();
+    }
+  });
+  if (!outcome) ADD_FAILURE() << "the child process did not finish";
+  return outcome.value_or("child failed");
+}
+
+TEST_F(FileOps, CopyFailingPartWayKeepsTheOldFileWholeAndLeavesNoTemporaryFile) {
+  if (!test::can_run_without_overrides()) GTEST_SKIP() << "needs a child process with a file size limit (Linux)";
+  const fs::path target = dir / "Experts" / "kit.ex5";
+  write_bytes(dir / "kit.ex5", sample_content());
+  write_bytes(target, "installed earlier");
+
+  const std::string error = copy_in_child(dir / "kit.ex5", target, 64 * 1024);
+
+  EXPECT_EQ(error, describe(target, std::make_error_code(std::errc::file_too_large)));
+  EXPECT_EQ(tree_listing(dir / "Experts"), std::vector<std::string>{"kit.ex5"});
+  EXPECT_EQ(read_bytes(target), "installed earlier");
+}
+
+TEST_F(FileOps, CopyIntoAFolderThatCannotBeWrittenFailsAndChangesNothing) {
+  if (!test::can_run_without_overrides()) GTEST_SKIP() << "needs a child process without root's overrides (Linux)";
+  const fs::path target = dir / "Experts" / "kit.ex5";
+  write_bytes(dir / "kit.ex5", "kit");
+  write_bytes(target, "installed earlier");
+  fs::permissions(dir / "Experts", fs::perms(0555));
+
+  const std::string error = copy_in_child(dir / "kit.ex5", target);
+
+  EXPECT_EQ(error, describe(target, std::make_error_code(std::errc::permission_denied)));
+  EXPECT_EQ(tree_listing(dir / "Experts"), std::vector<std::string>{"kit.ex5"});
+  EXPECT_EQ(read_bytes(target), "installed earlier");
+}
+
+}  // namespace
+}  // namespace installer
