@@ -84,12 +84,11 @@ std::optional<std::string> name_from_origin_file(const fs::path& origin) {
 }
 
 // A listed entry is a terminal data folder when it is a folder (judged through links) with
-// something named MQL5 directly inside. Any failure to examine it counts as no.
-bool is_terminal_folder(const fs::directory_entry& entry) {
-  std::error_code error;
-  if (!entry.is_directory(error) || error) return false;
-  return exists_quietly(entry.path() / MQL5_NAME);
-}
+// something named MQL5 directly inside. Only a folder, or a link that leads to one, can have
+// anything inside it: for a file or a broken link the MQL5 test fails as well. So that one
+// test answers both questions with a single look-up per entry (the listing of Windows knows
+// no entry types, so a separate folder test would cost one more). Any failure counts as no.
+bool is_terminal_folder(const fs::directory_entry& entry) { return exists_quietly(entry.path() / MQL5_NAME); }
 
 // The record of one listed entry, or nothing when it is no terminal data folder or cannot
 // be examined.

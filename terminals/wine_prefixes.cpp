@@ -85,10 +85,9 @@ std::vector<fs::directory_entry> list_folder(const std::string& folder) {
 
 std::string name_of(const fs::directory_entry& entry) { return path_to_utf8(entry.path().filename()); }
 
-// A terminal kept in its install folder: a folder holding both terminal64.exe and MQL5.
+// A terminal kept in its install folder: a folder holding both terminal64.exe and MQL5
+// (only a folder, or a link to one, can hold anything, so no separate folder test).
 bool is_portable_terminal(const fs::directory_entry& entry) {
-  std::error_code error;
-  if (!entry.is_directory(error) || error) return false;
   return exists_quietly(entry.path() / u8"terminal64.exe") && exists_quietly(entry.path() / u8"MQL5");
 }
 

@@ -285,7 +285,7 @@ TEST_F(ScanTest, AThousandTerminalsStayQuick) {
     ASSERT_EQ(terminals[i].path, path_of(order[i]));
     ASSERT_EQ(terminals[i].name, "Broker " + order[i].substr(1));
   }
-  EXPECT_LT(elapsed, std::chrono::seconds(10));
+  EXPECT_LT(elapsed, std::chrono::seconds(5));
 }
 
 // ---------------------------------------------------------------------------------------

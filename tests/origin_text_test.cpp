@@ -260,7 +260,7 @@ TEST_F(BrokerNameTest, FolderNamedOriginGivesFallback) {
 }
 
 TEST_F(BrokerNameTest, MissingTerminalFolderGivesFallbackWithItsOwnName) {
-  EXPECT_EQ(get_broker_name(path_to_utf8(dir / "Нет такой папки")), "Unknown (Нет такой папки)");
+  EXPECT_EQ(get_broker_name(path_to_utf8(dir / path_from_utf8("Нет такой папки"))), "Unknown (Нет такой папки)");
 }
 
 TEST_F(BrokerNameTest, FallbackUsesThePlatformsPathRules) {
