@@ -17,3 +17,10 @@ wineprefix="$(mktemp -d /tmp/installer-wine.XXXXXX)"
 trap 'rm -rf "$wineprefix"' EXIT
 (cd build/windows && WINEPREFIX="$wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
    ctest --output-on-failure --timeout 300)
+
+echo "== Sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer, leak checking) and tests"
+scripts/build.sh sanitize
+(cd build/sanitize && QT_QPA_PLATFORM=offscreen \
+   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
+   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+   ctest --output-on-failure --parallel "$(nproc)" --exclude-regex window_e2e)
