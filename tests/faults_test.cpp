@@ -1,1 +1,637 @@
+// Real faults, not mocks: a full disk, a kit file that vanishes, a file where a folder
+// belongs, a folder that cannot be written, the read-only attribute. Each test checks that
+// the terminal concerned fails alone with its reason, the others are served, and nothing
+// else on disk changes: the whole temporary tree is compared with a model of what the
+// operation should have left.
+
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "config/config_format.h"
+#include "config/config_store.h"
+#include "config/file_lists.h"
+#include "config/fs_error.h"
+#include "config/text.h"
+#include "deploy/deploy.h"
+#include "deploy/entries.h"
+#include "deploy/file_ops.h"
+#include "support/files.h"
+#include "support/privileges.h"
+#include "support/temp_dir.h"
+#include "terminals/terminal_info.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+#ifdef __linux__
+#include <fcntl.h>
+#include <poll.h>
+#include <sched.h>
+#include <sys/fanotify.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <thread>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace installer {
+namespace {
+
+using test::read_bytes;
+using test::write_bytes;
+
+// ---------------------------------------------------------------------------------------
+// A tree on disk as a map from relative path ('/' separators) to what is there: "folder",
+// "link", or a file's size and a hash of its bytes.
+
+using Tree = std::map<std::string, std::string>;
+
+std::string file_fingerprint(std::string_view bytes) {
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
+  std::ostringstream out;
+  out << "file " << bytes.size() << " bytes #" << std::hex << hash;
+  return out.str();
+}
+
+const std::string FOLDER = "folder";
+
+Tree snapshot(const fs::path& root) {
+  Tree tree;
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+    const std::string relative = path_to_utf8(fs::relative(it->path(), root).generic_u8string());
+    if (it->is_symlink()) tree[relative] = "link";
+    else if (it->is_directory()) tree[relative] = FOLDER;
+    else tree[relative] = file_fingerprint(read_bytes(it->path()));
+  }
+  return tree;
+}
+
+// One line per entry, for trees that a child process reports back.
+std::string tree_text(const Tree& tree) {
+  std::string text;
+  for (const auto& [path, what] : tree) text += path + ": " + what + "\n";
+  return text;
+}
+
+// The outcome of a command as text, so a child process can report it and a mismatch shows
+// as a readable difference.
+std::string outcome_text(const DeployOutcome& outcome) {
+  std::string text = "served " + std::to_string(outcome.served) + "\n";
+  for (const TerminalFailure& failure : outcome.failures) text += "failed " + failure.name + ": " + failure.error + "\n";
+  return text;
+}
+
+// ---------------------------------------------------------------------------------------
+// Error codes as the platform reports them, for the expected failure texts.
+
+#ifdef _WIN32
+const std::error_code NO_SUCH_FILE(ERROR_FILE_NOT_FOUND, std::system_category());
+const std::error_code NOT_A_FOLDER(ERROR_PATH_NOT_FOUND, std::system_category());
+const std::error_code ACCESS_DENIED(ERROR_ACCESS_DENIED, std::system_category());
+#else
+const std::error_code NO_SUCH_FILE = std::make_error_code(std::errc::no_such_file_or_directory);
+const std::error_code NOT_A_FOLDER = std::make_error_code(std::errc::not_a_directory);
+const std::error_code ACCESS_DENIED = std::make_error_code(std::errc::permission_denied);
+const std::error_code NO_SPACE = std::make_error_code(std::errc::no_space_on_device);
+#endif
+
+// ---------------------------------------------------------------------------------------
+// The kit: one file per category, in the program folder. Each terminal starts with earlier
+// copies of the first two and a file of the user's own that the lists do not name.
+
+const FileLists LISTS{{"core.ex5"}, {"meter.ex5"}, {"sweep.ex5"}, {"chart.tpl"}};
+
+class FaultTest : public test::TempDirTest {
+ protected:
+  void SetUp() override {
+    for (const Category category : ALL_CATEGORIES) write_kit_file(list_of(LISTS, category).front(), "");
+    write_bytes(dir / "outside.txt", "a bystander next to everything");
+  }
+
+  fs::path program() const { return dir / "program"; }
+
+  void write_kit_file(const std::string& entry, std::string content) {
+    if (content.empty()) content = "kit " + entry;
+    kit_[entry] = content;
+    write_bytes(kit_file(program(), entry), content);
+  }
+
+  // A terminal data folder with earlier copies below `parent` (the temporary folder unless
+  // given), named `name`.
+  TerminalInfo make_terminal(const std::string& name, const fs::path& parent = {}) const {
+    const fs::path path = (parent.empty() ? dir.path() : parent) / name;
+    write_bytes(path / "MQL5" / "Experts" / "core.ex5", "old core");
+    write_bytes(path / "MQL5" / "Experts" / "mine.ex5", "the user's own");
+    write_bytes(path / "MQL5" / "Indicators" / "meter.ex5", "old meter");
+    return TerminalInfo{path_to_utf8(path), name};
+  }
+
+  // Relative path (from `root`) of a file or folder of a terminal.
+  static std::string relative(const fs::path& root, const TerminalInfo& terminal, const fs::path& inside = {}) {
+    const fs::path path = inside.empty() ? path_from_utf8(terminal.path) : path_from_utf8(terminal.path) / inside;
+    return path_to_utf8(fs::relative(path, root).generic_u8string());
+  }
+
+  static fs::path category_path(Category category) {
+    return category_folder(fs::path(), category);  // MQL5/Experts and so on
+  }
+
+  static fs::path target(const TerminalInfo& terminal, Category category) {
+    return installed_file(category_folder(path_from_utf8(terminal.path), category), list_of(LISTS, category).front());
+  }
+
+  // Model of the removal: the listed files are gone from every category folder.
+  static void model_removal(Tree& tree, const fs::path& root, const TerminalInfo& terminal) {
+    for (const Category category : ALL_CATEGORIES)
+      tree.erase(relative(root, terminal, category_path(category) / list_of(LISTS, category).front()));
+  }
+
+  // Model of one category done by the install: its folder (with parents) and its kit file.
+  void model_category(Tree& tree, const fs::path& root, const TerminalInfo& terminal, Category category) const {
+    model_folder(tree, root, terminal, category);
+    const std::string& entry = list_of(LISTS, category).front();
+    tree[relative(root, terminal, category_path(category) / entry)] = file_fingerprint(kit_.at(entry));
+  }
+
+  // Model of a category folder created by the install, with its missing parents.
+  static void model_folder(Tree& tree, const fs::path& root, const TerminalInfo& terminal, Category category) {
+    for (fs::path folder = category_path(category); !folder.empty(); folder = folder.parent_path())
+      tree[relative(root, terminal, folder)] = FOLDER;
+  }
+
+  // Model of a complete install on one terminal.
+  void model_install(Tree& tree, const fs::path& root, const TerminalInfo& terminal) const {
+    model_removal(tree, root, terminal);
+    for (const Category category : ALL_CATEGORIES) model_category(tree, root, terminal, category);
+  }
+
+  DeployOutcome install(const std::vector<TerminalInfo>& terminals) {
+    return install_to_terminals(program(), terminals, LISTS, diagnostics);
+  }
+
+  std::ostringstream diagnostics;
+
+ private:
+  std::map<std::string, std::string> kit_;
+};
+
+std::string failure_line(const TerminalInfo& terminal, const fs::path& path, std::error_code code) {
+  return "failed " + terminal.name + ": " + describe(path, code) + "\n";
+}
+
+// ---------------------------------------------------------------------------------------
+// Running in a child process (Linux): a small disk of its own, or no override rights.
+
+#ifdef __linux__
+
+struct ChildRun {
+  enum Result { ran, refused, broke } result;
+  std::string text;  // the body's report; why it was refused; or what went wrong
+};
+
+// Runs `body` in a forked child that has a tmpfs of `size` mounted on `mount_point`, seen
+// by that child only (a private mount namespace); the mount goes with the child.
+ChildRun run_on_small_disk(const fs::path& mount_point, const std::string& size,
+                           const std::function<std::string()>& body) {
+  int channel[2];
+  if (pipe(channel) != 0) return {ChildRun::broke, "pipe failed"};
+  const pid_t child = fork();
+  if (child < 0) return {ChildRun::broke, "fork failed"};
+  if (child == 0) {
+    close(channel[0]);
+    std::string report;
+    int code = 0;
+    const auto refused = [&](const char* step) {
+      report = std::string(step) + ": " + std::strerror(errno);
+      code = 77;
+    };
+    const std::string options = "size=" + size;
+    if (unshare(CLONE_NEWNS) != 0) refused("unshare(CLONE_NEWNS)");
+    else if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) refused("making / private");
+    else if (mount("tmpfs", mount_point.c_str(), "tmpfs", 0, options.c_str()) != 0) refused("mounting a tmpfs");
+    else {
+      try {
+        report = body();
+      } catch (const std::exception& failure) {
+        report = std::string("exception: ") + failure.what();
+        code = 1;
+      }
+    }
+    for (std::size_t written = 0; written < report.size();) {
+      const ssize_t n = write(channel[1], report.data() + written, report.size() - written);
+      if (n <= 0) _exit(2);
+      written += static_cast<std::size_t>(n);
+    }
+    _exit(code);
+  }
+  close(channel[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+  close(channel[0]);
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return {ChildRun::broke, "child died: " + text};
+  if (WEXITSTATUS(status) == 77) return {ChildRun::refused, text};
+  if (WEXITSTATUS(status) != 0) return {ChildRun::broke, text};
+  return {ChildRun::ran, text};
+}
+
+// Fills the rest of the file system that holds `folder` with one file.
+void fill_up(const fs::path& folder) {
+  const int fd = open((folder / "filler").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) throw std::runtime_error("cannot create the filler");
+  const std::string block(4096, 'x');
+  while (write(fd, block.data(), block.size()) > 0) {
+  }
+  const int error = errno;
+  close(fd);
+  if (error != ENOSPC) throw std::runtime_error(std::string("filling up stopped with ") + std::strerror(error));
+}
+
+#define RUN_ON_SMALL_DISK(result, mount_point, size, body)                                         \
+  const ChildRun result = run_on_small_disk(mount_point, size, body);                              \
+  if (result.result == ChildRun::refused)                                                          \
+    GTEST_SKIP() << "needs a private mount namespace to mount a small tmpfs (run as root with "   \
+                    "CAP_SYS_ADMIN); refused here: "                                               \
+                 << result.text;                                                                   \
+  ASSERT_EQ(result.result, ChildRun::ran) << result.text
+
+#endif
+
+// ---------------------------------------------------------------------------------------
+// No space left on the device.
+
+#ifdef __linux__
+
+TEST(NoSpaceTest, ConfigurationSaveKeepsTheOldFileWhole) {
+  test::TempDir dir;
+  const fs::path disk = dir / "disk";
+  fs::create_directories(disk);
+  const FileLists old_lists{{"old.ex5"}, {}, {"kept.ex5"}, {}};
+  const std::string old_bytes = serialize_config(old_lists);
+
+  RUN_ON_SMALL_DISK(run, disk, "64k", [&] {
+    write_bytes(config_path(disk), old_bytes);
+    fill_up(disk);
+    std::ostringstream diagnostics;
+    const bool saved = save_config(disk, DEFAULT_CONFIG, diagnostics);
+    std::ostringstream report;
+    report << "saved: " << std::boolalpha << saved << "\n"
+           << "diagnostics: " << diagnostics.str()
+           << "file: " << (read_bytes(config_path(disk)) == old_bytes ? "the old bytes" : "changed") << "\n"
+           << "loads: " << (load_config(disk, diagnostics) == old_lists ? "the old lists" : "other lists") << "\n"
+           << "entries: ";
+    for (const std::string& entry : test::tree_listing(disk)) report << entry << " ";
+    return report.str();
+  });
+
+  EXPECT_EQ(run.text, "saved: false\n"
+                      "diagnostics: " + describe(config_path(disk), NO_SPACE) + "\n"
+                      "file: the old bytes\n"
+                      "loads: the old lists\n"
+                      "entries: filler installer_config.json ");
+}
+
+class NoSpaceDeployTest : public FaultTest {};
+
+TEST_F(NoSpaceDeployTest, KitCopyFailsThatTerminalOnlyAndLeavesNoPartialFile) {
+  // The indicator is far larger than the small disk that holds terminal B.
+  write_kit_file("meter.ex5", std::string(256 * 1024, 'm'));
+  const fs::path disk = dir / "disk";
+  fs::create_directories(disk);
+  const TerminalInfo a = make_terminal("A");
+  const TerminalInfo c = make_terminal("C");
+  const TerminalInfo b{path_to_utf8(disk / "B"), "B"};
+  const Tree before = snapshot(dir.path());
+
+  RUN_ON_SMALL_DISK(run, disk, "64k", [&] {
+    make_terminal("B", disk);
+    Tree model = snapshot(disk);
+    std::string report = outcome_text(install({a, b, c})) + diagnostics.str();
+    // Step by step: earlier copies removed, the experts done, the indicator folder left
+    // empty, nothing after it.
+    model_removal(model, disk, b);
+    model_category(model, disk, b, Category::Experts);
+    const bool as_modelled = snapshot(disk) == model;
+    report += as_modelled ? "B as modelled\n" : "B differs:\n" + tree_text(snapshot(disk));
+    // A copy that does not fit leaves the file it would replace whole.
+    try {
+      copy_file_preserving(kit_file(program(), "meter.ex5"), target(b, Category::Experts));
+      report += "the copy fitted\n";
+    } catch (const FsError& failure) {
+      report += std::string("replacing: ") + failure.what() + "\n";
+    }
+    report += snapshot(disk) == model ? "B unchanged\n" : "B changed:\n" + tree_text(snapshot(disk));
+    return report;
+  });
+
+  const std::string no_space = describe(target(b, Category::Indicators), NO_SPACE);
+  EXPECT_EQ(run.text, "served 2\n"
+                      "failed B: " + no_space + "\n"
+                      "Error at B: " + no_space + "\n"
+                      "B as modelled\n"
+                      "replacing: " + describe(target(b, Category::Experts), NO_SPACE) + "\n"
+                      "B unchanged\n");
+  Tree model = before;
+  model_install(model, dir.path(), a);
+  model_install(model, dir.path(), c);
+  EXPECT_EQ(snapshot(dir.path()), model);
+}
+
+#else
+
+TEST(NoSpaceTest, ConfigurationSaveKeepsTheOldFileWhole) {
+  GTEST_SKIP() << "a small disk of its own needs a Linux mount namespace";
+}
+
+#endif
+
+// ---------------------------------------------------------------------------------------
+// A kit file that vanishes after the source check.
+
+TEST_F(FaultTest, KitFileRemovedAfterTheCheckFailsEveryTerminalAtThatFile) {
+  const std::vector<TerminalInfo> terminals{make_terminal("A"), make_terminal("B"), make_terminal("C")};
+  ASSERT_TRUE(check_files(program(), LISTS).empty());
+  fs::remove(kit_file(program(), "meter.ex5"));
+  Tree model = snapshot(dir.path());
+
+  const DeployOutcome outcome = install(terminals);
+
+  // Each terminal loses its earlier copies, gets the experts and stops at the indicator.
+  std::string expected = "served 0\n";
+  for (const TerminalInfo& terminal : terminals) {
+    expected += failure_line(terminal, kit_file(program(), "meter.ex5"), NO_SUCH_FILE);
+    model_removal(model, dir.path(), terminal);
+    model_category(model, dir.path(), terminal, Category::Experts);
+  }
+  EXPECT_EQ(outcome_text(outcome), expected);
+  EXPECT_EQ(snapshot(dir.path()), model);
+}
+
+#ifdef __linux__
+
+// Calls `on_open(n)` each time the file at `path` is opened (n counts from 1), before the
+// open completes: fanotify permission events hold the opener until the answer. Needs
+// CAP_SYS_ADMIN.
+class OpenWatch {
+ public:
+  OpenWatch(const fs::path& path, std::function<void(int)> on_open) : on_open_(std::move(on_open)) {
+    fd_ = fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+      refusal_ = std::string("fanotify_init: ") + std::strerror(errno);
+      return;
+    }
+    if (fanotify_mark(fd_, FAN_MARK_ADD, FAN_OPEN_PERM, AT_FDCWD, path.c_str()) != 0) {
+      refusal_ = std::string("fanotify_mark: ") + std::strerror(errno);
+      return;
+    }
+    if (pipe2(stop_, O_CLOEXEC) != 0) {
+      refusal_ = "pipe failed";
+      return;
+    }
+    listener_ = std::thread([this] { listen(); });
+  }
+  ~OpenWatch() {
+    if (listener_.joinable()) {
+      const char stop = 1;
+      if (write(stop_[1], &stop, 1) != 1) std::abort();
+      listener_.join();
+    }
+    for (const int fd : {fd_, stop_[0], stop_[1]})
+      if (fd >= 0) close(fd);
+  }
+  OpenWatch(const OpenWatch&) = delete;
+  OpenWatch& operator=(const OpenWatch&) = delete;
+
+  const std::string& refusal() const { return refusal_; }
+
+ private:
+  void listen() {
+    int opens = 0;
+    for (;;) {
+      pollfd fds[2] = {{fd_, POLLIN, 0}, {stop_[0], POLLIN, 0}};
+      if (poll(fds, 2, -1) < 0) continue;
+      if (fds[1].revents) return;
+      alignas(fanotify_event_metadata) char buffer[4096];
+      const ssize_t length = read(fd_, buffer, sizeof buffer);
+      if (length <= 0) continue;
+      auto* event = reinterpret_cast<fanotify_event_metadata*>(buffer);
+      for (ssize_t left = length; FAN_EVENT_OK(event, left); event = FAN_EVENT_NEXT(event, left)) {
+        if (event->mask & FAN_OPEN_PERM) on_open_(++opens);
+        const fanotify_response answer{event->fd, FAN_ALLOW};
+        if (write(fd_, &answer, sizeof answer) != sizeof answer) std::abort();  // the opener would hang
+        if (event->fd >= 0) close(event->fd);
+      }
+    }
+  }
+
+  std::function<void(int)> on_open_;
+  int fd_ = -1;
+  int stop_[2] = {-1, -1};
+  std::string refusal_;
+  std::thread listener_;
+};
+
+TEST_F(FaultTest, KitFileGoneWhileOneTerminalIsServedFailsThatTerminalOnly) {
+  const TerminalInfo a = make_terminal("A");
+  const TerminalInfo b = make_terminal("B");
+  const TerminalInfo c = make_terminal("C");
+  ASSERT_TRUE(check_files(program(), LISTS).empty());
+  const fs::path meter = kit_file(program(), "meter.ex5");
+  const fs::path away = dir / "meter.ex5.away";
+  Tree model = snapshot(dir.path());
+
+  // The expert file is opened once per terminal, just before that terminal's indicator is
+  // copied: the indicator goes away while B opens it and is back by the time C does.
+  std::atomic<bool> moved{true};
+  const auto move = [&](const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    if (error) moved = false;
+  };
+  DeployOutcome outcome;
+  {
+    OpenWatch watch(kit_file(program(), "core.ex5"), [&](int open) {
+      if (open == 2) move(meter, away);
+      if (open == 3) move(away, meter);
+    });
+    if (!watch.refusal().empty())
+      GTEST_SKIP() << "needs fanotify permission events (root with CAP_SYS_ADMIN) to take the kit file away "
+                      "mid-install; refused here: "
+                   << watch.refusal();
+    outcome = install({a, b, c});
+  }
+  ASSERT_TRUE(moved);
+
+  EXPECT_EQ(outcome_text(outcome), "served 2\n" + failure_line(b, meter, NO_SUCH_FILE));
+  model_install(model, dir.path(), a);
+  model_removal(model, dir.path(), b);
+  model_category(model, dir.path(), b, Category::Experts);
+  model_install(model, dir.path(), c);
+  EXPECT_EQ(snapshot(dir.path()), model);
+}
+
+#endif
+
+// ---------------------------------------------------------------------------------------
+// A file where a category folder, or one of its parents, belongs.
+
+struct BlockedCase {
+  const char* label;
+  const char* file;           // made a regular file, relative to the terminal data folder
+  Category failing;           // the category whose folder or copy fails
+  std::error_code code;       // the failure
+  bool fails_at_the_folder;   // the folder cannot be made (otherwise the copy into it fails)
+};
+
+std::ostream& operator<<(std::ostream& out, const BlockedCase& c) { return out << c.label; }
+
+class CategoryPathIsAFileTest : public FaultTest, public ::testing::WithParamInterface<BlockedCase> {};
+
+TEST_P(CategoryPathIsAFileTest, FailsThatTerminalAtTheCategoryAndUninstallStillServesIt) {
+  const BlockedCase& c = GetParam();
+  const TerminalInfo a = make_terminal("A");
+  const TerminalInfo c_terminal = make_terminal("C");
+  const TerminalInfo b{path_to_utf8(dir / "B"), "B"};
+  write_bytes(dir / "B" / "MQL5" / "Scripts" / "sweep.ex5", "old sweep");
+  write_bytes(dir / "B" / "MQL5" / "Scripts" / "mine.ex5", "the user's own");
+  write_bytes(dir / "B" / c.file, "a file in the way");
+  Tree model = snapshot(dir.path());
+
+  const DeployOutcome installed = install({a, b, c_terminal});
+
+  const fs::path failed_path = c.fails_at_the_folder ? category_folder(path_from_utf8(b.path), c.failing)
+                                                     : target(b, c.failing);
+  EXPECT_EQ(outcome_text(installed), "served 2\n" + failure_line(b, failed_path, c.code));
+  model_install(model, dir.path(), a);
+  model_install(model, dir.path(), c_terminal);
+  model_removal(model, dir.path(), b);
+  for (const Category category : ALL_CATEGORIES) {
+    if (category == c.failing) break;
+    model_category(model, dir.path(), b, category);
+  }
+  EXPECT_EQ(snapshot(dir.path()), model);
+
+  // Nothing listed lies below a file, so the uninstall finds nothing to remove there.
+  const DeployOutcome removed = uninstall_from_terminals({a, b, c_terminal}, LISTS);
+  EXPECT_EQ(outcome_text(removed), "served 3\n");
+  for (const TerminalInfo& terminal : {a, b, c_terminal}) model_removal(model, dir.path(), terminal);
+  EXPECT_EQ(snapshot(dir.path()), model);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocked, CategoryPathIsAFileTest,
+    ::testing::Values(BlockedCase{"ExpertsFolder", "MQL5/Experts", Category::Experts, NOT_A_FOLDER, false},
+                      BlockedCase{"ProfilesFolder", "MQL5/Profiles", Category::Templates, NOT_A_FOLDER, true},
+                      BlockedCase{"TemplatesFolder", "MQL5/Profiles/Templates", Category::Templates, NOT_A_FOLDER,
+                                  false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// ---------------------------------------------------------------------------------------
+// A category folder that cannot be written, for real: the work runs without the rights
+// that let root ignore file modes.
+
+#ifdef __linux__
+
+struct LockedCase {
+  const char* label;
+  bool install;             // install, or uninstall
+  bool earlier_copy;        // an earlier copy of the indicator in the locked folder
+};
+
+std::ostream& operator<<(std::ostream& out, const LockedCase& c) { return out << c.label; }
+
+class LockedFolderTest : public FaultTest, public ::testing::WithParamInterface<LockedCase> {};
+
+TEST_P(LockedFolderTest, FailsThatTerminalWithPermissionDenied) {
+  const LockedCase& c = GetParam();
+  const TerminalInfo a = make_terminal("A");
+  const TerminalInfo b = make_terminal("B");
+  const TerminalInfo c_terminal = make_terminal("C");
+  const fs::path locked = category_folder(path_from_utf8(b.path), Category::Indicators);
+  if (!c.earlier_copy) fs::remove(locked / "meter.ex5");
+  fs::permissions(locked, fs::perms(0555));
+  Tree model = snapshot(dir.path());
+
+  const std::optional<std::string> report = test::run_without_overrides([&] {
+    return outcome_text(c.install ? install({a, b, c_terminal}) : uninstall_from_terminals({a, b, c_terminal}, LISTS));
+  });
+  fs::permissions(locked, fs::perms(0755));
+  ASSERT_TRUE(report.has_value()) << "the child without override rights did not finish";
+
+  // The removal stops at the locked earlier copy; without one, the copy into the folder fails.
+  EXPECT_EQ(*report, "served 2\n" + failure_line(b, target(b, Category::Indicators), ACCESS_DENIED));
+  if (c.install) {
+    model_install(model, dir.path(), a);
+    model_install(model, dir.path(), c_terminal);
+  } else {
+    model_removal(model, dir.path(), a);
+    model_removal(model, dir.path(), c_terminal);
+  }
+  model.erase(relative(dir.path(), b, category_path(Category::Experts) / "core.ex5"));
+  if (c.install && !c.earlier_copy) model_category(model, dir.path(), b, Category::Experts);
+  EXPECT_EQ(snapshot(dir.path()), model);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locked, LockedFolderTest,
+                         ::testing::Values(LockedCase{"InstallOverEarlierCopy", true, true},
+                                           LockedCase{"InstallIntoEmptyFolder", true, false},
+                                           LockedCase{"Uninstall", false, true}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+#endif
+
+// ---------------------------------------------------------------------------------------
+// The read-only attribute (Windows). Wine stores it and refuses to delete such a file;
+// that is what the removal meets.
+
+TEST_F(FaultTest, ReadOnlyEarlierCopyFailsThatTerminalAtItsRemoval) {
+#ifndef _WIN32
+  GTEST_SKIP() << "the read-only attribute is a Windows matter (POSIX deletion asks the folder, not the file)";
+#else
+  const TerminalInfo a = make_terminal("A");
+  const TerminalInfo b = make_terminal("B");
+  const TerminalInfo c = make_terminal("C");
+  const fs::path protected_copy = target(b, Category::Indicators);
+  test::set_read_only(protected_copy, true);
+  Tree model = snapshot(dir.path());
+
+  const DeployOutcome installed = install({a, b, c});
+
+  const std::string refused = failure_line(b, protected_copy, ACCESS_DENIED);
+  EXPECT_EQ(outcome_text(installed), "served 2\n" + refused);
+  EXPECT_EQ(diagnostics.str(), "Error at B: " + describe(protected_copy, ACCESS_DENIED) + "\n");
+  model_install(model, dir.path(), a);
+  model_install(model, dir.path(), c);
+  model.erase(relative(dir.path(), b, category_path(Category::Experts) / "core.ex5"));
+  EXPECT_EQ(snapshot(dir.path()), model);
+  EXPECT_NE(GetFileAttributesW(protected_copy.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+
+  const DeployOutcome removed = uninstall_from_terminals({a, b, c}, LISTS);
+  EXPECT_EQ(outcome_text(removed), "served 2\n" + refused);
+  model_removal(model, dir.path(), a);
+  model_removal(model, dir.path(), c);
+  EXPECT_EQ(snapshot(dir.path()), model);
+#endif
+}
+
+}  // namespace
+}  // namespace installer

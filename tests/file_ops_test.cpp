@@ -187,6 +187,7 @@ class CopyPreserving : public test::TempDirTest, public ::testing::WithParamInte
   void set_source_state(const fs::path& source, bool read_only) {
 #ifdef _WIN32
     test::set_read_only(source, read_only);
+    ASSERT_EQ(is_read_only(source), read_only);
 #else
     fs::permissions(source, read_only ? fs::perms(0444) : fs::perms(0751));
 #endif
