@@ -89,7 +89,7 @@ void ModernInstallerApp::create_context_menu(QPlainTextEdit* box) {
 
 void ModernInstallerApp::show_menu(QPlainTextEdit* box, QMenu* menu, const QPoint& global_position) {
   box->setFocus(Qt::MouseFocusReason);
-  menu->popup(box->mapFromGlobal(global_position));
+  menu->popup(global_position);
 }
 
 void ModernInstallerApp::force_copy(QPlainTextEdit*) {
