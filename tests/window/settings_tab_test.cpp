@@ -259,9 +259,9 @@ struct LoadedCase {
 
 void PrintTo(const LoadedCase& c, std::ostream* out) { *out << c.name; }
 
-class LoadedListsTest : public SettingsTabTest, public ::testing::WithParamInterface<LoadedCase> {};
+class SettingsTabLoadedFile : public SettingsTabTest, public ::testing::WithParamInterface<LoadedCase> {};
 
-TEST_P(LoadedListsTest, ShowAsLinesAndSaveAsNames) {
+TEST_P(SettingsTabLoadedFile, ShowAsLinesAndSaveAsNames) {
   write_bytes(config_file(), GetParam().file);
   open_window();
 
@@ -278,7 +278,7 @@ TEST_P(LoadedListsTest, ShowAsLinesAndSaveAsNames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, LoadedListsTest,
+    Files, SettingsTabLoadedFile,
     ::testing::Values(
         LoadedCase{"SingleStringUnderExperts",
                    R"({"experts": "Solo.ex5", "indicators": ["I.ex5"], "scripts": [], "templates": ["t.tpl"]})",
@@ -332,7 +332,7 @@ TEST_F(SettingsTabTest, ResetAnsweredYesPutsTheDefaultsInMemoryBoxesAndFile) {
 }
 
 // A window over a configuration file that cannot be written, and one terminal.
-class ReadOnlyConfigTest : public SettingsTabTest {
+class SettingsTabReadOnlyFile : public SettingsTabTest {
  protected:
   void SetUp() override {
     write_config(CUSTOM);
@@ -346,7 +346,7 @@ class ReadOnlyConfigTest : public SettingsTabTest {
   std::string bytes;
 };
 
-TEST_F(ReadOnlyConfigTest, FailedSaveReportsAnErrorAndTheNewListsAreInUse) {
+TEST_F(SettingsTabReadOnlyFile, FailedSaveReportsAnErrorAndTheNewListsAreInUse) {
   window->txt_experts->setPlainText("New.ex5");
   for (QPlainTextEdit* box : {window->txt_indicators, window->txt_scripts, window->txt_templates}) box->clear();
 
@@ -368,7 +368,7 @@ TEST_F(ReadOnlyConfigTest, FailedSaveReportsAnErrorAndTheNewListsAreInUse) {
   EXPECT_EQ(dialogs.shown[1].kind, "information");
 }
 
-TEST_F(ReadOnlyConfigTest, FailedResetReportsAnErrorButMemoryAndBoxesHoldTheDefaults) {
+TEST_F(SettingsTabReadOnlyFile, FailedResetReportsAnErrorButMemoryAndBoxesHoldTheDefaults) {
   dialogs.answer_next(true);
   click("RESET DEFAULTS");
 
