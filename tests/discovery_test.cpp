@@ -238,7 +238,7 @@ TEST_F(ScanTest, LinksAreFollowedAndBrokenOnesSkipped) {
 }
 
 TEST_F(ScanTest, EntriesThatCannotBeExaminedAreSkipped) {
-  if (!test::can_run_without_overrides()) GTEST_SKIP() << "needs a process without root's override rights";
+  if (!test::can_run_without_overrides()) GTEST_SKIP() << "needs a child process without root's override rights (Linux only)";
   add_terminal("Locked");
   add_terminal("Open");
   write_bytes(root() / "Open" / "origin.txt", "C:\\MT5\\Secret");
@@ -256,7 +256,7 @@ TEST_F(ScanTest, EntriesThatCannotBeExaminedAreSkipped) {
 }
 
 TEST_F(ScanTest, RootThatCannotBeListedGivesEmptyList) {
-  if (!test::can_run_without_overrides()) GTEST_SKIP() << "needs a process without root's override rights";
+  if (!test::can_run_without_overrides()) GTEST_SKIP() << "needs a child process without root's override rights (Linux only)";
   add_terminal("T1");
   fs::permissions(root(), fs::perms::none);
   const std::string root_path = root_text();

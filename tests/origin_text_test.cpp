@@ -289,7 +289,7 @@ TEST_F(BrokerNameTest, OriginReachedThroughLink) {
 }
 
 TEST_F(BrokerNameTest, UnreadableOriginGivesFallback) {
-  if (!test::can_run_without_overrides()) GTEST_SKIP() << "needs a process without root's override rights";
+  if (!test::can_run_without_overrides()) GTEST_SKIP() << "needs a child process without root's override rights (Linux only)";
   write_bytes(dir / "Broker" / "origin.txt", "C:\\MT5\\Hidden Broker");
   fs::permissions(dir / "Broker" / "origin.txt", fs::perms::none);
   const std::string folder = path_to_utf8(dir / "Broker");
