@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -84,13 +86,6 @@ Tree snapshot(const fs::path& root) {
   return tree;
 }
 
-// One line per entry, for trees that a child process reports back.
-std::string tree_text(const Tree& tree) {
-  std::string text;
-  for (const auto& [path, what] : tree) text += path + ": " + what + "\n";
-  return text;
-}
-
 // The outcome of a command as text, so a child process can report it and a mismatch shows
 // as a readable difference.
 std::string outcome_text(const DeployOutcome& outcome) {
@@ -112,6 +107,8 @@ const std::error_code NOT_A_FOLDER = std::make_error_code(std::errc::not_a_direc
 const std::error_code ACCESS_DENIED = std::make_error_code(std::errc::permission_denied);
 const std::error_code NO_SPACE = std::make_error_code(std::errc::no_space_on_device);
 #endif
+// What creating a folder below a file reports, on every platform (the standard library's own code).
+const std::error_code FILE_IN_THE_WAY = std::make_error_code(std::errc::not_a_directory);
 
 // ---------------------------------------------------------------------------------------
 // The kit: one file per category, in the program folder. Each terminal starts with earlier
@@ -202,8 +199,15 @@ std::string failure_line(const TerminalInfo& terminal, const fs::path& path, std
 
 #ifdef __linux__
 
+// One line per entry, for trees that a child process reports back.
+std::string tree_text(const Tree& tree) {
+  std::string text;
+  for (const auto& [path, what] : tree) text += path + ": " + what + "\n";
+  return text;
+}
+
 struct ChildRun {
-  enum Result { ran, refused, broke } result;
+  enum Outcome { ran, refused, broke } outcome;
   std::string text;  // the body's report; why it was refused; or what went wrong
 };
 
@@ -266,22 +270,27 @@ void fill_up(const fs::path& folder) {
   if (error != ENOSPC) throw std::runtime_error(std::string("filling up stopped with ") + std::strerror(error));
 }
 
-#define RUN_ON_SMALL_DISK(result, mount_point, size, body)                                         \
-  const ChildRun result = run_on_small_disk(mount_point, size, body);                              \
-  if (result.result == ChildRun::refused)                                                          \
+#define RUN_ON_SMALL_DISK(run, mount_point, size, body)                                            \
+  const ChildRun run = run_on_small_disk(mount_point, size, body);                                 \
+  if (run.outcome == ChildRun::refused)                                                            \
     GTEST_SKIP() << "needs a private mount namespace to mount a small tmpfs (run as root with "   \
                     "CAP_SYS_ADMIN); refused here: "                                               \
-                 << result.text;                                                                   \
-  ASSERT_EQ(result.result, ChildRun::ran) << result.text
+                 << run.text;                                                                      \
+  ASSERT_EQ(run.outcome, ChildRun::ran) << run.text
 
 #endif
 
 // ---------------------------------------------------------------------------------------
 // No space left on the device.
 
-#ifdef __linux__
+#ifndef __linux__
+constexpr const char* NEEDS_A_SMALL_DISK = "a small disk of its own (a tmpfs in a private mount namespace) needs Linux";
+#endif
 
 TEST(NoSpaceTest, ConfigurationSaveKeepsTheOldFileWhole) {
+#ifndef __linux__
+  GTEST_SKIP() << NEEDS_A_SMALL_DISK;
+#else
   test::TempDir dir;
   const fs::path disk = dir / "disk";
   fs::create_directories(disk);
@@ -308,11 +317,15 @@ TEST(NoSpaceTest, ConfigurationSaveKeepsTheOldFileWhole) {
                       "file: the old bytes\n"
                       "loads: the old lists\n"
                       "entries: filler installer_config.json ");
+#endif
 }
 
 class NoSpaceDeployTest : public FaultTest {};
 
 TEST_F(NoSpaceDeployTest, KitCopyFailsThatTerminalOnlyAndLeavesNoPartialFile) {
+#ifndef __linux__
+  GTEST_SKIP() << NEEDS_A_SMALL_DISK;
+#else
   // The indicator is far larger than the small disk that holds terminal B.
   write_kit_file("meter.ex5", std::string(256 * 1024, 'm'));
   const fs::path disk = dir / "disk";
@@ -325,7 +338,8 @@ TEST_F(NoSpaceDeployTest, KitCopyFailsThatTerminalOnlyAndLeavesNoPartialFile) {
   RUN_ON_SMALL_DISK(run, disk, "64k", [&] {
     make_terminal("B", disk);
     Tree model = snapshot(disk);
-    std::string report = outcome_text(install({a, b, c})) + diagnostics.str();
+    std::string report = outcome_text(install({a, b, c}));
+    report += diagnostics.str();
     // Step by step: earlier copies removed, the experts done, the indicator folder left
     // empty, nothing after it.
     model_removal(model, disk, b);
@@ -354,15 +368,8 @@ TEST_F(NoSpaceDeployTest, KitCopyFailsThatTerminalOnlyAndLeavesNoPartialFile) {
   model_install(model, dir.path(), a);
   model_install(model, dir.path(), c);
   EXPECT_EQ(snapshot(dir.path()), model);
-}
-
-#else
-
-TEST(NoSpaceTest, ConfigurationSaveKeepsTheOldFileWhole) {
-  GTEST_SKIP() << "a small disk of its own needs a Linux mount namespace";
-}
-
 #endif
+}
 
 // ---------------------------------------------------------------------------------------
 // A kit file that vanishes after the source check.
@@ -450,7 +457,12 @@ class OpenWatch {
   std::thread listener_;
 };
 
+#endif
+
 TEST_F(FaultTest, KitFileGoneWhileOneTerminalIsServedFailsThatTerminalOnly) {
+#ifndef __linux__
+  GTEST_SKIP() << "taking the kit file away mid-install needs fanotify permission events (Linux)";
+#else
   const TerminalInfo a = make_terminal("A");
   const TerminalInfo b = make_terminal("B");
   const TerminalInfo c = make_terminal("C");
@@ -487,9 +499,8 @@ TEST_F(FaultTest, KitFileGoneWhileOneTerminalIsServedFailsThatTerminalOnly) {
   model_category(model, dir.path(), b, Category::Experts);
   model_install(model, dir.path(), c);
   EXPECT_EQ(snapshot(dir.path()), model);
-}
-
 #endif
+}
 
 // ---------------------------------------------------------------------------------------
 // A file where a category folder, or one of its parents, belongs.
@@ -540,16 +551,14 @@ TEST_P(CategoryPathIsAFileTest, FailsThatTerminalAtTheCategoryAndUninstallStillS
 INSTANTIATE_TEST_SUITE_P(
     Blocked, CategoryPathIsAFileTest,
     ::testing::Values(BlockedCase{"ExpertsFolder", "MQL5/Experts", Category::Experts, NOT_A_FOLDER, false},
-                      BlockedCase{"ProfilesFolder", "MQL5/Profiles", Category::Templates, NOT_A_FOLDER, true},
+                      BlockedCase{"ProfilesFolder", "MQL5/Profiles", Category::Templates, FILE_IN_THE_WAY, true},
                       BlockedCase{"TemplatesFolder", "MQL5/Profiles/Templates", Category::Templates, NOT_A_FOLDER,
                                   false}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test_info) { return std::string(test_info.param.label); });
 
 // ---------------------------------------------------------------------------------------
 // A category folder that cannot be written, for real: the work runs without the rights
 // that let root ignore file modes.
-
-#ifdef __linux__
 
 struct LockedCase {
   const char* label;
@@ -562,6 +571,9 @@ std::ostream& operator<<(std::ostream& out, const LockedCase& c) { return out <<
 class LockedFolderTest : public FaultTest, public ::testing::WithParamInterface<LockedCase> {};
 
 TEST_P(LockedFolderTest, FailsThatTerminalWithPermissionDenied) {
+#ifndef __linux__
+  GTEST_SKIP() << "a folder that root cannot write needs Linux capabilities to drop";
+#else
   const LockedCase& c = GetParam();
   const TerminalInfo a = make_terminal("A");
   const TerminalInfo b = make_terminal("B");
@@ -589,15 +601,14 @@ TEST_P(LockedFolderTest, FailsThatTerminalWithPermissionDenied) {
   model.erase(relative(dir.path(), b, category_path(Category::Experts) / "core.ex5"));
   if (c.install && !c.earlier_copy) model_category(model, dir.path(), b, Category::Experts);
   EXPECT_EQ(snapshot(dir.path()), model);
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Locked, LockedFolderTest,
                          ::testing::Values(LockedCase{"InstallOverEarlierCopy", true, true},
                                            LockedCase{"InstallIntoEmptyFolder", true, false},
                                            LockedCase{"Uninstall", false, true}),
-                         [](const auto& info) { return std::string(info.param.label); });
-
-#endif
+                         [](const auto& test_info) { return std::string(test_info.param.label); });
 
 // ---------------------------------------------------------------------------------------
 // The read-only attribute (Windows). Wine stores it and refuses to delete such a file;
