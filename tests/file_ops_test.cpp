@@ -122,9 +122,10 @@ fs::perms permissions_of(const fs::path& file) { return fs::status(file).permiss
 
 #endif
 
-// A kit file with bytes that text handling would spoil, a few chunks long.
+// A kit file with bytes that text handling would spoil, larger than any one copy buffer.
 std::string sample_content() {
-  std::string content("MZ\0\r\n\x1a\xff binary", 16);
+  constexpr char kSeed[] = "MZ\0\r\n\x1a\xff binary";
+  std::string content(kSeed, sizeof kSeed - 1);
   while (content.size() < 3 * 1024 * 1024) content += content;
   return content;
 }
