@@ -61,9 +61,6 @@ QPushButton* make_button(const QString& text, int height, QWidget* parent) {
   button->setAccessibleName(text);
   button->setCursor(Qt::PointingHandCursor);
   button->setFixedHeight(height);
-  QFont font = button->font();
-  font.setBold(true);
-  button->setFont(font);
   return button;
 }
 
@@ -97,6 +94,7 @@ void ModernInstallerApp::setup_settings_tab() {
     box->setObjectName(QString::fromUtf8(editor.name));
     box->setAccessibleName(label_text);
     box->setFixedHeight(editor.height);
+    box->setTabChangesFocus(true);  // names hold no tabs; Tab moves on, as keyboard users expect
     content_layout->addWidget(box);
     this->*editor.box = box;
 
