@@ -42,7 +42,7 @@ export DISPLAY=":$(tr -d '\n' <"$work/display")"
 mkdir -p "$work/program" "$work/appdata"
 cp "$program" "$work/program/"
 cd "$work"  # the program must not depend on the working folder
-APPDATA="$work/appdata" "$work/program/$(basename "$program")" some ignored arguments >"$work/app.log" 2>&1 &
+QT_QPA_PLATFORM=xcb APPDATA="$work/appdata" "$work/program/$(basename "$program")" some ignored arguments >"$work/app.log" 2>&1 &
 app_pid=$!
 
 window="$(timeout 30 xdotool search --sync --onlyvisible --name "^${title//(/\\(}$" 2>/dev/null | head -1)"
