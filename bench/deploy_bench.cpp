@@ -1,0 +1,211 @@
+// Install and uninstall: a 10-file, 20 MiB kit into 200 terminals with install_to_terminals
+// and uninstall_from_terminals, against a baseline that copies the same files with the
+// kernel's copy (copy_file_range) and sets their times, and deletes them with unlink
+// (target <= 1.1x for install; uninstall is reported against the same bound).
+// The fixture lies in $BENCH_TMPDIR (default /tmp), on a real disk unless pointed elsewhere.
+// The written data is flushed with syncfs() before every timed phase, untimed, so each
+// phase starts with no dirty pages left by the one before; the kit itself stays cached.
+// Nothing is dropped from the page cache (that needs root and disturbs the whole machine).
+// Usage: bench_deploy [--terminals=N] [--file-kib=N] [--runs=N]
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench_support.h"
+#include "config/file_lists.h"
+#include "deploy/deploy.h"
+#include "terminals/discovery.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const CATEGORY_DIRS[] = {"MQL5/Experts", "MQL5/Indicators", "MQL5/Scripts", "MQL5/Profiles/Templates"};
+
+struct PlainCopy {
+  std::string source;
+  std::string subfolder;  // category folder below a terminal
+  std::string name;
+};
+
+std::vector<PlainCopy> plain_copies(const fs::path& kit_dir, const installer::FileLists& lists) {
+  std::vector<PlainCopy> copies;
+  for (std::size_t c = 0; c < installer::ALL_CATEGORIES.size(); ++c) {
+    for (const std::string& name : installer::list_of(lists, installer::ALL_CATEGORIES[c]))
+      copies.push_back({(kit_dir / name).string(), CATEGORY_DIRS[c], name});
+  }
+  return copies;
+}
+
+[[noreturn]] void fail(const std::string& what) {
+  throw std::runtime_error(what + ": " + std::strerror(errno));
+}
+
+// The baseline copy: the kernel copies the content, then the times are set.
+void plain_copy(const std::string& source, const std::string& target) {
+  const int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (from < 0) fail(source);
+  struct stat status {};
+  if (::fstat(from, &status) != 0) fail(source);
+  const int to = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, status.st_mode & 07777);
+  if (to < 0) fail(target);
+  for (off_t left = status.st_size; left > 0;) {
+    const ssize_t copied = ::copy_file_range(from, nullptr, to, nullptr, static_cast<std::size_t>(left), 0);
+    if (copied <= 0) fail(target);
+    left -= copied;
+  }
+  const struct timespec times[2] = {status.st_atim, status.st_mtim};
+  if (::futimens(to, times) != 0) fail(target);
+  if (::close(to) != 0) fail(target);
+  ::close(from);
+}
+
+void plain_install(const std::vector<installer::TerminalInfo>& terminals, const std::vector<PlainCopy>& copies) {
+  for (const installer::TerminalInfo& terminal : terminals) {
+    for (const PlainCopy& copy : copies) plain_copy(copy.source, terminal.path + '/' + copy.subfolder + '/' + copy.name);
+  }
+}
+
+void plain_uninstall(const std::vector<installer::TerminalInfo>& terminals, const std::vector<PlainCopy>& copies) {
+  for (const installer::TerminalInfo& terminal : terminals) {
+    for (const PlainCopy& copy : copies) {
+      const std::string target = terminal.path + '/' + copy.subfolder + '/' + copy.name;
+      if (::unlink(target.c_str()) != 0) fail(target);
+    }
+  }
+}
+
+// Every terminal holds exactly the kit, with its sizes and modification times.
+bool holds_kit(const std::vector<installer::TerminalInfo>& terminals, const std::vector<PlainCopy>& copies) {
+  for (const installer::TerminalInfo& terminal : terminals) {
+    for (const PlainCopy& copy : copies) {
+      struct stat source {}, target {};
+      if (::stat(copy.source.c_str(), &source) != 0) return false;
+      if (::stat((terminal.path + '/' + copy.subfolder + '/' + copy.name).c_str(), &target) != 0) return false;
+      if (source.st_size != target.st_size || source.st_mtim.tv_sec != target.st_mtim.tv_sec ||
+          source.st_mtim.tv_nsec != target.st_mtim.tv_nsec)
+        return false;
+    }
+  }
+  return true;
+}
+
+bool holds_nothing(const std::vector<installer::TerminalInfo>& terminals, const std::vector<PlainCopy>& copies) {
+  for (const installer::TerminalInfo& terminal : terminals) {
+    for (const PlainCopy& copy : copies) {
+      struct stat target {};
+      if (::lstat((terminal.path + '/' + copy.subfolder + '/' + copy.name).c_str(), &target) == 0) return false;
+    }
+  }
+  return true;
+}
+
+// Writes everything dirty on the fixture's file system to disk.
+void flush(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) fail(folder.string());
+  ::syncfs(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  using namespace bench;
+  const int terminal_count = int_option(argc, argv, "terminals", 200);
+  const int file_kib = int_option(argc, argv, "file-kib", 2048);
+  const int runs = int_option(argc, argv, "runs", 3);
+
+  ScratchDir scratch("deploy");
+  print_machine(scratch.path());
+
+  // The kit: the ten default file names, each file_kib of random bytes, with old times.
+  const fs::path kit_dir = scratch.path() / "program";
+  fs::create_directories(kit_dir);
+  const installer::FileLists lists = installer::DEFAULT_CONFIG;
+  const std::vector<PlainCopy> copies = plain_copies(kit_dir, lists);
+  std::mt19937_64 random(20260101);
+  std::string content(static_cast<std::size_t>(file_kib) * 1024, '\0');
+  for (const PlainCopy& copy : copies) {
+    for (std::size_t i = 0; i + 8 <= content.size(); i += 8) {
+      const std::uint64_t word = random();
+      std::memcpy(content.data() + i, &word, 8);
+    }
+    write_file(copy.source, content);
+    const struct timespec times[2] = {{1700000000, 123456789}, {1690000000, 987654321}};
+    ::utimensat(AT_FDCWD, copy.source.c_str(), times, 0);
+  }
+
+  const fs::path appdata = scratch.path() / "appdata";
+  make_terminals(appdata, terminal_count, true);
+  installer::ScanEnvironment environment;
+  environment.appdata = appdata.string();
+  const std::vector<installer::TerminalInfo> terminals = installer::get_mt5_folders(environment);
+  for (const installer::TerminalInfo& terminal : terminals) fs::create_directories(fs::path(terminal.path) / CATEGORY_DIRS[3]);
+  if (terminals.size() != static_cast<std::size_t>(terminal_count)) throw std::runtime_error("fixture scan failed");
+
+  const double kit_mib = static_cast<double>(copies.size()) * file_kib / 1024.0;
+  std::cout << "kit: " << copies.size() << " files, " << kit_mib << " MiB; " << terminal_count << " terminals ("
+            << kit_mib * terminal_count / 1024.0 << " GiB per install); " << runs
+            << " runs of each, alternating; syncfs before each timed phase (untimed)\n";
+
+  std::vector<double> install_runs, uninstall_runs, copy_runs, unlink_runs, unused;
+  const auto timed = [&](std::vector<double>& into, auto&& work) {
+    flush(scratch.path());
+    const Clock::time_point start = Clock::now();
+    work();
+    into.push_back(seconds_since(start));
+  };
+  const auto program_round = [&] {
+    installer::DeployOutcome installed;
+    timed(install_runs, [&] { installed = installer::install_to_terminals(kit_dir, terminals, lists, std::cerr); });
+    if (installed.served != terminal_count || !holds_kit(terminals, copies))
+      throw std::runtime_error("install_to_terminals did not install the kit everywhere");
+    installer::DeployOutcome removed;
+    timed(uninstall_runs, [&] { removed = installer::uninstall_from_terminals(terminals, lists); });
+    if (removed.served != terminal_count || !holds_nothing(terminals, copies))
+      throw std::runtime_error("uninstall_from_terminals left files behind");
+  };
+  const auto plain_round = [&](std::vector<double>& copy_into, std::vector<double>& unlink_into) {
+    timed(copy_into, [&] { plain_install(terminals, copies); });
+    if (!holds_kit(terminals, copies)) throw std::runtime_error("the baseline copy is incomplete");
+    timed(unlink_into, [&] { plain_uninstall(terminals, copies); });
+  };
+
+  // One unmeasured round first: the first gigabytes written into a fresh fixture are far
+  // slower (page cache growth, first block allocation) than any later round, whichever
+  // side runs it.
+  plain_round(unused, unused);
+  std::cout << "  warm-up round done\n" << std::flush;
+  for (int run = 0; run < runs; ++run) {
+    if (run % 2 == 0) {
+      program_round();
+      plain_round(copy_runs, unlink_runs);
+    } else {
+      plain_round(copy_runs, unlink_runs);
+      program_round();
+    }
+    std::cout << "  run " << run + 1 << " of " << runs << " done\n" << std::flush;
+  }
+  flush(scratch.path());
+
+  const Comparison install{"install of the kit into " + std::to_string(terminal_count) + " terminals",
+                           "install_to_terminals", "copy_file_range + futimens", "s", install_runs, copy_runs, 1.1};
+  const Comparison uninstall{"uninstall of the kit from " + std::to_string(terminal_count) + " terminals",
+                             "uninstall_from_terminals", "unlink", "s", uninstall_runs, unlink_runs, 1.1};
+  print(install);
+  print(uninstall);
+  return install.met() && uninstall.met() ? 0 : 1;
+} catch (const std::exception& failure) {
+  std::cerr << "bench_deploy: " << failure.what() << '\n';
+  return 2;
+}

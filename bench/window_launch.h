@@ -1,0 +1,54 @@
+#pragma once
+// Launching a windowed program in a private virtual X display and timing it from process
+// start to its window on screen, as a user would see it.
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+struct xcb_connection_t;
+
+namespace bench {
+
+// A private Xvfb display, started for the benchmark and ended with it, and one connection
+// to it that watches every top-level window: its creation, its mapping and the first drawing
+// into it (through the DAMAGE extension).
+class VirtualDisplay {
+ public:
+  VirtualDisplay();
+  ~VirtualDisplay();
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+  const std::string& name() const { return name_; }  // ":<n>"
+
+  struct Launch {
+    double mapped_s = 0;   // process start to the window mapped
+    double painted_s = 0;  // process start to the first drawing into the mapped window
+    long vm_rss_kib = 0;   // resident memory after the idle pause
+    long vm_hwm_kib = 0;   // peak resident memory after the idle pause
+  };
+
+  // Starts `argv` with exactly `environment` (DISPLAY is added), waits until its first
+  // top-level window is mapped and drawn into, lets it idle for `idle`, reads its memory and
+  // ends it. The program's output goes to /dev/null. Throws std::runtime_error when no window
+  // shows within `timeout` or the program ends first.
+  Launch launch(const std::vector<std::string>& argv, std::vector<std::string> environment,
+                std::chrono::milliseconds idle = std::chrono::milliseconds(0),
+                std::chrono::seconds timeout = std::chrono::seconds(60));
+
+ private:
+  void drain_events();
+  unsigned create_damage(unsigned window);
+
+  int xvfb_pid_ = -1;
+  std::string name_;
+  xcb_connection_t* connection_ = nullptr;
+  unsigned root_ = 0;
+  unsigned damage_first_event_ = 0;
+};
+
+// The environment every launched program gets: the same for the program and its baselines.
+std::vector<std::string> base_environment(const std::string& runtime_dir);
+
+}  // namespace bench
