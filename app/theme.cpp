@@ -107,6 +107,10 @@ QFrame#buttonRow { background: transparent; border: none; }
 QPushButton { background: %button; color: %buttontext; border: none; border-radius: 6px; padding: 0 10px; }
 QPushButton:hover { background: %buttonhover; }
 QPushButton:focus { border: 2px solid %text; }
+QDialogButtonBox { dialogbuttonbox-buttons-have-icons: 0; }
+QDialogButtonBox QPushButton { min-width: 80px; min-height: 28px; }
+QMessageBox { background: %window; }
+QMessageBox QLabel#qt_msgbox_label { min-width: 300px; }
 QCheckBox { color: %text; spacing: 8px; background: transparent; }
 QCheckBox:focus { text-decoration: underline; }
 QPlainTextEdit { background: %textbox; color: %text; border: 1px solid %textboxborder; border-radius: 6px; padding: 2px; selection-background-color: %button; selection-color: %buttontext; }
