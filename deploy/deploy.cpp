@@ -38,6 +38,29 @@ void ensure_folder(const fs::path& folder) {
   throw_if_failed(folder, error);
 }
 
+// True when the copy target is the kit file itself (the program folder is that category
+// folder, or leads to it): the copy is already in place, and removing the "earlier copy"
+// would delete the kit. A link at the target is not the kit; it is replaced as usual.
+bool is_kit_file_itself(const fs::path& kit, const fs::path& target) {
+  std::error_code error;
+  if (!fs::is_regular_file(fs::symlink_status(target, error))) return false;
+  return fs::equivalent(kit, target, error) && !error;
+}
+
+// The lists without the entries whose kit file already lies at its copy target in this
+// terminal. Only valid entries can go, so the removal still refuses the others.
+FileLists without_kit_files_in_place(const fs::path& program_dir, const fs::path& terminal_dir, const FileLists& lists) {
+  FileLists remaining = lists;
+  for (const Category category : ALL_CATEGORIES) {
+    const fs::path folder = category_folder(terminal_dir, category);
+    std::erase_if(list_of(remaining, category), [&](const std::string& entry) {
+      return !is_blank(entry) && is_valid_entry(entry) &&
+             is_kit_file_itself(kit_file(program_dir, entry), installed_file(folder, entry));
+    });
+  }
+  return remaining;
+}
+
 // Runs `work` for each terminal under its own guard: a failure ends the work on that
 // terminal only and is handed to `report`.
 template <typename Work, typename Report>
@@ -83,12 +106,13 @@ void remove_files(const std::string& terminal_path, const FileLists& lists) {
 }
 
 void install_files(const fs::path& program_dir, const std::string& terminal_path, const FileLists& lists) {
-  remove_files(terminal_path, lists);
   const fs::path terminal_dir = path_from_utf8(terminal_path);
+  const FileLists to_copy = without_kit_files_in_place(program_dir, terminal_dir, lists);
+  remove_files(terminal_path, to_copy);
   for (const Category category : ALL_CATEGORIES) {
     const fs::path folder = category_folder(terminal_dir, category);
     ensure_folder(folder);
-    for_each_entry(lists, category, [&](const std::string& entry) {
+    for_each_entry(to_copy, category, [&](const std::string& entry) {
       copy_file_preserving(kit_file(program_dir, entry), installed_file(folder, entry));
     });
   }

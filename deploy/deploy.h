@@ -21,7 +21,8 @@ std::vector<std::string> check_files(const std::filesystem::path& program_dir, c
 void remove_files(const std::string& terminal_path, const FileLists& lists);
 
 // Removes the earlier copies, then creates each category folder and copies its kit files
-// into it. The first failure ends it. Throws FsError.
+// into it. A kit file that already lies at its copy target (the program folder is that
+// category folder) is left as it is. The first failure ends it. Throws FsError.
 void install_files(const std::filesystem::path& program_dir, const std::string& terminal_path,
                    const FileLists& lists);
 

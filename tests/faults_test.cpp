@@ -123,7 +123,7 @@ class FaultTest : public test::TempDirTest {
     write_bytes(dir / "outside.txt", "a bystander next to everything");
   }
 
-  fs::path program() const { return dir / "program"; }
+  fs::path program() const { return program_; }
 
   void write_kit_file(const std::string& entry, std::string content) {
     if (content.empty()) content = "kit " + entry;
@@ -185,6 +185,7 @@ class FaultTest : public test::TempDirTest {
   }
 
   std::ostringstream diagnostics;
+  fs::path program_ = dir / "program";  // a fixture may put the kit elsewhere before SetUp
 
  private:
   std::map<std::string, std::string> kit_;
@@ -500,6 +501,32 @@ TEST_F(FaultTest, KitFileGoneWhileOneTerminalIsServedFailsThatTerminalOnly) {
   model_install(model, dir.path(), c);
   EXPECT_EQ(snapshot(dir.path()), model);
 #endif
+}
+
+// The kit unpacked into a terminal's experts folder: that terminal's earlier copy of the
+// expert is the kit file itself. Removing it first would lose it from the kit and fail
+// every terminal after it.
+
+class KitInsideATerminalTest : public FaultTest {
+ protected:
+  KitInsideATerminalTest() { program_ = dir / "B" / "MQL5" / "Experts"; }
+};
+
+TEST_F(KitInsideATerminalTest, InstallKeepsTheKitAndServesEveryTerminal) {
+  const TerminalInfo a = make_terminal("A");
+  const TerminalInfo b{path_to_utf8(dir / "B"), "B"};
+  write_bytes(dir / "B" / "MQL5" / "Experts" / "mine.ex5", "the user's own");
+  write_bytes(dir / "B" / "MQL5" / "Indicators" / "meter.ex5", "old meter");
+  const TerminalInfo c = make_terminal("C");
+  ASSERT_TRUE(check_files(program(), LISTS).empty());
+  Tree model = snapshot(dir.path());
+
+  const DeployOutcome outcome = install({a, b, c});
+
+  EXPECT_EQ(outcome_text(outcome), "served 3\n");
+  EXPECT_EQ(diagnostics.str(), "");
+  for (const TerminalInfo& terminal : {a, b, c}) model_install(model, dir.path(), terminal);
+  EXPECT_EQ(snapshot(dir.path()), model);  // the kit's files in B/MQL5/Experts included
 }
 
 // ---------------------------------------------------------------------------------------
