@@ -38,7 +38,23 @@ bool is_dots_and_spaces(std::string_view part) {
          part.find('.') != std::string_view::npos;
 }
 
-bool is_safe_part(std::string_view part) { return !starts_with_drive(part) && !is_dots_and_spaces(part); }
+char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// CON, PRN, AUX, NUL, COM0-9 and LPT0-9, with any extension: Windows opens the device, not
+// a file, whatever folder the name stands in.
+bool is_device_name(std::string_view part) {
+  std::string_view base = part.substr(0, part.find('.'));
+  while (!base.empty() && base.back() == ' ') base.remove_suffix(1);
+  std::string upper;
+  for (const char c : base) upper += ascii_upper(c);
+  if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL") return true;
+  return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) && upper[3] >= '0' &&
+         upper[3] <= '9';
+}
+
+bool is_safe_part(std::string_view part) {
+  return !starts_with_drive(part) && !is_dots_and_spaces(part) && !is_device_name(part);
+}
 
 }  // namespace
 

@@ -17,6 +17,7 @@ using namespace std::string_literals;
 TEST(EntryValidity, FileNamesInsideTheProgramFolderAreAccepted) {
   for (const std::string entry : {"Vormalin_Core.ex5", "sub\\x.ex5", "sub/x.ex5", "a/b\\c.ex5", " spaced.ex5 ",
                                   ".hidden.tpl", "a..b.ex5", "Vormalin_Ünïcode.ex5", "sub//x.ex5",
+                                  "CONSOLE.ex5", "Nullify.ex5", "COM10.ex5", "LPT.tpl",
                                   // Blank entries are skipped elsewhere, not refused.
                                   "", "   "}) {
     EXPECT_TRUE(is_valid_entry(entry)) << '"' << entry << '"';
@@ -31,7 +32,9 @@ TEST(EntryValidity, EntriesThatReachOutsideAreRefused) {
            // Drives and roots.
            "C:\\x.ex5", "c:x.ex5", "sub\\D:x.ex5", "/etc/x", "\\x.ex5", "\\\\server\\share\\x.ex5",
            // Nothing after the last separator: the category folder itself.
-           "sub/", "sub\\"}) {
+           "sub/", "sub\\",
+           // Windows device names, with or without an extension, in any folder.
+           "CON", "nul.ex5", "Aux .tpl", "COM1.ex5", "lpt9", "sub\\PRN\\x.ex5"}) {
     EXPECT_FALSE(is_valid_entry(entry)) << '"' << entry << '"';
   }
   // A NUL would cut the name short of what was checked.
