@@ -24,3 +24,18 @@ scripts/build.sh sanitize
    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
    ctest --output-on-failure --parallel "$(nproc)" --exclude-regex window_e2e)
+
+echo "== Fuzz smoke run: each libFuzzer target on its seeds, then 20 s of fuzzing"
+CC=clang CXX=clang++ cmake -S "$root" -B build/fuzz -G Ninja -Wno-dev -DINSTALLER_FUZZ=ON \
+  -DINSTALLER_BUILD_GUI=OFF -DINSTALLER_BUILD_TESTS=OFF -DINSTALLER_BUILD_BENCH=OFF >/dev/null
+cmake --build build/fuzz --target fuzz_config fuzz_origin fuzz_entries
+for target in config origin entries; do
+  scratch="$(mktemp -d)"
+  extra=()
+  [[ "$target" == config ]] && extra=(-dict=fuzz/config.dict)
+  "build/fuzz/fuzz/fuzz_$target" "$scratch" "fuzz/corpus/fuzz_$target" "${extra[@]}" -max_total_time=20 \
+    -timeout=10 -artifact_prefix=build/fuzz/ 2>"build/fuzz/$target.log" \
+    || { tail -40 "build/fuzz/$target.log"; exit 1; }
+  echo "fuzz_$target: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "build/fuzz/$target.log")"
+  rm -rf "$scratch"
+done
