@@ -167,9 +167,13 @@ void print_machine(const fs::path& folder) {
       }
     }
   }
+  std::string load;
+  std::ifstream loadavg("/proc/loadavg");
+  std::getline(loadavg, load);
   std::cout << "machine: " << cpu << ", " << ::sysconf(_SC_NPROCESSORS_ONLN) << " cores, "
             << memory_kib / (1024 * 1024) << " GiB, Linux " << system.release << "; scratch folder "
-            << folder.parent_path().string() << " on " << fs_type << "\n";
+            << folder.parent_path().string() << " on " << fs_type << "; load average "
+            << load.substr(0, load.find(' ', load.find(' ', load.find(' ') + 1) + 1)) << "\n";
 }
 
 }  // namespace bench

@@ -123,7 +123,7 @@ int main(int argc, char** argv) try {
   using namespace bench;
   const int terminal_count = int_option(argc, argv, "terminals", 200);
   const int file_kib = int_option(argc, argv, "file-kib", 2048);
-  const int runs = int_option(argc, argv, "runs", 3);
+  const int runs = int_option(argc, argv, "runs", 5);
 
   ScratchDir scratch("deploy");
   print_machine(scratch.path());
