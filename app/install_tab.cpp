@@ -79,7 +79,9 @@ void ModernInstallerApp::setup_install_tab() {
   scroll_area->setWidgetResizable(true);
   scroll_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll_area->setFrameShape(QFrame::NoFrame);
-  auto* content = new QWidget(scroll_area);
+  // Filled before it joins the window (setWidget below): each new check box then looks up
+  // its style sheet rules along a short parent chain rather than through the whole window.
+  auto* content = new QWidget();
   content->setObjectName(QStringLiteral("scrollContent"));
   auto* list_layout = new QVBoxLayout(content);
   list_layout->setContentsMargins(CHECKBOX_SIDE, CHECKBOX_VERTICAL, CHECKBOX_SIDE, CHECKBOX_VERTICAL);

@@ -84,6 +84,10 @@ class BlueStyle : public QProxyStyle {
   const ThemeColours& colours_;
 };
 
+// Check boxes get their text colour from the palette (the same colour in every state) and
+// paint no background of their own, so their rule sets neither: a colour or background
+// there makes the style sheet build a palette for each check box, a cost the terminal list
+// pays once per terminal.
 QString style_sheet(const ThemeColours& c) {
   QString sheet = QStringLiteral(R"(
 QWidget#mainWindow { background: %window; }
@@ -111,7 +115,7 @@ QDialogButtonBox { dialogbuttonbox-buttons-have-icons: 0; }
 QDialogButtonBox QPushButton { min-width: 80px; min-height: 28px; }
 QMessageBox { background: %window; }
 QMessageBox QLabel#qt_msgbox_label { min-width: 300px; }
-QCheckBox { color: %text; spacing: 8px; background: transparent; }
+QCheckBox { spacing: 8px; }
 QCheckBox:focus { text-decoration: underline; }
 QPlainTextEdit { background: %textbox; color: %text; border: 1px solid %textboxborder; border-radius: 6px; padding: 2px; selection-background-color: %button; selection-color: %buttontext; }
 QPlainTextEdit:focus { border: 1px solid %button; }
