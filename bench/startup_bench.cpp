@@ -18,7 +18,7 @@
 
 int main(int argc, char** argv) try {
   using namespace bench;
-  const int runs = int_option(argc, argv, "runs", 11);
+  const int runs = int_option(argc, argv, "runs", 21);
   const std::string program = program_argument(argc, argv, "program", INSTALLER_PROGRAM);
   const std::string bare = program_argument(argc, argv, "bare", BARE_WINDOW_PROGRAM);
 
