@@ -9,12 +9,14 @@
 // Usage: bench_deploy [--terminals=N] [--file-kib=N] [--runs=N]
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <map>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -109,6 +111,14 @@ bool holds_nothing(const std::vector<installer::TerminalInfo>& terminals, const 
   return true;
 }
 
+// User and system CPU time of this process so far, in seconds.
+double cpu_seconds() {
+  rusage usage {};
+  ::getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 // Writes everything dirty on the fixture's file system to disk.
 void flush(const fs::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -158,12 +168,18 @@ int main(int argc, char** argv) try {
             << kit_mib * terminal_count / 1024.0 << " GiB per install); " << runs
             << " runs of each, alternating; syncfs before each timed phase (untimed)\n";
 
+  // Wall time of each phase, and its CPU time (user + system) beside it: the disk's
+  // writeback makes the wall times of the large copies vary from round to round, the CPU
+  // time shows what the copying itself costs.
   std::vector<double> install_runs, uninstall_runs, copy_runs, unlink_runs, unused;
+  std::map<const std::vector<double>*, std::vector<double>> cpu_runs;
   const auto timed = [&](std::vector<double>& into, auto&& work) {
     flush(scratch.path());
+    const double cpu_start = cpu_seconds();
     const Clock::time_point start = Clock::now();
     work();
     into.push_back(seconds_since(start));
+    cpu_runs[&into].push_back(cpu_seconds() - cpu_start);
   };
   const auto program_round = [&] {
     installer::DeployOutcome installed;
@@ -202,8 +218,14 @@ int main(int argc, char** argv) try {
                            "install_to_terminals", "copy_file_range + futimens", "s", install_runs, copy_runs, 1.1};
   const Comparison uninstall{"uninstall of the kit from " + std::to_string(terminal_count) + " terminals",
                              "uninstall_from_terminals", "unlink", "s", uninstall_runs, unlink_runs, 1.1};
+  const Comparison install_cpu{"install, CPU time (for reference)", "install_to_terminals",
+                               "copy_file_range + futimens", "s", cpu_runs[&install_runs], cpu_runs[&copy_runs], 0};
+  const Comparison uninstall_cpu{"uninstall, CPU time (for reference)", "uninstall_from_terminals", "unlink", "s",
+                                 cpu_runs[&uninstall_runs], cpu_runs[&unlink_runs], 0};
   print(install);
   print(uninstall);
+  print(install_cpu);
+  print(uninstall_cpu);
   return install.met() && uninstall.met() ? 0 : 1;
 } catch (const std::exception& failure) {
   std::cerr << "bench_deploy: " << failure.what() << '\n';
