@@ -133,7 +133,7 @@ int main(int argc, char** argv) try {
   using namespace bench;
   const int terminal_count = int_option(argc, argv, "terminals", 200);
   const int file_kib = int_option(argc, argv, "file-kib", 2048);
-  const int runs = int_option(argc, argv, "runs", 5);
+  const int runs = int_option(argc, argv, "runs", 7);
 
   ScratchDir scratch("deploy");
   print_machine(scratch.path());
