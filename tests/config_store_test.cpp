@@ -21,16 +21,11 @@
 #include "config/text.h"
 #include "support/files.h"
 #include "support/privileges.h"
+#include "support/small_disk.h"
 #include "support/temp_dir.h"
 
 #ifdef _WIN32
 #include <windows.h>
-#endif
-#ifdef __linux__
-#include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -431,25 +426,14 @@ TEST_F(ConfigStore, FileThatCannotBeReadLoadsTheDefaultsUntouched) {
   EXPECT_EQ(tree_listing(dir.path()), std::vector<std::string>{CONFIG_FILENAME});
 }
 
-#ifdef __linux__
-// A disk that fills up while the new content is written: a small tmpfs, mounted in a
-// private mount namespace of a child process (the one that run_without_overrides starts;
-// the rights it drops do not matter here), filled up to its last page.
+// A disk that fills up while the new content is written: a small tmpfs of a child process,
+// filled up to its last page.
 TEST_F(FailedSave, NoSpaceLeftKeepsTheOldFile) {
   const fs::path program = dir / "program";
   fs::create_directory(program);
-  const auto result = test::run_without_overrides([&]() -> std::string {
-    if (::unshare(CLONE_NEWNS) != 0) return "skip: cannot make a mount namespace";
-    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return "skip: cannot make mounts private";
-    if (::mount("tmpfs", program.c_str(), "tmpfs", 0, "size=8k") != 0) return "skip: cannot mount a tmpfs";
+  RUN_ON_SMALL_DISK(run, program, "8k", [&] {
     write_bytes(config_path(program), serialize_config(OLD_LISTS));
-    const int filler = ::open((program / "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const std::string page(4096, 'f');
-    while (::write(filler, page.data(), page.size()) > 0) {
-    }
-    const int full = errno;
-    ::close(filler);
-    if (full != ENOSPC) return "skip: the tmpfs did not fill up";
+    test::fill_up(program);
     std::ostringstream diagnostics;
     const bool saved = save_config(program, NEW_LISTS, diagnostics);
     std::string report = saved ? "saved\n" : "failed\n";
@@ -458,12 +442,9 @@ TEST_F(FailedSave, NoSpaceLeftKeepsTheOldFile) {
     for (const std::string& entry : tree_listing(program)) report += entry + "\n";
     return report;
   });
-  ASSERT_TRUE(result.has_value()) << "the child process failed";
-  if (result->starts_with("skip: ")) GTEST_SKIP() << result->substr(6);
-  EXPECT_EQ(*result, "failed\n" + describe(config_path(program), std::make_error_code(std::errc::no_space_on_device)) +
-                         "\nold bytes\nfiller\n" + CONFIG_FILENAME + "\n");
+  EXPECT_EQ(run.text, "failed\n" + describe(config_path(program), std::make_error_code(std::errc::no_space_on_device)) +
+                          "\nold bytes\nfiller\n" + CONFIG_FILENAME + "\n");
 }
-#endif
 
 }  // namespace
 }  // namespace installer

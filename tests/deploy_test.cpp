@@ -11,6 +11,7 @@
 
 #include "config/fs_error.h"
 #include "config/text.h"
+#include "support/failures.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
 
@@ -25,23 +26,8 @@ namespace {
 
 using Listing = std::vector<std::string>;
 
-constexpr bool on_windows() {
-#ifdef _WIN32
-  return true;
-#else
-  return false;
-#endif
-}
-
-template <typename Action>
-std::optional<FsError> fs_error_of(Action&& action) {
-  try {
-    action();
-  } catch (const FsError& error) {
-    return error;
-  }
-  return std::nullopt;
-}
+using test::fs_error_of;
+using test::on_windows;
 
 Listing sorted(Listing listing) {
   std::sort(listing.begin(), listing.end());

@@ -30,6 +30,7 @@
 #include "deploy/file_ops.h"
 #include "support/files.h"
 #include "support/privileges.h"
+#include "support/small_disk.h"
 #include "support/temp_dir.h"
 #include "terminals/terminal_info.h"
 
@@ -207,78 +208,6 @@ std::string tree_text(const Tree& tree) {
   return text;
 }
 
-struct ChildRun {
-  enum Outcome { ran, refused, broke } outcome;
-  std::string text;  // the body's report; why it was refused; or what went wrong
-};
-
-// Runs `body` in a forked child that has a tmpfs of `size` mounted on `mount_point`, seen
-// by that child only (a private mount namespace); the mount goes with the child.
-ChildRun run_on_small_disk(const fs::path& mount_point, const std::string& size,
-                           const std::function<std::string()>& body) {
-  int channel[2];
-  if (pipe(channel) != 0) return {ChildRun::broke, "pipe failed"};
-  const pid_t child = fork();
-  if (child < 0) return {ChildRun::broke, "fork failed"};
-  if (child == 0) {
-    close(channel[0]);
-    std::string report;
-    int code = 0;
-    const auto refused = [&](const char* step) {
-      report = std::string(step) + ": " + std::strerror(errno);
-      code = 77;
-    };
-    const std::string options = "size=" + size;
-    if (unshare(CLONE_NEWNS) != 0) refused("unshare(CLONE_NEWNS)");
-    else if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) refused("making / private");
-    else if (mount("tmpfs", mount_point.c_str(), "tmpfs", 0, options.c_str()) != 0) refused("mounting a tmpfs");
-    else {
-      try {
-        report = body();
-      } catch (const std::exception& failure) {
-        report = std::string("exception: ") + failure.what();
-        code = 1;
-      }
-    }
-    for (std::size_t written = 0; written < report.size();) {
-      const ssize_t n = write(channel[1], report.data() + written, report.size() - written);
-      if (n <= 0) _exit(2);
-      written += static_cast<std::size_t>(n);
-    }
-    _exit(code);
-  }
-  close(channel[1]);
-  std::string text;
-  char buffer[4096];
-  for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
-  close(channel[0]);
-  int status = 0;
-  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return {ChildRun::broke, "child died: " + text};
-  if (WEXITSTATUS(status) == 77) return {ChildRun::refused, text};
-  if (WEXITSTATUS(status) != 0) return {ChildRun::broke, text};
-  return {ChildRun::ran, text};
-}
-
-// Fills the rest of the file system that holds `folder` with one file.
-void fill_up(const fs::path& folder) {
-  const int fd = open((folder / "filler").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) throw std::runtime_error("cannot create the filler");
-  const std::string block(4096, 'x');
-  while (write(fd, block.data(), block.size()) > 0) {
-  }
-  const int error = errno;
-  close(fd);
-  if (error != ENOSPC) throw std::runtime_error(std::string("filling up stopped with ") + std::strerror(error));
-}
-
-#define RUN_ON_SMALL_DISK(run, mount_point, size, body)                                            \
-  const ChildRun run = run_on_small_disk(mount_point, size, body);                                 \
-  if (run.outcome == ChildRun::refused)                                                            \
-    GTEST_SKIP() << "needs a private mount namespace to mount a small tmpfs (run as root with "   \
-                    "CAP_SYS_ADMIN); refused here: "                                               \
-                 << run.text;                                                                      \
-  ASSERT_EQ(run.outcome, ChildRun::ran) << run.text
-
 #endif
 
 // ---------------------------------------------------------------------------------------
@@ -300,7 +229,7 @@ TEST(NoSpaceTest, ConfigurationSaveKeepsTheOldFileWhole) {
 
   RUN_ON_SMALL_DISK(run, disk, "64k", [&] {
     write_bytes(config_path(disk), old_bytes);
-    fill_up(disk);
+    test::fill_up(disk);
     std::ostringstream diagnostics;
     const bool saved = save_config(disk, DEFAULT_CONFIG, diagnostics);
     std::ostringstream report;

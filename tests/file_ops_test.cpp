@@ -9,6 +9,7 @@
 
 #include "config/fs_error.h"
 #include "config/text.h"
+#include "support/failures.h"
 #include "support/files.h"
 #include "support/privileges.h"
 #include "support/temp_dir.h"
@@ -37,23 +38,8 @@ using test::write_bytes;
     if (on_windows()) GTEST_SKIP() << "symbolic links need a privilege on Windows that tests lack"; \
   } while (false)
 
-constexpr bool on_windows() {
-#ifdef _WIN32
-  return true;
-#else
-  return false;
-#endif
-}
-
-template <typename Action>
-std::optional<FsError> fs_error_of(Action&& action) {
-  try {
-    action();
-  } catch (const FsError& error) {
-    return error;
-  }
-  return std::nullopt;
-}
+using test::fs_error_of;
+using test::on_windows;
 
 // Last-access and last-write times in the platform's own ticks: nanoseconds since 1970 on
 // POSIX, 100-nanosecond units since 1601 on Windows. Both sample times carry a fraction of

@@ -1,12 +1,13 @@
 #include "support/privileges.h"
 
+#include <utility>
+
+#include "support/child_process.h"
+
 #if defined(__linux__)
 #include <linux/capability.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include <cstring>
 #endif
 
 namespace installer::test {
@@ -35,35 +36,10 @@ bool drop_override_capabilities() {
 bool can_run_without_overrides() { return true; }
 
 std::optional<std::string> run_without_overrides(const std::function<std::string()>& work) {
-  int channel[2];
-  if (pipe(channel) != 0) return std::nullopt;
-  const pid_t child = fork();
-  if (child < 0) {
-    close(channel[0]);
-    close(channel[1]);
-    return std::nullopt;
-  }
-  if (child == 0) {
-    close(channel[0]);
-    if (!drop_override_capabilities()) _exit(3);
-    const std::string result = work();
-    std::size_t written = 0;
-    while (written < result.size()) {
-      const ssize_t n = write(channel[1], result.data() + written, result.size() - written);
-      if (n <= 0) _exit(4);
-      written += static_cast<std::size_t>(n);
-    }
-    _exit(0);
-  }
-  close(channel[1]);
-  std::string output;
-  char buffer[4096];
-  ssize_t n;
-  while ((n = read(channel[0], buffer, sizeof buffer)) > 0) output.append(buffer, static_cast<std::size_t>(n));
-  close(channel[0]);
-  int status = 0;
-  if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-  return output;
+  const auto drop = []() -> std::string { return drop_override_capabilities() ? "" : "capset refused"; };
+  ChildRun run = run_in_child(drop, work);
+  if (run.outcome != ChildRun::ran) return std::nullopt;
+  return std::move(run.text);
 }
 
 #else

@@ -1,0 +1,29 @@
+#pragma once
+// Catching the core's failures in tests.
+
+#include <optional>
+
+#include "config/fs_error.h"
+
+namespace installer::test {
+
+constexpr bool on_windows() {
+#ifdef _WIN32
+  return true;
+#else
+  return false;
+#endif
+}
+
+// The FsError that `action` throws, or nothing when it succeeds.
+template <typename Action>
+std::optional<FsError> fs_error_of(Action&& action) {
+  try {
+    action();
+  } catch (const FsError& error) {
+    return error;
+  }
+  return std::nullopt;
+}
+
+}  // namespace installer::test
