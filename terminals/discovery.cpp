@@ -1,5 +1,6 @@
 #include "terminals/discovery.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -9,6 +10,11 @@
 #include "config/text.h"
 #include "terminals/origin_text.h"
 #include "terminals/wine_prefixes.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -35,30 +41,56 @@ bool exists_quietly(const fs::path& path) {
   return fs::exists(path, error);
 }
 
+// What reading a whole file gave: its bytes, or nothing; `absent` tells that nothing was
+// there to read (a missing file or a broken link), which a second try will not change.
+struct FileRead {
+  std::optional<std::string> bytes;
+  bool absent = false;
+};
+
+#ifdef _WIN32
+
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-std::FILE* open_for_reading(const fs::path& path) {
-#ifdef _WIN32
-  return _wfopen(path.c_str(), L"rb");
-#else
-  return std::fopen(path.c_str(), "rb");
-#endif
-}
-
-// All bytes of a file, or nothing when it cannot be opened, read (a folder, say) or closed.
-std::optional<std::string> read_whole_file(const fs::path& path) {
-  std::unique_ptr<std::FILE, FileCloser> file(open_for_reading(path));
-  if (!file) return std::nullopt;
+FileRead read_whole_file(const fs::path& path) {
+  std::unique_ptr<std::FILE, FileCloser> file(_wfopen(path.c_str(), L"rb"));
+  if (!file) return {std::nullopt, errno == ENOENT};
   std::string bytes;
   char buffer[4096];
   std::size_t count = 0;
   while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, count);
-  if (std::ferror(file.get())) return std::nullopt;
-  if (std::fclose(file.release()) != 0) return std::nullopt;
-  return bytes;
+  if (std::ferror(file.get())) return {};
+  if (std::fclose(file.release()) != 0) return {};
+  return {std::move(bytes)};
 }
+
+#else
+
+// Plain system calls: the scan reads one small file per terminal, and stdio's extra status
+// and end-of-file calls would double its cost.
+FileRead read_whole_file(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {std::nullopt, errno == ENOENT || errno == ENOTDIR};
+  std::string bytes;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count > 0) {
+      bytes.append(buffer, static_cast<std::size_t>(count));
+    } else if (count == 0) {
+      break;
+    } else if (errno != EINTR) {
+      ::close(fd);
+      return {};  // a folder of that name, say
+    }
+  }
+  if (::close(fd) != 0) return {};
+  return {std::move(bytes)};
+}
+
+#endif
 
 // The folder's own name: on Windows the last component by its path rules, elsewhere
 // everything after the last slash (a backslash is an ordinary character there).
@@ -76,12 +108,12 @@ std::string fallback_name(std::string_view terminal_path) {
 }
 
 std::optional<std::string> name_from_origin_file(const fs::path& origin) {
-  if (!exists_quietly(origin)) return std::nullopt;
-  std::optional<std::string> bytes = read_whole_file(origin);
+  FileRead read = read_whole_file(origin);
+  if (read.absent) return std::nullopt;
   // The UTF-8 reading opens the file afresh when the first reading could not get its bytes.
-  if (!bytes) bytes = read_whole_file(origin);
-  if (!bytes) return std::nullopt;
-  return display_name_from_origin(*bytes);
+  if (!read.bytes) read = read_whole_file(origin);
+  if (!read.bytes) return std::nullopt;
+  return display_name_from_origin(*read.bytes);
 }
 
 // A listed entry is a terminal data folder when it is a folder (judged through links) with
