@@ -100,7 +100,7 @@ void remove_files(const std::string& terminal_path, const FileLists& lists) {
     const fs::path folder = category_folder(terminal_dir, category);
     for_each_entry(lists, category, [&](const std::string& entry) {
       const fs::path target = installed_file(folder, entry);
-      if (entry_exists(target)) delete_file(target);
+      delete_file_if_present(target);
     });
   }
 }

@@ -114,6 +114,11 @@ void delete_file(const fs::path& path) {
   throw FsError(path, is_folder ? error_of(std::errc::is_a_directory) : error);
 }
 
+void delete_file_if_present(const fs::path& path) {
+  if (DeleteFileW(path.c_str()) || is_absent_error(GetLastError())) return;
+  delete_file(path);  // tells a folder or a link to one from other failures
+}
+
 void copy_file_preserving(const fs::path& source, const fs::path& target) {
   WIN32_FILE_ATTRIBUTE_DATA info{};
   if (!GetFileAttributesExW(source.c_str(), GetFileExInfoStandard, &info)) throw FsError(source, last_system_error());
@@ -293,6 +298,11 @@ bool entry_exists(const fs::path& path) {
 void delete_file(const fs::path& path) {
   // unlink() removes a link itself and refuses a folder (EISDIR on Linux).
   if (::unlink(path.c_str()) != 0) throw FsError(path, last_system_error());
+}
+
+void delete_file_if_present(const fs::path& path) {
+  if (::unlink(path.c_str()) == 0 || is_absent_error(errno)) return;
+  throw FsError(path, last_system_error());
 }
 
 void copy_file_preserving(const fs::path& source, const fs::path& target) {

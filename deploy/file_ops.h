@@ -12,6 +12,9 @@ bool entry_exists(const std::filesystem::path& path);
 // a folder there is a failure. Throws FsError.
 void delete_file(const std::filesystem::path& path);
 
+// delete_file, where nothing at `path` is no failure: one system call for the usual case.
+void delete_file_if_present(const std::filesystem::path& path);
+
 // Copies `source` to `target`: content, last-access and last-modification times and the
 // read-only attribute (the permission bits on POSIX). The copy is written under a temporary
 // name in the target's folder and renamed onto `target`, replacing a file or link there
