@@ -49,12 +49,6 @@ QLabel* make_heading(QWidget* parent) {
   return heading;
 }
 
-QPushButton* make_button(const QString& text, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setAccessibleName(text);
-  button->setCursor(Qt::PointingHandCursor);
-  return button;
-}
 
 }  // namespace
 

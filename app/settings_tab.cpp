@@ -56,13 +56,6 @@ QLabel* make_label(const QString& text, QWidget* parent) {
   return label;
 }
 
-QPushButton* make_button(const QString& text, int height, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setAccessibleName(text);
-  button->setCursor(Qt::PointingHandCursor);
-  button->setFixedHeight(height);
-  return button;
-}
 
 }  // namespace
 
@@ -116,11 +109,13 @@ void ModernInstallerApp::setup_settings_tab() {
   row_layout->setContentsMargins(ROW_MARGIN - SCROLL_MARGIN, 0, ROW_MARGIN - SCROLL_MARGIN, 0);
   row_layout->setSpacing(0);
 
-  auto* save_button = make_button(QStringLiteral("SAVE SETTINGS"), SAVE_HEIGHT, button_row);
+  auto* save_button = make_button(QStringLiteral("SAVE SETTINGS"), button_row);
+  save_button->setFixedHeight(SAVE_HEIGHT);
   set_button_colours(save_button, QStringLiteral("#27ae60"), QStringLiteral("#2ecc71"));
   row_layout->addWidget(save_button);
   row_layout->addSpacing(SAVE_TO_RESET);
-  auto* reset_button = make_button(QStringLiteral("RESET DEFAULTS"), RESET_HEIGHT, button_row);
+  auto* reset_button = make_button(QStringLiteral("RESET DEFAULTS"), button_row);
+  reset_button->setFixedHeight(RESET_HEIGHT);
   set_button_colours(reset_button, QStringLiteral("#c0392b"), QStringLiteral("#e74c3c"));
   row_layout->addWidget(reset_button);
   page_layout->addWidget(button_row);

@@ -192,6 +192,13 @@ void apply_blue_theme(QApplication& application, Appearance appearance) {
   application.setStyleSheet(style_sheet(colours));
 }
 
+QPushButton* make_button(const QString& text, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setAccessibleName(text);
+  button->setCursor(Qt::PointingHandCursor);
+  return button;
+}
+
 void set_button_colours(QPushButton* button, const QString& fill, const QString& hover) {
   button->setStyleSheet(QStringLiteral("QPushButton { background: %1; } QPushButton:hover { background: %2; }")
                             .arg(fill, hover));
