@@ -19,21 +19,23 @@ namespace fs = std::filesystem;
 
 namespace installer {
 
-namespace {
-
-// A name beside the target that no other writer uses: the target's name, the process and
-// a counter.
 fs::path temporary_sibling(const fs::path& target) {
   static std::atomic<unsigned> counter{0};
 #ifdef _WIN32
   const auto process = static_cast<unsigned long>(GetCurrentProcessId());
 #else
-  const auto process = static_cast<unsigned long>(getpid());
+  const auto process = static_cast<unsigned long>(getpid());  // read each time: tests fork
 #endif
-  fs::path name = target.filename();
-  name += "." + std::to_string(process) + "." + std::to_string(counter++) + ".tmp";
-  return target.parent_path() / name;
+  constexpr std::size_t MAX_NAME_UNITS = 160;  // leaves room for the rest under the 255 limit
+  auto name = target.filename().native();
+  if (name.size() > MAX_NAME_UNITS) name.resize(MAX_NAME_UNITS);
+  fs::path file_name(".");
+  file_name += name;
+  file_name += "." + std::to_string(process) + "." + std::to_string(counter.fetch_add(1)) + ".part";
+  return target.parent_path() / file_name;
 }
+
+namespace {
 
 #ifdef _WIN32
 
@@ -41,16 +43,18 @@ std::error_code win32_error() { return std::error_code(static_cast<int>(GetLastE
 
 void replace_file_contents_impl(const fs::path& target, std::string_view content) {
   const DWORD attributes = GetFileAttributesW(target.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES) {
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
-      throw FsError(target, std::error_code(ERROR_ACCESS_DENIED, std::system_category()));
-    if (attributes & FILE_ATTRIBUTE_READONLY)
-      throw FsError(target, std::error_code(ERROR_ACCESS_DENIED, std::system_category()));
+  if (attributes != INVALID_FILE_ATTRIBUTES &&
+      (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0)
+    throw FsError(target, std::error_code(ERROR_ACCESS_DENIED, std::system_category()));
+  fs::path temporary;
+  HANDLE file = INVALID_HANDLE_VALUE;
+  for (int attempt = 1; file == INVALID_HANDLE_VALUE; ++attempt) {
+    temporary = temporary_sibling(target);
+    file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // The failure concerns the target: the temporary name means nothing to the reader.
+    if (file == INVALID_HANDLE_VALUE && (GetLastError() != ERROR_FILE_EXISTS || attempt == TEMPORARY_NAME_ATTEMPTS))
+      throw FsError(target, win32_error());
   }
-  const fs::path temporary = temporary_sibling(target);
-  HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-  // The failure concerns the target: the temporary name means nothing to the reader.
-  if (file == INVALID_HANDLE_VALUE) throw FsError(target, win32_error());
   std::error_code failure;
   std::size_t written = 0;
   while (!failure && written < content.size()) {
@@ -71,13 +75,11 @@ void replace_file_contents_impl(const fs::path& target, std::string_view content
 
 #else
 
-std::error_code posix_error() { return std::error_code(errno, std::generic_category()); }
-
-void write_all(int fd, std::string_view content, std::error_code& failure) {
-  while (!failure && !content.empty()) {
+void write_all(int fd, std::string_view content, const fs::path& target) {
+  while (!content.empty()) {
     const ssize_t n = ::write(fd, content.data(), content.size());
     if (n < 0) {
-      if (errno != EINTR) failure = posix_error();
+      if (errno != EINTR) throw FsError(target, last_system_error());
       continue;
     }
     content.remove_prefix(static_cast<std::size_t>(n));
@@ -94,25 +96,41 @@ void replace_file_contents_impl(const fs::path& target, std::string_view content
       throw FsError(target, std::make_error_code(std::errc::permission_denied));
     if (S_ISREG(existing.st_mode)) mode = existing.st_mode & 07777;
   }
-  const fs::path temporary = temporary_sibling(target);
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  // The failure concerns the target: the temporary name means nothing to the reader.
-  if (fd < 0) throw FsError(target, posix_error());
-  std::error_code failure;
-  write_all(fd, content, failure);
-  if (!failure && ::fchmod(fd, mode) != 0) failure = posix_error();
-  if (!failure && ::fsync(fd) != 0) failure = posix_error();
-  if (::close(fd) != 0 && !failure) failure = posix_error();
-  if (!failure && ::rename(temporary.c_str(), target.c_str()) != 0) failure = posix_error();
-  if (failure) {
-    ::unlink(temporary.c_str());
-    throw FsError(target, failure);
-  }
+  TemporarySibling temporary(target);
+  write_all(temporary.fd(), content, target);
+  if (::fchmod(temporary.fd(), mode) != 0 || ::fsync(temporary.fd()) != 0) throw FsError(target, last_system_error());
+  temporary.commit();
 }
 
 #endif
 
 }  // namespace
+
+#ifndef _WIN32
+
+TemporarySibling::TemporarySibling(const fs::path& target) : target_(target) {
+  for (int attempt = 1; fd_ < 0; ++attempt) {
+    path_ = temporary_sibling(target);
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // The failure concerns the target: the temporary name means nothing to the reader.
+    if (fd_ < 0 && (errno != EEXIST || attempt == TEMPORARY_NAME_ATTEMPTS)) throw FsError(target, last_system_error());
+  }
+}
+
+TemporarySibling::~TemporarySibling() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!committed_) ::unlink(path_.c_str());
+}
+
+void TemporarySibling::commit() {
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) throw FsError(target_, last_system_error());
+  if (::rename(path_.c_str(), target_.c_str()) != 0) throw FsError(target_, last_system_error());
+  committed_ = true;
+}
+
+#endif
 
 void replace_file_contents(const fs::path& target, std::string_view content) {
   replace_file_contents_impl(target, content);

@@ -7,6 +7,38 @@
 
 namespace installer {
 
+// A fresh name beside `target` for a file in progress: ".<name>.<pid>.<counter>.part",
+// with a long name shortened to stay within one name's length limit.
+std::filesystem::path temporary_sibling(const std::filesystem::path& target);
+
+// How often a new name is tried when an earlier run left a file of the same name behind.
+inline constexpr int TEMPORARY_NAME_ATTEMPTS = 16;
+
+#ifndef _WIN32
+// A temporary file beside a target, created exclusively (never through a link) and
+// deleted when it goes unless `commit` has renamed it onto the target. Throws FsError
+// naming the target.
+class TemporarySibling {
+ public:
+  explicit TemporarySibling(const std::filesystem::path& target);
+  ~TemporarySibling();
+  TemporarySibling(const TemporarySibling&) = delete;
+  TemporarySibling& operator=(const TemporarySibling&) = delete;
+
+  int fd() const { return fd_; }
+
+  // Closes the file (reporting delayed write errors) and renames it onto the target.
+  // rename() replaces a file or a link without following it, and fails on a folder.
+  void commit();
+
+ private:
+  std::filesystem::path target_;
+  std::filesystem::path path_;
+  int fd_ = -1;
+  bool committed_ = false;
+};
+#endif
+
 // Writes `content` to `target`, replacing any file there in one step. The new file keeps the
 // permissions of the file it replaces. Refuses a read-only target (the read-only attribute on
 // Windows, no write permission bit on POSIX, even for root). Throws FsError; leaves no

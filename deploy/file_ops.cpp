@@ -1,9 +1,9 @@
 #include "deploy/file_ops.h"
 
-#include <atomic>
 #include <string>
 #include <system_error>
 
+#include "config/atomic_file.h"
 #include "config/fs_error.h"
 
 #ifdef _WIN32
@@ -27,22 +27,6 @@ namespace {
 
 std::error_code error_of(std::errc code) { return std::make_error_code(code); }
 
-// A name for a copy in progress, beside its target and unique to this process and attempt:
-// ".<name>.<pid>.<counter>.part". A long target name is shortened so the result stays
-// within the 255-unit limit of one name.
-fs::path temporary_name(const fs::path& target, unsigned long process_id) {
-  static std::atomic<unsigned> counter{0};
-  constexpr std::size_t kMaxNameUnits = 160;
-  auto name = target.filename().native();
-  if (name.size() > kMaxNameUnits) name.resize(kMaxNameUnits);
-  fs::path file_name(".");
-  file_name += name;
-  file_name += "." + std::to_string(process_id) + "." + std::to_string(counter.fetch_add(1)) + ".part";
-  return target.parent_path() / file_name;
-}
-
-// A few attempts in case an earlier run left a file of the same name behind.
-constexpr int kTemporaryNameAttempts = 16;
 
 }  // namespace
 
@@ -81,12 +65,11 @@ DWORD copied_attributes(DWORD source_attributes) {
 
 // Copies the content of `source` to a fresh temporary file beside `target` and gives back its name.
 fs::path copy_to_temporary(const fs::path& source, const fs::path& target) {
-  const unsigned long process_id = GetCurrentProcessId();
   for (int attempt = 1;; ++attempt) {
-    const fs::path temporary = temporary_name(target, process_id);
+    const fs::path temporary = temporary_sibling(target);
     if (CopyFileW(source.c_str(), temporary.c_str(), TRUE)) return temporary;
     const DWORD code = GetLastError();
-    if (code == ERROR_FILE_EXISTS && attempt < kTemporaryNameAttempts) continue;
+    if (code == ERROR_FILE_EXISTS && attempt < TEMPORARY_NAME_ATTEMPTS) continue;
     if (code != ERROR_FILE_EXISTS) discard_temporary(temporary);
     const bool source_gone = GetFileAttributesW(source.c_str()) == INVALID_FILE_ATTRIBUTES;
     throw FsError(source_gone ? source : target, error_of_code(code));
@@ -143,8 +126,7 @@ namespace {
 
 bool is_absent_error(int code) { return code == ENOENT || code == ENOTDIR; }
 
-// Closes its descriptor when it goes; `close_checked` reports the errors a close can
-// bring (a delayed write error on some file systems).
+// Closes its descriptor when it goes.
 class Descriptor {
  public:
   explicit Descriptor(int fd) : fd_(fd) {}
@@ -155,11 +137,6 @@ class Descriptor {
   Descriptor& operator=(const Descriptor&) = delete;
 
   int get() const { return fd_; }
-  std::error_code close_checked() {
-    const int result = ::close(fd_);
-    fd_ = -1;
-    return result == 0 ? std::error_code() : last_system_error();
-  }
 
  private:
   int fd_;
@@ -177,46 +154,6 @@ struct OpenSource {
     if (S_ISDIR(status.st_mode)) throw FsError(source, error_of(std::errc::is_a_directory));
     if (!S_ISREG(status.st_mode)) throw FsError(source, error_of(std::errc::invalid_argument));
   }
-};
-
-// Creates a fresh temporary file beside `target` (never through a link) and gives back its
-// descriptor; `path` receives its name.
-int create_temporary(const fs::path& target, fs::path& path) {
-  static const unsigned long process_id = static_cast<unsigned long>(::getpid());
-  for (int attempt = 1;; ++attempt) {
-    path = temporary_name(target, process_id);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd >= 0) return fd;
-    if (errno != EEXIST || attempt == kTemporaryNameAttempts) throw FsError(target, last_system_error());
-  }
-}
-
-// A temporary file beside the target, deleted when it goes unless `commit` has renamed it
-// onto the target.
-class TemporaryFile {
- public:
-  explicit TemporaryFile(const fs::path& target) : target_(target), fd_(create_temporary(target, path_)) {}
-  ~TemporaryFile() {
-    if (!committed_) ::unlink(path_.c_str());
-  }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-  int fd() const { return fd_.get(); }
-
-  // Closes the file and renames it onto the target. rename() replaces a file or a link
-  // without following it, and fails on a folder.
-  void commit() {
-    throw_if_failed(target_, fd_.close_checked());
-    if (::rename(path_.c_str(), target_.c_str()) != 0) throw FsError(target_, last_system_error());
-    committed_ = true;
-  }
-
- private:
-  fs::path target_;
-  fs::path path_;
-  Descriptor fd_;
-  bool committed_ = false;
 };
 
 // Copies through a user-space buffer: the last resort when the kernel cannot copy.
@@ -307,7 +244,7 @@ void delete_file_if_present(const fs::path& path) {
 
 void copy_file_preserving(const fs::path& source, const fs::path& target) {
   OpenSource from(source);
-  TemporaryFile temporary(target);
+  TemporarySibling temporary(target);
   copy_content(from.fd.get(), temporary.fd(), from.status.st_size, target);
   if (::fchmod(temporary.fd(), from.status.st_mode & 07777) != 0) throw FsError(target, last_system_error());
   const struct timespec times[2] = {from.status.st_atim, from.status.st_mtim};
