@@ -49,7 +49,6 @@ QLabel* make_heading(QWidget* parent) {
   return heading;
 }
 
-
 }  // namespace
 
 void ModernInstallerApp::setup_install_tab() {

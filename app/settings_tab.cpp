@@ -56,7 +56,6 @@ QLabel* make_label(const QString& text, QWidget* parent) {
   return label;
 }
 
-
 }  // namespace
 
 void ModernInstallerApp::setup_settings_tab() {
