@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Builds a static Qt for 64-bit Windows (mingw-w64) from Debian's own qt6-base source, the
+# same version and patches as the host Qt whose moc/uic/rcc it uses. The result lives in a
+# cache folder outside the checkout, named by Qt version and options, and is reused when
+# present. Prints the install prefix as its last line.
+#
+# Usage: scripts/build-qt-windows.sh
+# Environment: VORMALIN_QT_CACHE  folder holding the builds (default /var/cache/vormalin-qt)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cache_root="${VORMALIN_QT_CACHE:-/var/cache/vormalin-qt}"
+
+# The host Qt's Debian version: the source must match it, its tools build the target Qt.
+qt_version="$(dpkg-query -W -f='${Version}' libqt6core6)"
+options=(
+  -static -release -qt-host-path /usr -xplatform win32-g++
+  -nomake examples -nomake tests
+  -no-dbus -no-opengl -no-icu
+  -no-feature-network -no-feature-sql -no-feature-xml -no-feature-printsupport -no-feature-concurrent
+  # Debian's tarball lacks wintab.
+  -no-feature-tabletevent
+  # Text goes through GDI; without direct2d, directwrite3 must go too or the windows plugin
+  # misses QWindowsDirectWriteFontDatabase at link time.
+  -no-feature-direct2d -no-feature-directwrite3
+  # Bundled libraries only: nothing may pull a DLL of the mingw sysroot into the program.
+  -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype
+)
+toolchain="$root/cmake/mingw-w64-x86_64-qt-build.cmake"
+fingerprint="$( { printf '%s\n' "${options[@]}"; cat "$root/cmake/mingw-w64-x86_64.cmake" "$toolchain";
+                  x86_64-w64-mingw32-g++-posix -dumpfullversion; } | sha256sum | cut -c1-10)"
+name="qt-${qt_version//[^A-Za-z0-9.]/_}-mingw64-static-$fingerprint"
+prefix="$cache_root/$name"
+
+# The marker is written last: a build that stopped half-way is never taken for a cache.
+if [[ -f "$prefix/.complete" ]]; then
+  echo "Qt for Windows: reusing $prefix" >&2
+  echo "$prefix"
+  exit 0
+fi
+
+started=$SECONDS
+mkdir -p "$cache_root"
+work="$cache_root/.work-$name"
+rm -rf "$work" "$prefix"
+mkdir -p "$work"
+trap 'rm -rf "$work"' EXIT
+
+# A deb-src entry with the archive settings of the existing binary entry.
+src_list=/etc/apt/sources.list.d/vormalin-deb-src.sources
+if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ /etc/apt/sources.list; then
+  sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$src_list"
+  apt-get update -qq
+fi
+echo "Qt for Windows: fetching Debian's qt6-base $qt_version source" >&2
+(cd "$work" && apt-get source -qq "qt6-base=$qt_version" >"$work/source.log" 2>&1) \
+  || { tail -20 "$work/source.log" >&2; exit 1; }
+src="$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)"
+
+echo "Qt for Windows: configuring and building into $prefix (20-30 minutes on 2 cores)" >&2
+mkdir -p "$work/build"
+(cd "$work/build" && "$src/configure" -prefix "$prefix" "${options[@]}" -- -G Ninja \
+   -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$work/configure.log" 2>&1) \
+  || { tail -60 "$work/configure.log" >&2; exit 1; }
+cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 \
+  || { grep -B2 -A20 -m3 'FAILED:' "$work/build.log" >&2 || tail -60 "$work/build.log" >&2; exit 1; }
+cmake --install "$work/build" >/dev/null
+
+# The toolchain Qt's qt.toolchain.cmake chain-loads by default lives in the cache too, so the
+# cache does not depend on the checkout that built it.
+cp "$root/cmake/mingw-w64-x86_64.cmake" "$prefix/lib/cmake/mingw-w64-x86_64.cmake"
+touch "$prefix/.complete"
+elapsed=$((SECONDS - started))
+printf 'Qt for Windows: built in %dm%02ds (%s)\n' $((elapsed / 60)) $((elapsed % 60)) "$prefix" >&2
+echo "$prefix"
