@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds one lane. Usage: scripts/build.sh native|windows|sanitize
+# Configures and builds one lane. Usage: scripts/build.sh native|windows|windows-gui|sanitize
+# windows-gui: VormalinManager.exe (static, with a static Qt built once by
+# scripts/build-qt-windows.sh) and the bare-window baseline, in build/win-gui.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 lane="${1:-native}"
@@ -8,7 +10,19 @@ case "$lane" in
   windows)  args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
                   -DINSTALLER_BUILD_GUI=OFF) ;;
   sanitize) args=(-DCMAKE_BUILD_TYPE=Debug -DINSTALLER_SANITIZE=ON -DINSTALLER_BUILD_BENCH=OFF) ;;
-  *) echo "usage: $0 native|windows|sanitize" >&2; exit 2 ;;
+  windows-gui)
+    qt="$("$root/scripts/build-qt-windows.sh" | tail -1)"
+    # Qt's toolchain file finds the static Qt and Debian's host moc/uic/rcc, then hands
+    # over to the project's own mingw-w64 toolchain.
+    args=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake"
+          -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
+          -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+    cmake -S "$root" -B "$root/build/win-gui" -G Ninja -Wno-dev "${args[@]}" >/dev/null
+    targets=(VormalinManager bench_bare_window)
+    [[ "${INSTALLER_WINDOW_TESTS:-1}" == 1 ]] && targets+=(window_tests)
+    cmake --build "$root/build/win-gui" --parallel "$(nproc)" --target "${targets[@]}"
+    exit 0 ;;
+  *) echo "usage: $0 native|windows|windows-gui|sanitize" >&2; exit 2 ;;
 esac
 cmake -S "$root" -B "$root/build/$lane" -G Ninja -Wno-dev "${args[@]}" >/dev/null
 cmake --build "$root/build/$lane" --parallel "$(nproc)"

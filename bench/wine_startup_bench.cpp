@@ -1,0 +1,147 @@
+// Start-up of the Windows program under Wine: process start to the main window on screen
+// (mapped and first drawn), against a bare Qt window built for Windows with the same static
+// Qt (target <= 1.2x). Wine's windows are X windows, so the same private Xvfb display and
+// XCB watch as bench_startup time them from outside.
+//
+// One Wine prefix and one persistent Wine server serve every round: a round is the start of
+// one Windows process, not of Wine itself (as on Windows, where the system is already up).
+// The program finds 20 terminals in the prefix profile's own APPDATA.
+// Usage: bench_wine_startup [--runs=N] [--program=PATH.exe] [--bare=PATH.exe]
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench_support.h"
+#include "program_fixture.h"
+#include "window_launch.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<char*> pointers(std::vector<std::string>& texts) {
+  std::vector<char*> result;
+  for (std::string& text : texts) result.push_back(text.data());
+  result.push_back(nullptr);
+  return result;
+}
+
+// Runs a command with exactly `environment` and waits for it; its output is dropped.
+int run(std::vector<std::string> argv, std::vector<std::string> environment) {
+  std::vector<char*> args = pointers(argv);
+  std::vector<char*> env = pointers(environment);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  const int spawned = ::posix_spawnp(&pid, argv[0].c_str(), &actions, nullptr, args.data(), env.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(spawned));
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The prefix's Wine server, kept alive across rounds and ended before the display goes (a
+// server left behind without its display would show no windows to the next user).
+class PersistentWineServer {
+ public:
+  explicit PersistentWineServer(std::vector<std::string> environment) : environment_(std::move(environment)) {
+    if (run({"wineserver", "-p"}, environment_) != 0) throw std::runtime_error("wineserver -p failed");
+  }
+  ~PersistentWineServer() { run({"wineserver", "-k"}, environment_); }
+  PersistentWineServer(const PersistentWineServer&) = delete;
+  PersistentWineServer& operator=(const PersistentWineServer&) = delete;
+
+ private:
+  std::vector<std::string> environment_;
+};
+
+// The Windows profile folder Wine made for this user: the one folder below drive_c/users
+// other than Public.
+fs::path wine_profile(const fs::path& prefix) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(prefix / "drive_c" / "users")) {
+    if (entry.path().filename() != "Public" && entry.is_directory()) return entry.path();
+  }
+  throw std::runtime_error("the Wine prefix has no user profile");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  using namespace bench;
+  const int runs = int_option(argc, argv, "runs", 21);
+  const std::string program = program_argument(argc, argv, "program", WINE_PROGRAM);
+  const std::string bare = program_argument(argc, argv, "bare", WINE_BARE_WINDOW_PROGRAM);
+
+  ProgramFixture fixture(program, {});
+  print_machine(fixture.root());
+  VirtualDisplay display;
+
+  // The environment of bench_startup without QT_QPA_PLATFORM, which Wine would hand on to
+  // the Windows Qt (it has no xcb platform).
+  std::vector<std::string> environment;
+  for (const std::string& variable : base_environment(fixture.runtime_dir())) {
+    if (variable.rfind("QT_QPA_PLATFORM=", 0) != 0) environment.push_back(variable);
+  }
+  const fs::path prefix = fixture.root() / "wineprefix";
+  environment.push_back("WINEPREFIX=" + prefix.string());
+  environment.push_back("WINEDEBUG=-all");
+  environment.push_back("WINEDLLOVERRIDES=mscoree,mshtml=");
+  std::vector<std::string> with_display = environment;
+  with_display.push_back("DISPLAY=" + display.name());
+
+  const Clock::time_point boot_start = Clock::now();
+  if (run({"wine", "wineboot", "--init"}, with_display) != 0) throw std::runtime_error("wineboot failed");
+  PersistentWineServer server(with_display);
+  std::cout << "Wine prefix made in " << seconds_since(boot_start) << " s\n";
+  make_terminals(wine_profile(prefix) / "AppData" / "Roaming", 20, true);
+
+  struct Variant {
+    const char* label;
+    std::vector<std::string> argv;
+    std::vector<double> painted;
+    std::vector<double> mapped;
+  };
+  std::array<Variant, 2> variants = {{
+      {"bare window (Windows Qt, Wine)", {"/usr/bin/wine", bare}, {}, {}},
+      {"program, 20 terminals (Wine)", {"/usr/bin/wine", fixture.program()}, {}, {}},
+  }};
+
+  // One unmeasured start of each, so every run finds the libraries and fonts cached.
+  for (Variant& variant : variants) display.launch(variant.argv, environment);
+  std::cout << "display " << display.name() << ", " << runs << " runs of each, in rotating order\n";
+  for (int round = 0; round < runs; ++round) {
+    for (std::size_t k = 0; k < variants.size(); ++k) {
+      Variant& variant = variants[(k + static_cast<std::size_t>(round)) % variants.size()];
+      const VirtualDisplay::Launch result = display.launch(variant.argv, environment);
+      variant.painted.push_back(result.painted_s);
+      variant.mapped.push_back(result.mapped_s);
+    }
+  }
+
+  const Comparison startup{"start-up to first drawing under Wine: program with 20 terminals vs bare window",
+                           variants[1].label, variants[0].label, "s", variants[1].painted,
+                           variants[0].painted, 1.2};
+  const Comparison startup_mapped{"start-up to window mapped under Wine (for reference)",
+                                  variants[1].label, variants[0].label, "s", variants[1].mapped,
+                                  variants[0].mapped, 0};
+  print(startup);
+  print(startup_mapped);
+  return startup.met() ? 0 : 1;
+} catch (const std::exception& failure) {
+  std::cerr << "bench_wine_startup: " << failure.what() << '\n';
+  return 2;
+}

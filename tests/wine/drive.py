@@ -1,0 +1,168 @@
+#!/usr/bin/python3
+"""Drives the program's window the way a user does, with the pointer, in an X display with no
+window manager (keys are unreliable there; clicks are not). Buttons are found by their colour
+in a screenshot of the window, not by fixed coordinates, so a change of layout does not break
+the driver: the program's buttons are filled with the theme's blue.
+
+  drive.py window TITLE [SECONDS]       waits for a visible window titled TITLE, prints its id
+  drive.py click WINDOW BUTTON          BUTTON: select-all | clear-all | install | uninstall
+  drive.py dialog SECONDS TITLE...      waits for a dialog with one of the titles, prints
+                                        "<id> <title>"
+  drive.py answer WINDOW BUTTON         BUTTON: ok (the last button) | yes (first) | no (second)
+  drive.py buttons WINDOW               prints the blue regions found (for diagnosis)
+"""
+import re
+import subprocess
+import sys
+import time
+
+
+def run(*args: str) -> str:
+    return subprocess.run(args, check=True, capture_output=True, text=True).stdout
+
+
+def visible_windows(title_pattern: str) -> list[str]:
+    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title_pattern],
+                            capture_output=True, text=True)
+    return result.stdout.split()
+
+
+def window_name(window: str) -> str:
+    return run("xdotool", "getwindowname", window).strip()
+
+
+def wait_for_window(titles: list[str], seconds: float) -> tuple[str, str]:
+    deadline = time.monotonic() + seconds
+    pattern = "^(" + "|".join(re.escape(t) for t in titles) + ")$"
+    while time.monotonic() < deadline:
+        for window in visible_windows(pattern):
+            name = window_name(window)
+            if name in titles:
+                return window, name
+        time.sleep(0.2)
+    raise SystemExit(f"drive: no visible window titled {' or '.join(titles)} within {seconds:g} s")
+
+
+def screenshot(window: str) -> tuple[int, int, bytes]:
+    """The window's pixels as RGB bytes (a binary PPM read from ImageMagick)."""
+    data = subprocess.run(["import", "-window", window, "-depth", "8", "ppm:-"],
+                          check=True, capture_output=True).stdout
+    fields = []
+    position = 0
+    while len(fields) < 4:  # magic, width, height, maximum value; comments are not written
+        while data[position:position + 1].isspace():
+            position += 1
+        start = position
+        while not data[position:position + 1].isspace():
+            position += 1
+        fields.append(data[start:position])
+    if fields[0] != b"P6" or fields[3] != b"255":
+        raise SystemExit("drive: unexpected screenshot format")
+    width, height = int(fields[1]), int(fields[2])
+    return width, height, data[position + 1:position + 1 + width * height * 3]
+
+
+def is_blue(r: int, g: int, b: int) -> bool:
+    # The theme's blues (light and dark, normal and hovered) are all far bluer than red and
+    # clearly bluer than green; greys, text and white are not.
+    return b - r >= 60 and b - g >= 25
+
+
+def blue_regions(window: str) -> list[tuple[int, int, int, int]]:
+    """Bounding boxes (x, y, width, height) of the connected blue areas of a window."""
+    width, height, pixels = screenshot(window)
+    blue = bytearray(width * height)
+    for index in range(width * height):
+        r, g, b = pixels[3 * index], pixels[3 * index + 1], pixels[3 * index + 2]
+        if is_blue(r, g, b):
+            blue[index] = 1
+    seen = bytearray(width * height)
+    regions = []
+    for start in range(width * height):
+        if not blue[start] or seen[start]:
+            continue
+        seen[start] = 1
+        stack = [start]
+        left, top, right, bottom = width, height, 0, 0
+        while stack:
+            index = stack.pop()
+            x, y = index % width, index // width
+            left, right = min(left, x), max(right, x)
+            top, bottom = min(top, y), max(bottom, y)
+            for neighbour in (index - 1 if x > 0 else -1, index + 1 if x + 1 < width else -1,
+                              index - width, index + width):
+                if 0 <= neighbour < width * height and blue[neighbour] and not seen[neighbour]:
+                    seen[neighbour] = 1
+                    stack.append(neighbour)
+        box = (left, top, right - left + 1, bottom - top + 1)
+        if box[2] >= 30 and box[3] >= 15:  # buttons, not check marks or text
+            regions.append(box)
+    return regions
+
+
+def main_window_button(window: str, button: str) -> tuple[int, int, int, int]:
+    regions = blue_regions(window)
+    window_width = int(run("xdotool", "getwindowgeometry", "--shell", window)
+                       .split("WIDTH=")[1].split()[0])
+    # INSTALL FILES and UNINSTALL FILES span the page: the two lowest wide areas.
+    wide = sorted((r for r in regions if r[2] >= window_width * 0.6), key=lambda r: r[1])
+    if len(wide) < 2:
+        raise SystemExit(f"drive: no INSTALL/UNINSTALL buttons among blue areas {regions}")
+    install, uninstall = wide[-2], wide[-1]
+    if button == "install":
+        return install
+    if button == "uninstall":
+        return uninstall
+    # Select All and Clear All: the row of narrow buttons right above INSTALL FILES.
+    row = [r for r in regions if 60 <= r[2] <= 160 and r[1] + r[3] <= install[1]
+           and install[1] - (r[1] + r[3]) <= 60]
+    row.sort(key=lambda r: r[0])
+    if len(row) < 2:
+        raise SystemExit(f"drive: no Select All/Clear All buttons among blue areas {regions}")
+    return row[0] if button == "select-all" else row[1]
+
+
+def dialog_button(window: str, button: str) -> tuple[int, int, int, int]:
+    _, height, _ = screenshot(window)
+    buttons = sorted((r for r in blue_regions(window) if r[1] >= height // 2 and r[3] <= 60),
+                     key=lambda r: r[0])
+    if not buttons:
+        raise SystemExit("drive: the dialog shows no blue button")
+    if button == "ok":
+        return buttons[-1]
+    if len(buttons) < 2:
+        raise SystemExit(f"drive: a question needs two buttons, found {buttons}")
+    return buttons[0] if button == "yes" else buttons[1]
+
+
+def click(window: str, box: tuple[int, int, int, int]) -> None:
+    x, y = box[0] + box[2] // 2, box[1] + box[3] // 2
+    run("xdotool", "mousemove", "--window", window, str(x), str(y))
+    time.sleep(0.1)
+    run("xdotool", "click", "1")
+    time.sleep(0.3)
+
+
+def main(argv: list[str]) -> int:
+    if len(argv) >= 2 and argv[0] == "window":
+        window, _ = wait_for_window([argv[1]], float(argv[2]) if len(argv) > 2 else 60)
+        print(window)
+    elif len(argv) >= 3 and argv[0] == "dialog":
+        window, title = wait_for_window(argv[2:], float(argv[1]))
+        time.sleep(0.3)  # let it draw before anyone looks at it
+        print(window, title)
+    elif len(argv) == 3 and argv[0] == "click":
+        click(argv[1], main_window_button(argv[1], argv[2]))
+    elif len(argv) == 3 and argv[0] == "answer":
+        click(argv[1], dialog_button(argv[1], argv[2]))
+    elif len(argv) == 2 and argv[0] == "buttons":
+        for region in blue_regions(argv[1]):
+            print(*region)
+    else:
+        print(__doc__, file=sys.stderr)
+        return 2
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

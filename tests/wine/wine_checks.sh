@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# The Windows program under Wine, driven as a user drives it, in a virtual X display:
+#  1. a first start in a folder without installer_config.json writes the exact default bytes;
+#  2. in a program folder with a kit and its configuration, and an APPDATA holding three
+#     terminals (origin.txt in UTF-16 with a non-ASCII broker name, in UTF-8, and none):
+#     Select All, INSTALL FILES and closing the result box leave every kit file in every
+#     terminal with the kit's bytes and modification time; UNINSTALL FILES answered with Yes
+#     removes them all again.
+# All Wine work happens inside one display, in a throw-away Wine prefix whose server is ended
+# before the display goes (a Wine server left without its display shows no windows).
+# Usage: wine_checks.sh PROGRAM.exe DEFAULT_CONFIG_FILE
+set -uo pipefail
+program="$(realpath "$1")"
+expected_config="$(realpath "$2")"
+here="$(cd "$(dirname "$0")" && pwd)"
+title='Vormalin Manager (Reset Support)'
+drive() { /usr/bin/python3 "$here/drive.py" "$@"; }
+
+work="$(mktemp -d /tmp/installer-wine-checks.XXXXXX)"
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null
+  [[ -n "$xvfb_pid" ]] && { wineserver -k 2>/dev/null; kill "$xvfb_pid" 2>/dev/null; }
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "wine checks: FAILED: $*" >&2
+  if [[ -n "${DISPLAY:-}" ]]; then
+    import -window root "/tmp/installer-wine-checks-failure.png" 2>/dev/null &&
+      echo "wine checks: the screen at the failure: /tmp/installer-wine-checks-failure.png" >&2
+  fi
+  [[ -s "$work/wine.log" ]] && tail -20 "$work/wine.log" >&2
+  exit 1
+}
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -s "$work/display" ]] && break
+  sleep 0.05
+done
+[[ -s "$work/display" ]] || fail "Xvfb did not start: $(tail -1 "$work/xvfb.log")"
+export DISPLAY=":$(tr -d '\n' <"$work/display")"
+
+started=$SECONDS
+wine wineboot --init >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log" >&2; fail "wineboot failed"; }
+echo "wine checks: Wine prefix ready in $((SECONDS - started)) s"
+
+windows_path() { local path="${1//\//\\}"; printf 'Z:%s' "$path"; }
+
+# Starts the program from a folder of its own with APPDATA set inside the Wine process (Wine
+# replaces the Unix environment's APPDATA with its profile's value).
+start_program() {  # program folder, appdata folder
+  (cd "$work" && exec wine cmd /c "set APPDATA=$(windows_path "$2")&& $(windows_path "$1/VormalinManager.exe")" \
+     >"$work/wine.log" 2>&1) &
+  app_pid=$!
+}
+
+close_program() {  # window
+  /usr/bin/python3 "$here/../e2e/close_window.py" "$1" || fail "could not ask the window to close"
+  for _ in $(seq 200); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$app_pid" 2>/dev/null && fail "the program did not end within 20 s of closing its window"
+  app_pid=""
+}
+
+# --- 1. First start without a configuration.
+mkdir -p "$work/bare/program" "$work/bare/appdata"
+cp "$program" "$work/bare/program/VormalinManager.exe"
+start_program "$work/bare/program" "$work/bare/appdata"
+window="$(drive window "$title" 120)" || fail "the program showed no window"
+[[ -f "$work/bare/program/installer_config.json" ]] || fail "installer_config.json was not written on first start"
+cmp "$work/bare/program/installer_config.json" "$expected_config" >&2 ||
+  fail "the first start did not write the default configuration byte for byte"
+close_program "$window"
+echo "wine checks: first start wrote the default configuration"
+
+# --- 2. Install into three terminals and uninstall again.
+sandbox="$work/sandbox"
+mkdir -p "$sandbox/program"
+cp "$program" "$sandbox/program/VormalinManager.exe"
+cp "$expected_config" "$sandbox/program/installer_config.json"
+declare -A folder_of=([experts]=Experts [indicators]=Indicators [scripts]=Scripts [templates]=Profiles/Templates)
+kit=()  # "<folder below MQL5>/<file>"
+for category in experts indicators scripts templates; do
+  while read -r name; do
+    printf 'kit file %s\r\n' "$name" >"$sandbox/program/$name"
+    kit+=("${folder_of[$category]}/$name")
+  done < <(python3 -c 'import json,sys; print("\n".join(json.load(open(sys.argv[1]))[sys.argv[2]]))' \
+             "$expected_config" "$category")
+done
+# A kit time far from "now", so a copy that does not keep it is caught.
+kit_time=1622542830  # 2021-06-01 10:20:30 UTC
+for entry in "${kit[@]}"; do touch -d "@$kit_time" "$sandbox/program/$(basename "$entry")"; done
+
+terminals="$sandbox/appdata/MetaQuotes/Terminal"
+make_terminal() {  # folder
+  mkdir -p "$terminals/$1/MQL5/Experts" "$terminals/$1/MQL5/Indicators" "$terminals/$1/MQL5/Scripts" \
+           "$terminals/$1/MQL5/Profiles/Templates"
+}
+make_terminal 0A1B2C3D4E5F60718293A4B5C6D7E8F9
+{ printf '\xff\xfe'; printf '%s' 'C:\Program Files\Börse Zürich MetaTrader 5' | iconv -f UTF-8 -t UTF-16LE; } \
+  >"$terminals/0A1B2C3D4E5F60718293A4B5C6D7E8F9/origin.txt"
+make_terminal 1B2C3D4E5F60718293A4B5C6D7E8F90A
+printf '%s' 'C:\Program Files\Northwind Markets MT5 Terminal' >"$terminals/1B2C3D4E5F60718293A4B5C6D7E8F90A/origin.txt"
+make_terminal 2C3D4E5F60718293A4B5C6D7E8F90A1B
+
+start_program "$sandbox/program" "$sandbox/appdata"
+window="$(drive window "$title" 60)" || fail "the program showed no window"
+sleep 0.5
+
+drive click "$window" select-all || fail "could not press Select All"
+drive click "$window" install || fail "could not press INSTALL FILES"
+read -r box box_title < <(drive dialog 60 Success "Completed with Errors" Warning Error) ||
+  fail "no result box after INSTALL FILES"
+[[ "$box_title" == Success ]] || fail "INSTALL FILES ended with the box '$box_title'"
+drive answer "$box" ok || fail "could not close the result box"
+
+for terminal in "$terminals"/*/; do
+  for entry in "${kit[@]}"; do
+    installed="$terminal/MQL5/$entry"
+    [[ -f "$installed" ]] || fail "not installed: $installed"
+    cmp -s "$installed" "$sandbox/program/$(basename "$entry")" || fail "installed bytes differ: $installed"
+    [[ "$(stat -c %Y "$installed")" == "$kit_time" ]] ||
+      fail "installed without the kit's modification time: $installed ($(stat -c %y "$installed"))"
+  done
+done
+echo "wine checks: INSTALL FILES put ${#kit[@]} kit files into each of 3 terminals with the kit's times"
+
+drive click "$window" select-all || fail "could not press Select All"
+drive click "$window" uninstall || fail "could not press UNINSTALL FILES"
+read -r box box_title < <(drive dialog 30 Confirm) || fail "no confirmation asked before UNINSTALL FILES"
+drive answer "$box" yes || fail "could not answer Yes"
+read -r box box_title < <(drive dialog 60 Success "Completed with Errors" Warning Error) ||
+  fail "no result box after UNINSTALL FILES"
+[[ "$box_title" == Success ]] || fail "UNINSTALL FILES ended with the box '$box_title'"
+drive answer "$box" ok || fail "could not close the result box"
+
+for terminal in "$terminals"/*/; do
+  for entry in "${kit[@]}"; do
+    [[ ! -e "$terminal/MQL5/$entry" ]] || fail "still there after UNINSTALL FILES: $terminal/MQL5/$entry"
+  done
+done
+echo "wine checks: UNINSTALL FILES with Yes removed them from all 3 terminals"
+close_program "$window"
+echo "wine checks: passed"
