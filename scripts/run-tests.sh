@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up on Debian 12 (as root) and runs every test: the native build with the
-# window tests on Qt's offscreen platform, and the core tests built for Windows under Wine.
+# window tests on Qt's offscreen platform, the core tests built for Windows under Wine, and the
+# Windows program itself: built with a static Qt, bundled, and driven under Wine.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -17,6 +18,21 @@ wineprefix="$(mktemp -d /tmp/installer-wine.XXXXXX)"
 trap 'rm -rf "$wineprefix"' EXIT
 (cd build/windows && WINEPREFIX="$wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
    ctest --output-on-failure --timeout 300)
+
+echo "== Windows program: VormalinManager.exe with a static Qt (built once, then cached), its bundle, under Wine"
+scripts/build.sh windows-gui
+if [[ -f build/win-gui/tests/window_tests.exe ]]; then
+  (cd build/win-gui && WINEPREFIX="$wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
+     ctest --output-on-failure --timeout 300 --tests-regex window_tests)
+fi
+bundle="$(scripts/make-bundle.sh | tail -1 | cut -d' ' -f1)"
+unpacked="$(mktemp -d /tmp/installer-bundle-check.XXXXXX)"
+unzip -q "$bundle" -d "$unpacked"
+# The checks run the exe the zip ships.
+python3 tests/wine/exe_checks.py "$unpacked/VormalinManager.exe" \
+  "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/win-gui/CMakeCache.txt)"
+tests/wine/wine_checks.sh "$unpacked/VormalinManager.exe" demo/installer_config.json
+rm -rf "$unpacked"
 
 echo "== Sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer, leak checking) and tests"
 scripts/build.sh sanitize

@@ -5,7 +5,8 @@ in a screenshot of the window, not by fixed coordinates, so a change of layout d
 the driver: the program's buttons are filled with the theme's blue.
 
   drive.py window TITLE [SECONDS]       waits for a visible window titled TITLE, prints its id
-  drive.py click WINDOW BUTTON          BUTTON: select-all | clear-all | install | uninstall
+  drive.py click WINDOW BUTTON          BUTTON: select-all | clear-all | install | uninstall |
+                                        second-tab (the tab right of the selected one)
   drive.py dialog SECONDS TITLE...      waits for a dialog with one of the titles, prints
                                         "<id> <title>"
   drive.py answer WINDOW BUTTON         BUTTON: ok (the last button) | yes (first) | no (second)
@@ -102,6 +103,10 @@ def blue_regions(window: str) -> list[tuple[int, int, int, int]]:
 
 def main_window_button(window: str, button: str) -> tuple[int, int, int, int]:
     regions = blue_regions(window)
+    if button == "second-tab":
+        # The selected tab is the topmost blue area; the next tab lies just right of it.
+        tab = min(regions, key=lambda r: r[1])
+        return (tab[0] + tab[2] + 4, tab[1], tab[2], tab[3])
     window_width = int(run("xdotool", "getwindowgeometry", "--shell", window)
                        .split("WIDTH=")[1].split()[0])
     # INSTALL FILES and UNINSTALL FILES span the page: the two lowest wide areas.
