@@ -1,0 +1,249 @@
+#include "deploy/install_status.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/text.h"
+#include "deploy/deploy.h"
+#include "deploy/entries.h"
+#include "support/failures.h"
+#include "support/files.h"
+#include "support/privileges.h"
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace installer {
+namespace {
+
+using test::on_windows;
+
+// Two experts, one indicator and one template: four files per terminal.
+const FileLists KIT_LISTS{
+    .experts = {"Alpha.ex5", "Beta.ex5"},
+    .indicators = {"Gamma.ex5"},
+    .scripts = {},
+    .templates = {"chart.tpl"},
+};
+
+// A program folder with the kit of KIT_LISTS and terminal data folders beside it; terminals
+// are filled by the real install, then altered.
+class InstallStatusTest : public test::TempDirTest {
+ protected:
+  void SetUp() override {
+    for (const std::string name : {"Alpha.ex5", "Beta.ex5", "Gamma.ex5", "chart.tpl"})
+      test::write_bytes(program() / name, "kit " + name);
+  }
+
+ public:  // the alterations of the state table reach the folders through these
+  fs::path program() const { return dir / "program"; }
+  fs::path terminal(const std::string& name = "T") const { return dir / "terminals" / name; }
+  TerminalInfo info(const std::string& name = "T") const { return {path_to_utf8(terminal(name)), name}; }
+  fs::path experts(const std::string& name = "T") const { return category_folder(terminal(name), Category::Experts); }
+
+ protected:
+
+  void install(const std::string& name = "T", const FileLists& lists = KIT_LISTS) {
+    fs::create_directories(terminal(name));
+    const DeployOutcome outcome = install_to_terminals(program(), {info(name)}, lists);
+    ASSERT_TRUE(outcome.failures.empty()) << outcome.failures.front().error;
+  }
+
+  InstallStatus status_of(const std::string& name = "T", const FileLists& lists = KIT_LISTS) const {
+    const std::vector<InstallStatus> statuses = installation_statuses(program(), {info(name)}, lists);
+    EXPECT_EQ(statuses.size(), 1u);
+    return statuses.empty() ? InstallStatus{} : statuses.front();
+  }
+};
+
+struct StateCase {
+  const char* name;
+  bool install_first;
+  std::function<void(const InstallStatusTest&)> alter;
+  InstallStatus expected;
+};
+
+TEST_F(InstallStatusTest, StatesFollowWhatLiesAtEachCopyTarget) {
+  const auto later = [](const fs::path& file) { fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(5)); };
+  const std::vector<StateCase> cases = {
+      {"nothing there", false, [](const InstallStatusTest&) {}, {InstallState::NotInstalled, 0, 4}},
+      {"terminal folder absent", false, [](const InstallStatusTest& t) { fs::remove_all(t.terminal()); },
+       {InstallState::NotInstalled, 0, 4}},
+      {"fresh install", true, [](const InstallStatusTest&) {}, {InstallState::Installed, 4, 4}},
+      {"one copy with another time", true, [&](const InstallStatusTest& t) { later(t.experts() / "Beta.ex5"); },
+       {InstallState::UpdateAvailable, 4, 4}},
+      {"one copy with another size, same time", true,
+       [](const InstallStatusTest& t) {
+         const fs::path copy = t.experts() / "Alpha.ex5";
+         const auto time = fs::last_write_time(copy);
+         test::write_bytes(copy, "a longer text than the kit's");
+         fs::last_write_time(copy, time);
+       },
+       {InstallState::UpdateAvailable, 4, 4}},
+      {"a folder at a target", true,
+       [](const InstallStatusTest& t) {
+         fs::remove(t.experts() / "Alpha.ex5");
+         fs::create_directory(t.experts() / "Alpha.ex5");
+       },
+       {InstallState::UpdateAvailable, 4, 4}},
+      {"two copies removed", true,
+       [](const InstallStatusTest& t) {
+         fs::remove(t.experts() / "Alpha.ex5");
+         fs::remove(category_folder(t.terminal(), Category::Templates) / "chart.tpl");
+       },
+       {InstallState::PartlyInstalled, 2, 4}},
+      {"a category folder that is a file", true,
+       [](const InstallStatusTest& t) {
+         fs::remove_all(t.experts());
+         test::write_bytes(t.experts(), "not a folder");
+       },
+       {InstallState::PartlyInstalled, 2, 4}},
+      {"only one copy, nothing else", false,
+       [](const InstallStatusTest& t) {
+         fs::create_directories(t.experts());
+         fs::copy_file(t.program() / "Beta.ex5", t.experts() / "Beta.ex5");
+       },
+       {InstallState::PartlyInstalled, 1, 4}},
+  };
+  for (const StateCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(terminal());
+    fs::create_directories(terminal());
+    if (c.install_first) install();
+    c.alter(*this);
+    EXPECT_EQ(status_of(), c.expected);
+  }
+}
+
+TEST_F(InstallStatusTest, KitFileChangedAfterTheInstallIsAnUpdateUntilInstalledAgain) {
+  install();
+  ASSERT_EQ(status_of().state, InstallState::Installed);
+
+  // Same size, new content and a newer time: a new build of the expert.
+  const fs::path kit = program() / "Gamma.ex5";
+  const auto installed_time = fs::last_write_time(kit);
+  test::write_bytes(kit, "KIT Gamma.ex5");
+  fs::last_write_time(kit, installed_time + std::chrono::hours(1));
+  EXPECT_EQ(status_of(), (InstallStatus{InstallState::UpdateAvailable, 4, 4}));
+
+  install();
+  EXPECT_EQ(status_of(), (InstallStatus{InstallState::Installed, 4, 4}));
+}
+
+TEST_F(InstallStatusTest, TimesDifferingBelowASecondCount) {
+  install();
+  const fs::path copy = experts() / "Alpha.ex5";
+  fs::last_write_time(copy, fs::last_write_time(copy) + std::chrono::microseconds(1));
+  EXPECT_EQ(status_of().state, InstallState::UpdateAvailable);
+}
+
+TEST_F(InstallStatusTest, RefusedAndMissingEntriesNeverMatch) {
+  install();
+  // A refused entry counts as a file that is never there.
+  FileLists with_refused = KIT_LISTS;
+  with_refused.scripts = {"../outside.ex5"};
+  EXPECT_EQ(status_of("T", with_refused), (InstallStatus{InstallState::PartlyInstalled, 4, 5}));
+
+  // A kit file gone from the program folder: its earlier copy is there but matches nothing.
+  fs::remove(program() / "Beta.ex5");
+  EXPECT_EQ(status_of(), (InstallStatus{InstallState::UpdateAvailable, 4, 4}));
+  fs::remove(experts() / "Beta.ex5");
+  EXPECT_EQ(status_of(), (InstallStatus{InstallState::PartlyInstalled, 3, 4}));
+
+  // A kit entry that is a folder is never a match either.
+  fs::create_directory(program() / "Beta.ex5");
+  test::write_bytes(experts() / "Beta.ex5", "");
+  EXPECT_EQ(status_of().state, InstallState::UpdateAvailable);
+}
+
+TEST_F(InstallStatusTest, EntriesSharingATargetAreOneFileJudgedByTheLastKit) {
+  test::write_bytes(program() / "old" / "Same.ex5", "old build");
+  test::write_bytes(program() / "new" / "Same.ex5", "new build, longer");
+  const FileLists lists{
+      .experts = {"old/Same.ex5", "new\\Same.ex5", "Alpha.ex5", "Alpha.ex5", " "},
+      .indicators = {"Alpha.ex5"},  // another folder: another file
+      .scripts = {},
+      .templates = {},
+  };
+  install("T", lists);
+  EXPECT_EQ(status_of("T", lists), (InstallStatus{InstallState::Installed, 3, 3}));
+}
+
+TEST_F(InstallStatusTest, EmptyListsShowNothing) {
+  install();
+  EXPECT_EQ(status_of("T", FileLists{}), (InstallStatus{InstallState::NotInstalled, 0, 0}));
+}
+
+TEST_F(InstallStatusTest, OneStatusPerTerminalInTheGivenOrder) {
+  install("B");
+  install("C");
+  fs::remove(experts("C") / "Alpha.ex5");
+  fs::create_directories(terminal("A"));
+  const std::vector<InstallStatus> statuses =
+      installation_statuses(program(), {info("B"), info("A"), info("C"), info("B")}, KIT_LISTS);
+  const std::vector<InstallStatus> expected = {{InstallState::Installed, 4, 4},
+                                               {InstallState::NotInstalled, 0, 4},
+                                               {InstallState::PartlyInstalled, 3, 4},
+                                               {InstallState::Installed, 4, 4}};
+  EXPECT_EQ(statuses, expected);
+}
+
+TEST_F(InstallStatusTest, LinksAreJudgedByWhatTheyPointTo) {
+  if (on_windows()) GTEST_SKIP() << "symbolic links need privileges on Windows";
+  install();
+  // A link to a file with the kit's size and time matches, as a copy would.
+  const fs::path elsewhere = dir / "elsewhere.ex5";
+  fs::rename(experts() / "Alpha.ex5", elsewhere);
+  fs::create_symlink(elsewhere, experts() / "Alpha.ex5");
+  EXPECT_EQ(status_of(), (InstallStatus{InstallState::Installed, 4, 4}));
+
+  // A dangling link is no file.
+  fs::remove(elsewhere);
+  EXPECT_EQ(status_of(), (InstallStatus{InstallState::PartlyInstalled, 3, 4}));
+}
+
+TEST_F(InstallStatusTest, ALinkLoopMakesTheTerminalUnknown) {
+  if (on_windows()) GTEST_SKIP() << "symbolic links need privileges on Windows";
+  install();
+  install("Other");
+  fs::remove(experts() / "Beta.ex5");
+  fs::create_symlink("Beta.ex5", experts() / "Beta.ex5");  // points to itself
+  const std::vector<InstallStatus> statuses = installation_statuses(program(), {info(), info("Other")}, KIT_LISTS);
+  ASSERT_EQ(statuses.size(), 2u);
+  EXPECT_EQ(statuses[0], (InstallStatus{InstallState::Unknown, 0, 0}));
+  EXPECT_EQ(statuses[1].state, InstallState::Installed);  // the next terminal is examined as usual
+}
+
+TEST_F(InstallStatusTest, ATerminalThatCannotBeSearchedIsUnknown) {
+  if (!test::can_run_without_overrides())
+    GTEST_SKIP() << "needs a child process without root's override rights (Linux only)";
+  install();
+  install("Open");
+  // Root ignores file modes; the check runs in a child that has dropped that right.
+  fs::permissions(terminal() / "MQL5", fs::perms::none);
+  const fs::path program_dir = program();
+  const std::vector<TerminalInfo> terminals = {info(), info("Open")};
+  const auto texts = test::run_without_overrides([&] {
+    std::string text;
+    for (const InstallStatus& status : installation_statuses(program_dir, terminals, KIT_LISTS))
+      text += status_text(status) + ";";
+    return text;
+  });
+  fs::permissions(terminal() / "MQL5", fs::perms::owner_all);
+  EXPECT_EQ(texts, "Unknown;Installed;");
+}
+
+TEST(StatusText, NamesEachState) {
+  EXPECT_EQ(status_text({InstallState::NotInstalled, 0, 10}), "");
+  EXPECT_EQ(status_text({InstallState::Installed, 10, 10}), "Installed");
+  EXPECT_EQ(status_text({InstallState::UpdateAvailable, 10, 10}), "Update available");
+  EXPECT_EQ(status_text({InstallState::PartlyInstalled, 3, 10}), "Partly installed (3 of 10)");
+  EXPECT_EQ(status_text({InstallState::Unknown, 0, 0}), "Unknown");
+}
+
+}  // namespace
+}  // namespace installer
