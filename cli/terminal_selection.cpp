@@ -1,0 +1,59 @@
+#include "cli/terminal_selection.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "base/text.h"
+
+namespace fs = std::filesystem;
+
+namespace installer {
+
+namespace {
+
+bool leads_to_same_folder(const std::string& name, const fs::path& given, const TerminalInfo& terminal) {
+  if (name == terminal.path) return true;
+  std::error_code error;
+  return fs::equivalent(given, path_from_utf8(terminal.path), error) && !error;
+}
+
+// The indexes of the terminals `name` stands for.
+std::vector<std::size_t> matches_of(const std::vector<TerminalInfo>& scanned, const std::string& name) {
+  std::vector<std::size_t> matches;
+  for (std::size_t i = 0; i < scanned.size(); ++i) {
+    if (data_folder_name(scanned[i]) == name) matches.push_back(i);
+  }
+  if (!matches.empty()) return matches;
+  const fs::path given = path_from_utf8(name);
+  for (std::size_t i = 0; i < scanned.size(); ++i) {
+    if (leads_to_same_folder(name, given, scanned[i])) matches.push_back(i);
+  }
+  return matches;
+}
+
+}  // namespace
+
+std::string data_folder_name(const TerminalInfo& terminal) {
+  const fs::path folder = path_from_utf8(terminal.path);
+  // A trailing separator leaves an empty last component; the folder's name is the one before.
+  return path_to_utf8(folder.has_filename() ? folder.filename() : folder.parent_path().filename());
+}
+
+TerminalSelection select_terminals(const std::vector<TerminalInfo>& scanned, const std::vector<std::string>& names) {
+  std::vector<bool> chosen(scanned.size(), false);
+  for (const std::string& name : names) {
+    const std::vector<std::size_t> matches = matches_of(scanned, name);
+    if (matches.empty()) return {{}, "Unknown terminal '" + name + "': --list shows the terminals found."};
+    if (matches.size() > 1)
+      return {{}, "Terminal '" + name + "' matches " + std::to_string(matches.size()) +
+                      " terminals: give its full path."};
+    chosen[matches.front()] = true;
+  }
+  TerminalSelection selection;
+  for (std::size_t i = 0; i < scanned.size(); ++i) {
+    if (chosen[i]) selection.terminals.push_back(scanned[i]);
+  }
+  return selection;
+}
+
+}  // namespace installer

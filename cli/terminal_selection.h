@@ -1,0 +1,25 @@
+#pragma once
+// Picking terminals of the scan by the names given on the command line.
+
+#include <string>
+#include <vector>
+
+#include "terminals/terminal_info.h"
+
+namespace installer {
+
+// The last component of a terminal's data folder: the name --list shows and --terminal takes.
+std::string data_folder_name(const TerminalInfo& terminal);
+
+struct TerminalSelection {
+  std::vector<TerminalInfo> terminals;  // in scan order, each once
+  std::string error;                    // empty when every name was found once
+};
+
+// The terminals named by `names`. A name is a data folder's name; when no terminal has a
+// data folder of that name, it is taken as a path that must lead to the same folder as a
+// terminal's (the same text, or the same file-system folder). A name that matches no terminal,
+// or several, is an error, and nothing is selected.
+TerminalSelection select_terminals(const std::vector<TerminalInfo>& scanned, const std::vector<std::string>& names);
+
+}  // namespace installer

@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# End-to-end check of the real program's command line: a copy of the executable in a
+# temporary program folder with a kit and its installer_config.json, APPDATA at a temporary
+# folder with terminals. It runs with no display at all (DISPLAY, WAYLAND_DISPLAY and
+# QT_QPA_PLATFORM unset), so a window, or even a QApplication, would make it fail.
+# Usage: cli_e2e.sh PROGRAM
+set -uo pipefail
+program="$1"
+
+fail() { echo "cli e2e: FAILED: $*" >&2; exit 1; }
+
+work="$(mktemp -d /tmp/installer-cli-e2e.XXXXXX)"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/program" "$work/appdata"
+cp "$program" "$work/program/"
+exe="$work/program/$(basename "$program")"
+terminals="$work/appdata/MetaQuotes/Terminal"
+
+printf 'expert' >"$work/program/Core.ex5"
+printf 'template' >"$work/program/chart.tpl"
+write_config() {  # experts and templates as JSON arrays
+  printf '{\n    "experts": %s,\n    "indicators": [],\n    "scripts": [],\n    "templates": %s\n}' "$1" "$2" \
+    >"$work/program/installer_config.json"
+}
+write_config '["Core.ex5"]' '["chart.tpl"]'
+
+# origin.txt as MetaTrader writes it: UTF-16 LE with its byte-order mark.
+add_terminal() {
+  mkdir -p "$terminals/$1/MQL5"
+  { printf '\xff\xfe'; printf '%s' "C:\\Program Files\\$2" | iconv -f UTF-8 -t UTF-16LE; } >"$terminals/$1/origin.txt"
+}
+add_terminal AAAA "Alpha MT5"
+add_terminal BBBB "Bäta MT5"
+
+# Runs the program from another folder with no display; sets $out, $err and $status.
+run() {
+  (cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM APPDATA="$work/appdata" \
+     timeout 60 "$exe" "$@" >"$work/out" 2>"$work/err")
+  status=$?
+  out="$(cat "$work/out")"
+  err="$(cat "$work/err")"
+}
+expect() {  # expect STATUS "expected stdout" "expected stderr" -- args...
+  local want_status="$1" want_out="$2" want_err="$3"
+  shift 4
+  run "$@"
+  [[ "$status" == "$want_status" ]] || fail "$* ended with $status, expected $want_status; stderr: $err"
+  [[ "$out" == "$want_out" ]] || fail "$*: stdout was
+$out
+expected
+$want_out"
+  [[ "$err" == "$want_err" ]] || fail "$*: stderr was
+$err
+expected
+$want_err"
+}
+name_of() { case "$1" in AAAA) echo "Alpha MT5" ;; BBBB) echo "Bäta MT5" ;; esac; }
+# The terminals in the order the program scans them (the listing order of the folder).
+run --list
+mapfile -t order < <(cut -f1 <<<"$out")
+[[ "${#order[@]}" == 2 ]] || fail "--list shows ${#order[@]} terminals, expected 2: $out"
+
+expect 0 "Vormalin Manager $(sed -n 's/^project(VormalinManager VERSION \([0-9.]*\).*/\1/p' \
+  "$(dirname "$0")/../../CMakeLists.txt")" "" -- --version
+expect 0 "${order[0]}		$(name_of "${order[0]}")
+${order[1]}		$(name_of "${order[1]}")" "" -- --list
+
+# Install into one terminal named by its full path, then into all.
+expect 0 "ok	BBBB	Bäta MT5
+Installed successfully to 1 terminals." "" -- --install --terminal "$terminals/BBBB"
+[[ "$(cat "$terminals/BBBB/MQL5/Experts/Core.ex5")" == expert ]] || fail "Core.ex5 was not installed"
+[[ ! -e "$terminals/AAAA/MQL5/Experts" ]] || fail "a terminal not named was touched"
+run --list
+grep -qx "BBBB	Installed	Bäta MT5" <<<"$out" || fail "--list does not show BBBB installed: $out"
+grep -qx "AAAA		Alpha MT5" <<<"$out" || fail "--list does not show AAAA without the kit: $out"
+
+expect 0 "ok	${order[0]}	$(name_of "${order[0]}")
+ok	${order[1]}	$(name_of "${order[1]}")
+Installed successfully to 2 terminals." "" -- --install --all
+
+# A terminal that fails: a folder where its copy must go. The other is still served.
+rm "$terminals/AAAA/MQL5/Profiles/Templates/chart.tpl"
+mkdir "$terminals/AAAA/MQL5/Profiles/Templates/chart.tpl"
+run --install --all
+[[ "$status" == 1 ]] || fail "a failing terminal gave status $status, expected 1"
+grep -q "^failed	AAAA	Alpha MT5	.*chart.tpl" <<<"$out" || fail "no failure line for AAAA: $out"
+grep -qx "ok	BBBB	Bäta MT5" <<<"$out" || fail "BBBB was not served: $out"
+[[ "$(tail -1 <<<"$out")" == "Installed successfully to 1 terminals." ]] || fail "wrong summary: $out"
+rmdir "$terminals/AAAA/MQL5/Profiles/Templates/chart.tpl"
+
+# Refusals: exit 2, the window's texts on stderr, nothing touched.
+before="$(cd "$terminals" && find . -printf '%p %s %T@\n' | sort)"
+expect 2 "" "VormalinManager: --install needs --all or --terminal NAME
+Try 'VormalinManager --help'." -- --install
+expect 2 "" "VormalinManager: unknown option '--bogus'
+Try 'VormalinManager --help'." -- --list --bogus
+expect 2 "" "Unknown terminal 'CCCC': --list shows the terminals found." -- --uninstall --terminal AAAA --terminal CCCC
+write_config '["Core.ex5", "Gone.ex5"]' '["chart.tpl"]'
+expect 2 "" "Files not found:
+Gone.ex5" -- --install --all
+write_config '["Core.ex5", "../up.ex5"]' '["chart.tpl"]'
+expect 2 "" "These entries are not file names inside the program folder:
+../up.ex5" -- --uninstall --all
+[[ "$(cd "$terminals" && find . -printf '%p %s %T@\n' | sort)" == "$before" ]] || fail "a refused command touched a terminal"
+
+# Uninstall asks nothing.
+write_config '["Core.ex5"]' '["chart.tpl"]'
+expect 0 "ok	BBBB	Bäta MT5
+Deleted files from 1 terminals." "" -- --uninstall --terminal BBBB
+[[ ! -e "$terminals/BBBB/MQL5/Experts/Core.ex5" ]] || fail "Core.ex5 was not removed"
+
+# No terminal at all.
+rm -rf "$terminals"
+expect 2 "" "No MT5 Terminals found." -- --install --all
+
+run --help
+[[ "$status" == 0 && "$out" == Usage:* ]] || fail "--help: status $status, output $out"
+echo "cli e2e: passed"

@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/text.h"
+#include "cli/arguments.h"
+#include "cli/run_command.h"
+#include "config/config_store.h"
+#include "deploy/entries.h"
+#include "support/failures.h"
+#include "support/files.h"
+#include "support/temp_dir.h"
+#include "terminals/discovery.h"
+
+namespace fs = std::filesystem;
+
+namespace installer {
+namespace {
+
+using Args = std::vector<std::string>;
+
+TEST(CommandLineDispatch, AnyOptionOfTheCommandLineKeepsTheWindowClosed) {
+  EXPECT_FALSE(is_command_line({}));
+  EXPECT_FALSE(is_command_line({"some", "ignored", "arguments"}));
+  EXPECT_FALSE(is_command_line({"-list", "--lists", "--ALL", "list"}));
+  for (const Args& args : {Args{"--list"}, Args{"x", "--install"}, Args{"--uninstall"}, Args{"--help"},
+                           Args{"--version"}, Args{"--all"}, Args{"--terminal"}, Args{"--terminal=A"}})
+    EXPECT_TRUE(is_command_line(args)) << args.back();
+}
+
+struct ParseCase {
+  Args args;
+  std::string error;  // empty: the arguments are usable
+};
+
+TEST(CommandLineParse, UsageErrors) {
+  const std::vector<ParseCase> cases = {
+      {{"--list"}, ""},
+      {{"--help"}, ""},
+      {{"--install", "--all"}, ""},
+      {{"--terminal", "A", "--uninstall", "--terminal=B"}, ""},
+      {{"--install"}, "--install needs --all or --terminal NAME"},
+      {{"--uninstall"}, "--uninstall needs --all or --terminal NAME"},
+      {{"--install", "--uninstall", "--all"}, "give only one of --list, --install, --uninstall, --help, --version"},
+      {{"--list", "--list"}, "give only one of --list, --install, --uninstall, --help, --version"},
+      {{"--all"}, "give one of --list, --install, --uninstall, --help, --version"},
+      {{"--install", "--terminal"}, "--terminal needs a value: the data folder's name or its full path"},
+      {{"--install", "--terminal", "--all"}, "--terminal needs a value: the data folder's name or its full path"},
+      {{"--install", "--terminal", ""}, "--terminal needs a value: the data folder's name or its full path"},
+      {{"--install", "--terminal="}, "--terminal needs a value: the data folder's name or its full path"},
+      {{"--install", "--all", "--terminal", "A"}, "give either --all or --terminal NAME, not both"},
+      {{"--list", "--all"}, "--all and --terminal go with --install or --uninstall only"},
+      {{"--version", "--terminal", "A"}, "--all and --terminal go with --install or --uninstall only"},
+      {{"--list", "--verbose"}, "unknown option '--verbose'"},
+      {{"--list", "-l"}, "unknown option '-l'"},
+      {{"--list", "extra"}, "unexpected argument 'extra'"},
+  };
+  for (const ParseCase& c : cases) {
+    std::string joined;
+    for (const std::string& arg : c.args) joined += arg + " ";
+    EXPECT_EQ(parse_arguments(c.args).error, c.error) << joined;
+  }
+}
+
+TEST(CommandLineParse, TerminalsKeepTheirOrderAndText) {
+  const ParsedArguments parsed =
+      parse_arguments({"--uninstall", "--terminal", "B 1", "--terminal=/x/A", "--terminal", "-odd"});
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  EXPECT_EQ(parsed.command_line.command, Command::Uninstall);
+  EXPECT_FALSE(parsed.command_line.all);
+  EXPECT_EQ(parsed.command_line.terminals, (Args{"B 1", "/x/A", "-odd"}));
+}
+
+// Lines of a text, without their line feeds.
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+const FileLists KIT_LISTS{
+    .experts = {"Core.ex5"},
+    .indicators = {"Meter.ex5"},
+    .scripts = {},
+    .templates = {"chart.tpl"},
+};
+
+// A program folder with a kit and its saved lists, and an APPDATA with terminals.
+class CommandLineRun : public test::TempDirTest {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"Core.ex5", "Meter.ex5", "chart.tpl"}) test::write_bytes(program() / name, name);
+    save(KIT_LISTS);
+    context.program_dir = program();
+    context.environment.appdata = path_to_utf8(dir / "appdata");
+  }
+
+  fs::path program() const { return dir / "program"; }
+  fs::path terminal(const std::string& folder) const {
+    return dir / "appdata" / "MetaQuotes" / "Terminal" / path_from_utf8(folder);
+  }
+  std::string terminal_text(const std::string& folder) const { return path_to_utf8(terminal(folder)); }
+
+  void save(const FileLists& lists) { ASSERT_TRUE(save_config(program(), lists).ok()); }
+
+  void add_terminal(const std::string& folder, const std::string& broker) {
+    fs::create_directories(terminal(folder) / "MQL5");
+    // origin.txt as MetaTrader writes it: UTF-16 LE with its mark; ASCII names only here.
+    std::string bytes = "\xFF\xFE";
+    for (const char c : "C:\\Program Files\\" + broker) bytes += std::string{c, '\0'};
+    test::write_bytes(terminal(folder) / "origin.txt", bytes);
+  }
+
+  fs::path copy_in(const std::string& folder, Category category, const std::string& name) const {
+    return category_folder(terminal(folder), category) / name;
+  }
+
+  // Runs the command line; its output lands in `out` and `err`.
+  int run(const Args& args) {
+    out.str("");
+    err.str("");
+    return run_command_line(args, context, out, err);
+  }
+
+  // The tree of every terminal, to show that a refused command touched nothing.
+  std::vector<std::string> terminals_tree() const { return test::tree_listing(dir / "appdata"); }
+
+  CommandContext context;
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+TEST_F(CommandLineRun, ListShowsEachTerminalInScanOrderWithItsStatus) {
+  add_terminal("AAA", "Alpha MT5");
+  add_terminal("BBB", "Beta MT5");
+  add_terminal("CCC", "Alpha MT5");  // display names can repeat; the folder tells them apart
+  ASSERT_EQ(run({"--install", "--terminal", "BBB", "--terminal", "CCC"}), 0) << err.str();
+  fs::remove(copy_in("CCC", Category::Templates, "chart.tpl"));
+
+  ASSERT_EQ(run({"--list"}), 0) << err.str();
+  EXPECT_EQ(err.str(), "");
+  std::vector<std::string> expected;
+  for (const TerminalInfo& scanned : get_mt5_folders(context.environment)) {
+    const std::string folder = fs::path(scanned.path).filename().string();
+    const std::string status = folder == "AAA" ? "" : folder == "BBB" ? "Installed" : "Partly installed (2 of 3)";
+    expected.push_back(folder + "\t" + status + "\t" + scanned.name);
+  }
+  ASSERT_EQ(expected.size(), 3u);
+  EXPECT_EQ(lines_of(out.str()), expected);
+}
+
+TEST_F(CommandLineRun, InstallAllServesEveryTerminalAndSaysSo) {
+  add_terminal("AAA", "Alpha MT5");
+  add_terminal("BBB", "Beta MT5");
+  ASSERT_EQ(run({"--install", "--all"}), 0) << err.str();
+  EXPECT_EQ(err.str(), "");
+
+  std::vector<std::string> expected;
+  for (const TerminalInfo& scanned : get_mt5_folders(context.environment))
+    expected.push_back("ok\t" + fs::path(scanned.path).filename().string() + "\t" + scanned.name);
+  expected.push_back("Installed successfully to 2 terminals.");
+  EXPECT_EQ(lines_of(out.str()), expected);
+  for (const std::string folder : {"AAA", "BBB"}) {
+    EXPECT_EQ(test::read_bytes(copy_in(folder, Category::Experts, "Core.ex5")), "Core.ex5");
+    EXPECT_EQ(test::read_bytes(copy_in(folder, Category::Templates, "chart.tpl")), "chart.tpl");
+  }
+}
+
+TEST_F(CommandLineRun, NamedTerminalsAloneAreServedByFolderNameOrFullPath) {
+  add_terminal("AAA", "Alpha MT5");
+  add_terminal("BBB", "Beta MT5");
+  add_terminal("CCC", "Gamma MT5");
+  // Named out of scan order and twice: each is served once, in scan order.
+  ASSERT_EQ(run({"--install", "--terminal", terminal_text("CCC"), "--terminal", "AAA", "--terminal=AAA"}), 0)
+      << err.str();
+
+  const std::vector<std::string> lines = lines_of(out.str());
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines.back(), "Installed successfully to 2 terminals.");
+  EXPECT_TRUE(fs::exists(copy_in("AAA", Category::Experts, "Core.ex5")));
+  EXPECT_FALSE(fs::exists(copy_in("BBB", Category::Experts, "Core.ex5")));
+  EXPECT_TRUE(fs::exists(copy_in("CCC", Category::Experts, "Core.ex5")));
+
+  // A path that leads to the same folder in other words names it too.
+  ASSERT_EQ(run({"--uninstall", "--terminal", path_to_utf8(terminal("BBB") / ".." / "CCC")}), 0) << err.str();
+  EXPECT_EQ(lines_of(out.str()), (std::vector<std::string>{"ok\tCCC\tGamma MT5", "Deleted files from 1 terminals."}));
+  EXPECT_FALSE(fs::exists(copy_in("CCC", Category::Experts, "Core.ex5")));
+}
+
+TEST_F(CommandLineRun, NonAsciiFolderNamesWork) {
+  const std::string folder = "Vorm\xC3\xA4lin \xE6\x97\xA5\xE6\x9C\xAC";  // "Vormälin 日本"
+  add_terminal(folder, "Broker MT5");
+  ASSERT_EQ(run({"--install", "--terminal", folder}), 0) << err.str();
+  EXPECT_EQ(lines_of(out.str()).front(), "ok\t" + folder + "\tBroker MT5");
+  ASSERT_EQ(run({"--list"}), 0);
+  EXPECT_EQ(out.str(), folder + "\tInstalled\tBroker MT5\n");
+}
+
+TEST_F(CommandLineRun, AFailingTerminalIsNamedWithItsReasonAndTheOthersAreServed) {
+  add_terminal("AAA", "Alpha MT5");
+  add_terminal("BBB", "Beta MT5");
+  // A folder where the copy must go: the install there fails.
+  fs::create_directories(copy_in("BBB", Category::Indicators, "Meter.ex5") / "inside");
+
+  EXPECT_EQ(run({"--install", "--all"}), 1);
+  const std::vector<std::string> lines = lines_of(out.str());
+  ASSERT_EQ(lines.size(), 3u) << out.str();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "ok\tAAA\tAlpha MT5"), lines.end()) << out.str();
+  const auto failed = std::find_if(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("failed\tBBB\tBeta MT5\t"); });
+  ASSERT_NE(failed, lines.end()) << out.str();
+  EXPECT_NE(failed->find(path_to_utf8(copy_in("BBB", Category::Indicators, "Meter.ex5"))), std::string::npos) << *failed;
+  EXPECT_EQ(lines.back(), "Installed successfully to 1 terminals.");
+  EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(CommandLineRun, RefusalsComeBeforeAnyTerminalIsTouched) {
+  add_terminal("AAA", "Alpha MT5");
+  ASSERT_EQ(run({"--install", "--all"}), 0);
+  const std::vector<std::string> before = terminals_tree();
+
+  struct Refusal {
+    const char* name;
+    FileLists lists;
+    Args args;
+    std::string message;
+  };
+  FileLists refused = KIT_LISTS;
+  refused.experts = {"Core.ex5", "../up.ex5", "C:evil.ex5"};
+  FileLists missing = KIT_LISTS;
+  missing.scripts = {"Gone.ex5", "sub/Gone.ex5", "Gone.ex5"};
+  const std::vector<Refusal> refusals = {
+      {"refused entries at install", refused, {"--install", "--all"},
+       "These entries are not file names inside the program folder:\n../up.ex5, C:evil.ex5\n"},
+      {"refused entries at uninstall", refused, {"--uninstall", "--all"},
+       "These entries are not file names inside the program folder:\n../up.ex5, C:evil.ex5\n"},
+      {"missing kit files", missing, {"--install", "--all"}, "Files not found:\nGone.ex5, sub/Gone.ex5, Gone.ex5\n"},
+      {"an unknown terminal among known ones", KIT_LISTS, {"--uninstall", "--terminal", "AAA", "--terminal", "ZZZ"},
+       "Unknown terminal 'ZZZ': --list shows the terminals found.\n"},
+      {"a usage error", KIT_LISTS, {"--uninstall"},
+       "VormalinManager: --uninstall needs --all or --terminal NAME\nTry 'VormalinManager --help'.\n"},
+  };
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.name);
+    save(refusal.lists);
+    EXPECT_EQ(run(refusal.args), 2);
+    EXPECT_EQ(err.str(), refusal.message);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(terminals_tree(), before);
+  }
+}
+
+TEST_F(CommandLineRun, UninstallNeedsNoKitAndAsksNothing) {
+  add_terminal("AAA", "Alpha MT5");
+  ASSERT_EQ(run({"--install", "--all"}), 0);
+  for (const char* name : {"Core.ex5", "Meter.ex5", "chart.tpl"}) fs::remove(program() / name);
+
+  EXPECT_EQ(run({"--uninstall", "--all"}), 0) << err.str();
+  EXPECT_EQ(out.str(), "ok\tAAA\tAlpha MT5\nDeleted files from 1 terminals.\n");
+  EXPECT_FALSE(fs::exists(copy_in("AAA", Category::Experts, "Core.ex5")));
+  EXPECT_TRUE(fs::is_directory(category_folder(terminal("AAA"), Category::Experts)));  // folders stay
+}
+
+TEST_F(CommandLineRun, NoTerminalToActOn) {
+  EXPECT_EQ(run({"--install", "--all"}), 2);
+  EXPECT_EQ(err.str(), "No MT5 Terminals found.\n");
+  EXPECT_EQ(out.str(), "");
+  // Listing nothing is no failure.
+  EXPECT_EQ(run({"--list"}), 0);
+  EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(CommandLineRun, ANameOfTwoTerminalsIsRefused) {
+  if (test::on_windows()) GTEST_SKIP() << "two terminal roots exist only in Wine prefixes";
+  context.environment = ScanEnvironment{};
+  context.environment.wineprefix = path_to_utf8(dir / "prefix");
+  for (const std::string user : {"one", "two"}) {
+    fs::create_directories(dir / "prefix" / "drive_c" / "users" / user / "AppData" / "Roaming" / "MetaQuotes" /
+                           "Terminal" / "SAME" / "MQL5");
+  }
+  ASSERT_EQ(get_mt5_folders(context.environment).size(), 2u);
+  EXPECT_EQ(run({"--install", "--terminal", "SAME"}), 2);
+  EXPECT_EQ(err.str(), "Terminal 'SAME' matches 2 terminals: give its full path.\n");
+
+  const std::string one = path_to_utf8(dir / "prefix" / "drive_c" / "users" / "one" / "AppData" / "Roaming" /
+                                       "MetaQuotes" / "Terminal" / "SAME");
+  EXPECT_EQ(run({"--install", "--terminal", one}), 0) << err.str();
+  EXPECT_TRUE(fs::exists(fs::path(one) / "MQL5" / "Experts" / "Core.ex5"));
+}
+
+TEST_F(CommandLineRun, FirstStartWritesTheDefaults) {
+  fs::remove(config_path(program()));
+  add_terminal("AAA", "Alpha MT5");
+  // The defaults name files this kit lacks.
+  EXPECT_EQ(run({"--install", "--all"}), 2);
+  EXPECT_TRUE(err.str().starts_with("Files not found:\nVormalin_Core.ex5, ")) << err.str();
+  EXPECT_TRUE(fs::exists(config_path(program())));
+}
+
+TEST_F(CommandLineRun, HelpAndVersionNeedNothing) {
+  context.program_dir = dir / "no such folder";
+  EXPECT_EQ(run({"--version"}), 0);
+  EXPECT_EQ(out.str(), std::string("Vormalin Manager ") + INSTALLER_VERSION + "\n");
+  EXPECT_EQ(run({"--help"}), 0);
+  EXPECT_TRUE(out.str().starts_with("Usage: VormalinManager ")) << out.str();
+  EXPECT_EQ(err.str(), "");
+  EXPECT_FALSE(fs::exists(context.program_dir));
+}
+
+}  // namespace
+}  // namespace installer
