@@ -1,24 +1,23 @@
 #include "app/dialogs.h"
 
-#include <QMessageBox>
+#include "app/message_dialog.h"
 
 namespace installer {
 
 void QtDialogs::information(QWidget* parent, const QString& title, const QString& text) {
-  QMessageBox::information(parent, title, text);
+  MessageDialog(MessageKind::Information, title, text, parent).ask();
 }
 
 void QtDialogs::warning(QWidget* parent, const QString& title, const QString& text) {
-  QMessageBox::warning(parent, title, text);
+  MessageDialog(MessageKind::Warning, title, text, parent).ask();
 }
 
 void QtDialogs::error(QWidget* parent, const QString& title, const QString& text) {
-  QMessageBox::critical(parent, title, text);
+  MessageDialog(MessageKind::Error, title, text, parent).ask();
 }
 
 bool QtDialogs::ask_yes_no(QWidget* parent, const QString& title, const QString& text) {
-  return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
-         QMessageBox::Yes;
+  return MessageDialog(MessageKind::Question, title, text, parent).ask();
 }
 
 }  // namespace installer

@@ -17,7 +17,7 @@ class Dialogs {
   virtual bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) = 0;
 };
 
-// The real boxes: QMessageBox of the matching kind.
+// The real boxes: the program's message dialog of the matching kind.
 class QtDialogs final : public Dialogs {
  public:
   void information(QWidget* parent, const QString& title, const QString& text) override;

@@ -1,14 +1,22 @@
 // Vormalin Manager: installs the kit beside this executable into MetaTrader 5 terminals.
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include "app/dialogs.h"
 #include "app/modern_installer_app.h"
 #include "app/theme.h"
-#include "config/program_dir.h"
+#include "cli/arguments.h"
+#include "cli/console.h"
+#include "base/program_dir.h"
 #include "terminals/environment.h"
 
 int main(int argc, char* argv[]) {
+  // An option of the command line runs it instead of the window, before any Qt object exists.
+  if (const std::vector<std::string> arguments = installer::program_arguments(argc, argv);
+      installer::is_command_line(arguments))
+    return installer::run_process_command_line(arguments);
+
   // The program takes no arguments: Qt sees only the program's own name.
   int qt_argc = argc > 0 ? 1 : 0;
   QApplication application(qt_argc, argv);
@@ -16,9 +24,16 @@ int main(int argc, char* argv[]) {
 
   // The program folder, resolved once: home of installer_config.json and of the kit.
   const std::filesystem::path CURRENT_DIR = installer::resolve_program_dir();
+  // The diagnostic lines also go to a small log in the user's local application data
+  // folder, since a windowed program has no standard output to show them.
+  QApplication::setOrganizationName(QStringLiteral("Vormalin"));
+  QApplication::setApplicationName(QStringLiteral("Vormalin Manager"));
+  const QString log_folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
   const installer::AppContext context{
       .program_dir = CURRENT_DIR,
       .environment = installer::ScanEnvironment::from_process(),
+      .log_file = log_folder.isEmpty() ? std::filesystem::path()
+                                       : std::filesystem::path(log_folder.toStdU16String()) / "VormalinManager.log",
   };
   installer::QtDialogs dialogs;
   installer::ModernInstallerApp window(context, dialogs);

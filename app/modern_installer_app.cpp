@@ -1,12 +1,20 @@
 #include "app/modern_installer_app.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/dialogs.h"
+#include "app/install_page.h"
+#include "app/qt_text.h"
+#include "app/settings_page.h"
 #include "app/theme.h"
 #include "config/config_store.h"
+#include "deploy/deploy.h"
+#include "deploy/entries.h"
+#include "deploy/install_status.h"
+#include "terminals/discovery.h"
 
 namespace installer {
 
@@ -19,50 +27,180 @@ constexpr int FOOTER_MARGIN = 5;
 
 const char* const FOOTER_TEXT = "\u00A9 2026 Vormalin. All rights reserved.";
 
+// The wait cursor while a command works; the window does not respond meanwhile.
+class BusyCursor {
+ public:
+  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
 }  // namespace
 
 ModernInstallerApp::ModernInstallerApp(AppContext context, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), context_(std::move(context)), dialogs_(dialogs) {
-  setObjectName(QStringLiteral("mainWindow"));
+    : QMainWindow(parent), context_(std::move(context)), dialogs_(dialogs) {
+  setObjectName(QStringLiteral("ModernInstallerApp"));
   setWindowTitle(QStringLiteral("Vormalin Manager (Reset Support)"));
   resize(WINDOW_WIDTH, WINDOW_HEIGHT);
 
   // Loaded before the tabs: the File Settings tab fills its boxes from it. A missing file
   // is written with the defaults here, so it exists from the first start on.
-  config_data = load_config(context_.program_dir, *context_.diagnostics);
+  LoadedConfig loaded = load_config(context_.program_dir);
+  if (loaded.write_error) write_diagnostic(context_, *loaded.write_error);
+  config_data_ = std::move(loaded.lists);
 
-  auto* layout = new QVBoxLayout(this);
+  auto* central = new QWidget(this);
+  central->setObjectName(QStringLiteral("centralWidget"));
+  auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(TAB_VIEW_MARGIN, TAB_VIEW_MARGIN, TAB_VIEW_MARGIN, FOOTER_MARGIN);
   layout->setSpacing(0);
+  tabview_ = new QTabWidget(central);
+  tabview_->setObjectName(QStringLiteral("tabview"));
+  layout->addWidget(tabview_, 1);
+  setCentralWidget(central);
 
-  tabview = new QTabWidget(this);
-  tabview->setDocumentMode(false);
-  layout->addWidget(tabview, 1);
-
-  tab_install = new QWidget(tabview);
-  tab_install->setObjectName(QStringLiteral("tabPage"));
-  tab_settings = new QWidget(tabview);
-  tab_settings->setObjectName(QStringLiteral("tabPage"));
-  tabview->addTab(tab_install, QStringLiteral("Installation"));
-  tabview->addTab(tab_settings, QStringLiteral("File Settings"));
-  tabview->setCurrentWidget(tab_install);
-
-  setup_install_tab();   // runs the one terminal scan
+  setup_install_tab();  // runs the one terminal scan
   setup_settings_tab();
+  tabview_->setCurrentWidget(tab_install_);
 
   // The footer sits in the window itself, under the tab view; its margins and the tab
   // view's add up.
   layout->addSpacing(TAB_VIEW_MARGIN + FOOTER_MARGIN);
-  lbl_footer = new QLabel(QString::fromUtf8(FOOTER_TEXT), this);
-  lbl_footer->setObjectName(QStringLiteral("footer"));
-  QFont footer_font = lbl_footer->font();
+  lbl_footer_ = new QLabel(QString::fromUtf8(FOOTER_TEXT), central);
+  lbl_footer_->setObjectName(QStringLiteral("lbl_footer"));
+  QFont footer_font = lbl_footer_->font();
   footer_font.setPixelSize(10);
   footer_font.setBold(false);
-  lbl_footer->setFont(footer_font);
-  set_text_colour(lbl_footer, QStringLiteral("#999999"));  // gray60
-  layout->addWidget(lbl_footer, 0, Qt::AlignHCenter);
+  lbl_footer_->setFont(footer_font);
+  set_text_colour(lbl_footer_, QColor(0x99, 0x99, 0x99));  // gray60
+  layout->addWidget(lbl_footer_, 0, Qt::AlignHCenter);
 }
 
 ModernInstallerApp::~ModernInstallerApp() = default;
+
+void ModernInstallerApp::setup_install_tab() {
+  // The only scan of the run: the list is fixed until the next start.
+  tab_install_ = new InstallPage(get_mt5_folders(context_.environment),
+                                 [this](const TerminalInfo& terminal) { return status_of(terminal); }, tabview_);
+  tab_install_->setObjectName(QStringLiteral("tab_install"));
+  tabview_->addTab(tab_install_, QStringLiteral("Installation"));
+  connect(tab_install_, &InstallPage::install_requested, this, &ModernInstallerApp::start_install);
+  connect(tab_install_, &InstallPage::uninstall_requested, this, &ModernInstallerApp::start_delete);
+}
+
+void ModernInstallerApp::setup_settings_tab() {
+  tab_settings_ = new SettingsPage(config_data_, this, tabview_);
+  tab_settings_->setObjectName(QStringLiteral("tab_settings"));
+  tabview_->addTab(tab_settings_, QStringLiteral("File Settings"));
+  connect(tab_settings_, &SettingsPage::save_requested, this, &ModernInstallerApp::save_settings_ui);
+  connect(tab_settings_, &SettingsPage::reset_requested, this, &ModernInstallerApp::reset_to_default);
+}
+
+std::string ModernInstallerApp::status_of(const TerminalInfo& terminal) const {
+  return status_text(installation_statuses(context_.program_dir, {terminal}, config_data_).front());
+}
+
+bool ModernInstallerApp::entries_acceptable(const FileLists& lists) {
+  // Entries that would reach outside the program folder or a category folder are refused
+  // before any terminal is touched.
+  const std::vector<std::string> refused = invalid_entries(lists);
+  if (refused.empty()) return true;
+  dialogs_.error(this, QStringLiteral("Invalid File Names"),
+                 QStringLiteral("These entries are not file names inside the program folder:\n") +
+                     joined(refused, QStringLiteral(", ")));
+  return false;
+}
+
+void ModernInstallerApp::report_outcome(const QString& summary, const DeployOutcome& outcome) {
+  if (outcome.failures.empty()) {
+    dialogs_.information(this, QStringLiteral("Success"), summary);
+    return;
+  }
+  // Every failed terminal with its whole reason, one per line: the box wraps, scrolls and
+  // lets the user copy them.
+  QString text = summary + QStringLiteral("\nFailed on %1 terminals:").arg(outcome.failures.size());
+  for (const TerminalFailure& failure : outcome.failures)
+    text += QStringLiteral("\n%1: %2").arg(to_qstring(failure.name), to_qstring(failure.error));
+  dialogs_.warning(this, QStringLiteral("Completed with Errors"), text);
+}
+
+void ModernInstallerApp::start_install() {
+  const FileLists lists = config_data_;  // the saved lists, never the unsaved text of the boxes
+  if (!entries_acceptable(lists)) return;
+  const std::vector<std::string> missing = check_files(context_.program_dir, lists);
+  if (!missing.empty()) {
+    dialogs_.error(this, QStringLiteral("Missing Files"),
+                   QStringLiteral("Files not found:\n") + joined(missing, QStringLiteral(", ")));
+    return;
+  }
+  const std::vector<TerminalInfo> selected = tab_install_->get_selected_terminals();
+  if (selected.empty()) {
+    dialogs_.warning(this, QStringLiteral("Warning"), QStringLiteral("Please select at least one broker."));
+    return;
+  }
+  DeployOutcome outcome;
+  {
+    BusyCursor busy;
+    outcome = install_to_terminals(context_.program_dir, selected, lists);
+  }
+  for (const TerminalFailure& failure : outcome.failures)
+    write_diagnostic(context_, "Error at " + failure.name + ": " + failure.error);
+  tab_install_->refresh_statuses(selected);
+  report_outcome(QStringLiteral("Installed successfully to %1 terminals.").arg(outcome.served), outcome);
+}
+
+void ModernInstallerApp::start_delete() {
+  const FileLists lists = config_data_;
+  if (!entries_acceptable(lists)) return;
+  const std::vector<TerminalInfo> selected = tab_install_->get_selected_terminals();
+  if (selected.empty()) {
+    dialogs_.warning(this, QStringLiteral("Warning"), QStringLiteral("Please select at least one broker."));
+    return;
+  }
+  if (!dialogs_.ask_yes_no(this, QStringLiteral("Confirm"), QStringLiteral("Delete files from selected terminals?")))
+    return;
+  DeployOutcome outcome;
+  {
+    BusyCursor busy;
+    outcome = uninstall_from_terminals(selected, lists);
+  }
+  tab_install_->refresh_statuses(selected);
+  report_outcome(QStringLiteral("Deleted files from %1 terminals.").arg(outcome.served), outcome);
+}
+
+void ModernInstallerApp::save_settings_ui() {
+  // The new lists are in use from here on, also when the file cannot take them.
+  config_data_ = tab_settings_->cleaned_lists();
+  tab_install_->refresh_statuses();
+  const SaveResult saved = save_config(context_.program_dir, config_data_);
+  if (saved.ok()) {
+    dialogs_.information(this, QStringLiteral("Saved"), QStringLiteral("Settings saved successfully!"));
+    return;
+  }
+  write_diagnostic(context_, saved.error);
+  dialogs_.error(this, QStringLiteral("Error"),
+                 QStringLiteral("Could not save settings.\n") + to_qstring(saved.error));
+}
+
+void ModernInstallerApp::reset_to_default() {
+  if (!dialogs_.ask_yes_no(this, QStringLiteral("Confirm Reset"),
+                           QStringLiteral("Are you sure you want to reset all file lists to default?\n"
+                                          "This will overwrite your current saved settings."))) {
+    return;
+  }
+  config_data_ = DEFAULT_CONFIG;
+  tab_settings_->show_lists(config_data_);
+  tab_install_->refresh_statuses();
+  // Memory and boxes hold the defaults either way; the box tells whether the file does too.
+  const SaveResult saved = save_config(context_.program_dir, config_data_);
+  if (saved.ok()) {
+    dialogs_.information(this, QStringLiteral("Reset"), QStringLiteral("Settings have been reset to default."));
+    return;
+  }
+  write_diagnostic(context_, saved.error);
+  dialogs_.error(this, QStringLiteral("Error"),
+                 QStringLiteral("Could not save settings.\n") + to_qstring(saved.error));
+}
 
 }  // namespace installer

@@ -1,91 +1,54 @@
 #pragma once
-// The one main window: two tabs ("Installation", "File Settings") and a footer. It owns
-// every widget, the current configuration and every command; file work is the core's.
+// The one main window: two tabs ("Installation", "File Settings") and a footer. It owns the
+// current configuration, the message boxes and the commands; the pages own their widgets,
+// and every file operation is the core's.
 
-#include <QPointer>
-#include <QString>
-#include <QWidget>
-#include <filesystem>
-#include <iostream>
-#include <ostream>
+#include <QMainWindow>
+#include <string>
 #include <vector>
 
+#include "app/app_context.h"
 #include "config/file_lists.h"
-#include "terminals/environment.h"
 #include "terminals/terminal_info.h"
 
-class QCheckBox;
-class QFrame;
 class QLabel;
-class QMenu;
-class QPlainTextEdit;
-class QScrollArea;
 class QTabWidget;
 
 namespace installer {
 
 class Dialogs;
+class InstallPage;
+struct DeployOutcome;
+class SettingsPage;
 
-// What the window works on, resolved once at start-up (tests point it at temporary folders).
-struct AppContext {
-  std::filesystem::path program_dir;  // CURRENT_DIR: the executable's folder
-  ScanEnvironment environment;        // where the terminal scan looks
-  std::ostream* diagnostics = &std::cout;
-};
-
-class ModernInstallerApp : public QWidget {
+class ModernInstallerApp final : public QMainWindow {
   Q_OBJECT
 
  public:
+  // Loads the configuration (writing the defaults on a first start), runs the one terminal
+  // scan and builds both tabs.
   ModernInstallerApp(AppContext context, Dialogs& dialogs, QWidget* parent = nullptr);
   ~ModernInstallerApp() override;
 
-  void create_context_menu(QPlainTextEdit* box);
+ private:
   void setup_install_tab();
   void setup_settings_tab();
-  void select_all();
-  void deselect_all();
-  std::vector<TerminalInfo> get_selected_terminals() const;
-  void save_settings_ui();
-  void reset_to_default();
-  void remove_files(const std::string& terminal_path, const FileLists& lists);
   void start_install();
   void start_delete();
+  void save_settings_ui();
+  void reset_to_default();
 
-  // The cleaned lines of one box: split at line feeds, trimmed, blank ones dropped.
-  std::vector<std::string> get_clean_list(const QPlainTextEdit* box) const;
-
-  // Commands of the text box menu, bound to one box.
-  void show_menu(QPlainTextEdit* box, QMenu* menu, const QPoint& global_position);
-  void force_copy(QPlainTextEdit* box);
-  void force_paste(QPlainTextEdit* box);
-  void force_cut(QPlainTextEdit* box);
-  // The text the user selected last in any box of the window; empty once that selection
-  // has been cleared.
-  QString application_selection() const;
-
-  // State and widgets, in the order construction sets them (read by the window tests).
-  FileLists config_data;
-  QTabWidget* tabview = nullptr;
-  QWidget* tab_install = nullptr;
-  QWidget* tab_settings = nullptr;
-  QFrame* scroll_frame = nullptr;
-  std::vector<TerminalInfo> terminals;
-  std::vector<QCheckBox*> checkbox_vars;  // one per terminal; each box holds its tick state
-  QScrollArea* settings_scroll = nullptr;
-  QPlainTextEdit* txt_experts = nullptr;
-  QPlainTextEdit* txt_indicators = nullptr;
-  QPlainTextEdit* txt_scripts = nullptr;
-  QPlainTextEdit* txt_templates = nullptr;
-  QLabel* lbl_footer = nullptr;
-
- private:
-  void fill_box(QPlainTextEdit* box, const std::vector<std::string>& names);
-  void track_selection(QPlainTextEdit* box);
+  bool entries_acceptable(const FileLists& lists);
+  void report_outcome(const QString& summary, const DeployOutcome& outcome);
+  std::string status_of(const TerminalInfo& terminal) const;
 
   AppContext context_;
   Dialogs& dialogs_;
-  QPointer<QPlainTextEdit> selection_owner_;  // the box that holds the application selection
+  FileLists config_data_;  // the lists in use: replaced whole by a save or a reset
+  QTabWidget* tabview_ = nullptr;
+  InstallPage* tab_install_ = nullptr;
+  SettingsPage* tab_settings_ = nullptr;
+  QLabel* lbl_footer_ = nullptr;
 };
 
 }  // namespace installer

@@ -5,62 +5,226 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QProxyStyle>
-#include <QStyleOption>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleHints>
+#include <QStyleOption>
+#include <QTabWidget>
 #include <QtGlobal>
+#include <algorithm>
+#include <optional>
+
+#ifdef Q_OS_WIN
+#include <QSettings>
+#endif
 
 namespace installer {
 
 namespace {
 
-// One colour per role, for the light and the dark appearance.
-struct ThemeColours {
-  const char* window;          // main window background
-  const char* frame;           // frames and tab pages
-  const char* caption;         // caption strip of a scrollable frame
-  const char* text;            // labels, check boxes, text boxes
-  const char* checkbox_border;
-  const char* button;          // the blue accent
-  const char* button_hover;
-  const char* button_text;
-  const char* textbox;         // text box background
-  const char* textbox_border;
-  const char* scrollbar;
-  const char* scrollbar_hover;
-  const char* tab_unselected;
-  const char* tab_unselected_hover;
-};
+const ThemeColours LIGHT{
+    .window = QColor(0xeb, 0xeb, 0xeb), .frame = QColor(0xdb, 0xdb, 0xdb), .caption = QColor(0xc7, 0xc7, 0xc7),
+    .text = QColor(0x1a, 0x1a, 0x1a), .muted_text = QColor(0x5a, 0x5f, 0x63), .checkbox_border = QColor(0x3e, 0x45, 0x4a),
+    .accent = QColor(0x3b, 0x8e, 0xd0), .accent_hover = QColor(0x36, 0x71, 0x9f), .accent_text = QColor(0xdc, 0xe4, 0xee),
+    .textbox = QColor(0xf9, 0xf9, 0xfa), .textbox_border = QColor(0x97, 0x9d, 0xa2), .scrollbar = QColor(0x8c, 0x8c, 0x8c),
+    .scrollbar_hover = QColor(0x66, 0x66, 0x66), .tab = QColor(0x97, 0x9d, 0xa2), .tab_hover = QColor(0xb3, 0xb3, 0xb3)};
+const ThemeColours DARK{
+    .window = QColor(0x24, 0x24, 0x24), .frame = QColor(0x2b, 0x2b, 0x2b), .caption = QColor(0x3b, 0x3b, 0x3b),
+    .text = QColor(0xdc, 0xe4, 0xee), .muted_text = QColor(0xa4, 0xaa, 0xb0), .checkbox_border = QColor(0x94, 0x9a, 0x9f),
+    .accent = QColor(0x1f, 0x6a, 0xa5), .accent_hover = QColor(0x14, 0x48, 0x70), .accent_text = QColor(0xdc, 0xe4, 0xee),
+    .textbox = QColor(0x1d, 0x1e, 0x1e), .textbox_border = QColor(0x56, 0x5b, 0x5e), .scrollbar = QColor(0x69, 0x69, 0x69),
+    .scrollbar_hover = QColor(0x87, 0x87, 0x87), .tab = QColor(0x4a, 0x4a, 0x4a), .tab_hover = QColor(0x69, 0x69, 0x69)};
 
-constexpr ThemeColours LIGHT{"#ebebeb", "#dbdbdb", "#c7c7c7", "#1a1a1a", "#3e454a", "#3b8ed0", "#36719f", "#dce4ee",
-                             "#f9f9fa", "#979da2", "#8c8c8c", "#666666", "#979da2", "#b3b3b3"};
-constexpr ThemeColours DARK{"#242424", "#2b2b2b", "#3b3b3b", "#dce4ee", "#949a9f", "#1f6aa5", "#144870", "#dce4ee",
-                            "#1d1e1e", "#565b5e", "#696969", "#878787", "#4a4a4a", "#696969"};
+const ThemeColours* current_colours = &LIGHT;
 
-// Fusion with the theme's rounded check boxes: a bordered square, filled blue with a light
-// tick when checked.
-class BlueStyle : public QProxyStyle {
+// Dynamic properties through which a button asks for colours of its own.
+constexpr char FILL_PROPERTY[] = "installerFill";
+constexpr char HOVER_PROPERTY[] = "installerHover";
+constexpr char TEXT_PROPERTY[] = "installerText";
+
+constexpr qreal CORNER_RADIUS = 6;
+constexpr int SCROLLBAR_EXTENT = 12;
+constexpr int SCROLLBAR_MIN_HANDLE = 24;
+constexpr int TAB_MIN_WIDTH = 90;
+
+QColor property_colour(const QWidget* widget, const char* name) {
+  return widget != nullptr ? widget->property(name).value<QColor>() : QColor();
+}
+
+// Fusion with the theme's shapes: rounded buttons in their own colours, rounded check
+// marks, a segmented tab bar centred over the page, rounded text boxes and thin scroll bars.
+class BlueStyle final : public QProxyStyle {
  public:
   explicit BlueStyle(const ThemeColours& colours)
       : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), colours_(colours) {}
 
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-    if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight) return 20;
+    switch (metric) {
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight: return 20;
+      case PM_CheckBoxLabelSpacing: return 8;
+      case PM_ScrollBarExtent: return SCROLLBAR_EXTENT;
+      case PM_ScrollBarSliderMin: return SCROLLBAR_MIN_HANDLE;
+      case PM_ButtonShiftHorizontal:
+      case PM_ButtonShiftVertical: return 0;
+      case PM_TabBarBaseOverlap: return 0;
+      case PM_DefaultFrameWidth:
+        if (qobject_cast<const QPlainTextEdit*>(widget) != nullptr) return 3;
+        if (qobject_cast<const QTabWidget*>(widget) != nullptr) return 0;  // the page fills the pane
+        break;
+      default: break;
+    }
     return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    switch (hint) {
+      case SH_TabBar_Alignment: return Qt::AlignHCenter;
+      case SH_DialogButtonBox_ButtonsHaveIcons: return 0;
+      case SH_ScrollBar_ContextMenu: return 0;
+      default: return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+  }
+
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                         const QWidget* widget) const override {
+    if (type == CT_TabBarTab) {
+      const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
+      if (tab != nullptr) {
+        const QFontMetrics& metrics = option->fontMetrics;
+        return {std::max(TAB_MIN_WIDTH, metrics.horizontalAdvance(tab->text)) + 28, metrics.height() + 10};
+      }
+    }
+    if (type == CT_PushButton) {
+      const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+      if (button != nullptr) {
+        const QFontMetrics& metrics = option->fontMetrics;
+        return {std::max(80, metrics.horizontalAdvance(button->text) + 20), std::max(28, metrics.height() + 10)};
+      }
+    }
+    return QProxyStyle::sizeFromContents(type, option, size, widget);
   }
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
-    if (element != PE_IndicatorCheckBox) return QProxyStyle::drawPrimitive(element, option, painter, widget);
+    switch (element) {
+      case PE_IndicatorCheckBox:
+      case PE_IndicatorItemViewItemCheck: draw_check_indicator(option, painter); return;
+      case PE_FrameTabWidget: painter->fillRect(option->rect, colours_.frame); return;
+      case PE_FrameTabBarBase: return;
+      case PE_FrameFocusRect:
+        if (qobject_cast<const QPushButton*>(widget) != nullptr) return;  // the button draws its own ring
+        break;
+      default: break;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    switch (element) {
+      case CE_PushButton:
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+          draw_button(*button, painter, widget);
+          return;
+        }
+        break;
+      case CE_TabBarTabShape:
+        if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option)) {
+          draw_tab_shape(*tab, painter);
+          return;
+        }
+        break;
+      case CE_TabBarTabLabel:
+        if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option)) {
+          QFont font = painter->font();
+          font.setUnderline(tab->state & State_HasFocus);
+          painter->save();
+          painter->setFont(font);
+          painter->setPen(colours_.accent_text);
+          painter->drawText(tab->rect, Qt::AlignCenter | Qt::TextHideMnemonic, tab->text);
+          painter->restore();
+          return;
+        }
+        break;
+      case CE_ShapedFrame:
+        if (qobject_cast<const QPlainTextEdit*>(widget) != nullptr) {
+          draw_text_box_frame(option, painter);
+          return;
+        }
+        break;
+      default: break;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                       const QWidget* widget) const override {
+    if (control == CC_ScrollBar) {
+      if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option)) return scroll_bar_part(*bar, sub);
+    }
+    return QProxyStyle::subControlRect(control, option, sub, widget);
+  }
+
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget) const override {
+    if (control == CC_ScrollBar) {
+      if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
+        const QRectF handle = QRectF(scroll_bar_part(*bar, SC_ScrollBarSlider)).adjusted(2, 2, -2, -2);
+        const bool hovered = (bar->state & State_MouseOver) && (bar->activeSubControls & SC_ScrollBarSlider);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(hovered ? colours_.scrollbar_hover : colours_.scrollbar);
+        painter->drawRoundedRect(handle, 4, 4);
+        painter->restore();
+        return;
+      }
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+  }
+
+ private:
+  // A scroll bar of a groove and a handle only, without arrow buttons.
+  static QRect scroll_bar_part(const QStyleOptionSlider& bar, SubControl sub) {
+    const bool horizontal = bar.orientation == Qt::Horizontal;
+    const QRect whole = bar.rect;
+    const int length = horizontal ? whole.width() : whole.height();
+    const int range = bar.maximum - bar.minimum;
+    int handle_length = length;
+    if (range > 0) {
+      const qint64 proportional = qint64(bar.pageStep) * length / (qint64(range) + bar.pageStep);
+      handle_length = std::clamp(static_cast<int>(proportional), std::min(SCROLLBAR_MIN_HANDLE, length), length);
+    }
+    const int start = sliderPositionFromValue(bar.minimum, bar.maximum, bar.sliderPosition, length - handle_length,
+                                              bar.upsideDown);
+    const auto along = [&](int from, int extent) {
+      return horizontal ? QRect(whole.left() + from, whole.top(), extent, whole.height())
+                        : QRect(whole.left(), whole.top() + from, whole.width(), extent);
+    };
+    switch (sub) {
+      case SC_ScrollBarSlider: return along(start, handle_length);
+      case SC_ScrollBarSubPage: return along(0, start);
+      case SC_ScrollBarAddPage: return along(start + handle_length, length - start - handle_length);
+      case SC_ScrollBarGroove: return whole;
+      default: return {};
+    }
+  }
+
+  void draw_check_indicator(const QStyleOption* option, QPainter* painter) const {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(option->rect).adjusted(1.5, 1.5, -1.5, -1.5);
+    const int side = std::min({option->rect.width(), option->rect.height(), 20});
+    QRect square(0, 0, side, side);
+    square.moveCenter(option->rect.center());
+    const QRectF box = QRectF(square).adjusted(1.5, 1.5, -1.5, -1.5);
     const bool checked = option->state & (State_On | State_NoChange);
     const bool hovered = option->state & State_MouseOver;
-    const QColor accent(hovered ? colours_.button_hover : colours_.button);
-    painter->setPen(QPen(checked ? accent : QColor(hovered ? colours_.button_hover : colours_.checkbox_border), 2.5));
+    const QColor accent = hovered ? colours_.accent_hover : colours_.accent;
+    painter->setPen(QPen(checked ? accent : (hovered ? colours_.accent_hover : colours_.checkbox_border), 2.5));
     painter->setBrush(checked ? QBrush(accent) : Qt::NoBrush);
     painter->drawRoundedRect(box, 5, 5);
     if (checked) {
@@ -68,106 +232,118 @@ class BlueStyle : public QProxyStyle {
       tick.moveTo(box.left() + box.width() * 0.25, box.top() + box.height() * 0.52);
       tick.lineTo(box.left() + box.width() * 0.43, box.top() + box.height() * 0.70);
       tick.lineTo(box.left() + box.width() * 0.76, box.top() + box.height() * 0.32);
-      painter->setPen(QPen(QColor(colours_.button_text), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      painter->setPen(QPen(colours_.accent_text, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
       painter->setBrush(Qt::NoBrush);
       painter->drawPath(tick);
     }
     if (option->state & State_HasFocus) {
-      painter->setPen(QPen(QColor(colours_.text), 1, Qt::DotLine));
+      painter->setPen(QPen(colours_.text, 1, Qt::DotLine));
       painter->setBrush(Qt::NoBrush);
-      painter->drawRoundedRect(QRectF(option->rect).adjusted(0, 0, -0.5, -0.5), 6, 6);
+      painter->drawRoundedRect(QRectF(square).adjusted(0, 0, -0.5, -0.5), 6, 6);
     }
     painter->restore();
   }
 
- private:
+  void draw_button(const QStyleOptionButton& button, QPainter* painter, const QWidget* widget) const {
+    const bool hovered = (button.state & State_MouseOver) && (button.state & State_Enabled);
+    QColor fill = property_colour(widget, FILL_PROPERTY);
+    QColor hover = property_colour(widget, HOVER_PROPERTY);
+    if (!fill.isValid()) fill = colours_.accent;
+    if (!hover.isValid()) hover = colours_.accent_hover;
+    QColor text = property_colour(widget, TEXT_PROPERTY);
+    if (hovered || !text.isValid()) text = colours_.accent_text;
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(hovered ? hover : fill);
+    const QRectF shape = QRectF(button.rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter->drawRoundedRect(shape, CORNER_RADIUS, CORNER_RADIUS);
+    if (button.state & State_HasFocus) {
+      painter->setPen(QPen(colours_.text, 2));
+      painter->setBrush(Qt::NoBrush);
+      painter->drawRoundedRect(shape.adjusted(1, 1, -1, -1), CORNER_RADIUS - 1, CORNER_RADIUS - 1);
+    }
+    painter->setPen(button.state & State_Enabled ? text : colours_.textbox_border);
+    painter->drawText(button.rect.adjusted(10, 0, -10, 0), Qt::AlignCenter | Qt::TextShowMnemonic, button.text);
+    painter->restore();
+  }
+
+  void draw_tab_shape(const QStyleOptionTab& tab, QPainter* painter) const {
+    const bool selected = tab.state & State_Selected;
+    const bool hovered = tab.state & State_MouseOver;
+    QColor fill = selected ? colours_.accent : colours_.tab;
+    if (hovered) fill = selected ? colours_.accent_hover : colours_.tab_hover;
+    const bool first = tab.position == QStyleOptionTab::Beginning || tab.position == QStyleOptionTab::OnlyOneTab;
+    const bool last = tab.position == QStyleOptionTab::End || tab.position == QStyleOptionTab::OnlyOneTab;
+    // Rounded only at the outer ends, so the tabs read as one segmented control.
+    const QRectF rect(tab.rect);
+    QPainterPath shape;
+    shape.addRoundedRect(rect, CORNER_RADIUS, CORNER_RADIUS);
+    QPainterPath square_ends;
+    if (!first) square_ends.addRect(rect.adjusted(0, 0, -rect.width() / 2, 0));
+    if (!last) square_ends.addRect(rect.adjusted(rect.width() / 2, 0, 0, 0));
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(fill);
+    painter->drawPath(shape.united(square_ends));
+    painter->restore();
+  }
+
+  void draw_text_box_frame(const QStyleOption* option, QPainter* painter) const {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(option->state & State_HasFocus ? colours_.accent : colours_.textbox_border, 1));
+    painter->setBrush(colours_.textbox);
+    painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), CORNER_RADIUS, CORNER_RADIUS);
+    painter->restore();
+  }
+
   const ThemeColours& colours_;
 };
 
-// Check boxes get their text colour from the palette (the same colour in every state) and
-// paint no background of their own, so their rule sets neither: a colour or background
-// there makes the style sheet build a palette for each check box, a cost the terminal list
-// pays once per terminal.
-QString style_sheet(const ThemeColours& c) {
-  QString sheet = QStringLiteral(R"(
-QWidget#mainWindow { background: %window; }
-QTabWidget::pane { background: %frame; border: none; border-radius: 6px; top: -1px; }
-QTabWidget::tab-bar { alignment: center; }
-QTabBar::tab { background: %tab; color: %buttontext; padding: 5px 14px; margin: 0; border: none; min-width: 90px; }
-QTabBar::tab:first { border-top-left-radius: 6px; border-bottom-left-radius: 6px; }
-QTabBar::tab:last { border-top-right-radius: 6px; border-bottom-right-radius: 6px; }
-QTabBar::tab:hover { background: %tabhover; }
-QTabBar::tab:selected { background: %button; }
-QTabBar::tab:selected:hover { background: %buttonhover; }
-QTabBar::tab:focus { text-decoration: underline; }
-QWidget#tabPage { background: %frame; }
-QLabel { color: %text; background: transparent; }
-QFrame#scrollFrame { background: %caption; border-radius: 6px; }
-QLabel#scrollCaption { background: %caption; padding: 2px; }
-QScrollArea { background: transparent; border: none; }
-QWidget#scrollContent { background: %caption; }
-QWidget#settingsContent { background: %frame; }
-QFrame#buttonRow { background: transparent; border: none; }
-QPushButton { background: %button; color: %buttontext; border: none; border-radius: 6px; padding: 0 10px; }
-QPushButton:hover { background: %buttonhover; }
-QPushButton:focus { border: 2px solid %text; }
-QDialogButtonBox { dialogbuttonbox-buttons-have-icons: 0; }
-QDialogButtonBox QPushButton { min-width: 80px; min-height: 28px; }
-QMessageBox { background: %window; }
-QMessageBox QLabel#qt_msgbox_label { min-width: 300px; }
-QCheckBox { spacing: 8px; }
-QCheckBox:focus { text-decoration: underline; }
-QPlainTextEdit { background: %textbox; color: %text; border: 1px solid %textboxborder; border-radius: 6px; padding: 2px; selection-background-color: %button; selection-color: %buttontext; }
-QPlainTextEdit:focus { border: 1px solid %button; }
-QScrollBar:vertical { background: transparent; width: 12px; margin: 2px; }
-QScrollBar::handle:vertical { background: %scrollbar; border-radius: 4px; min-height: 24px; }
-QScrollBar::handle:vertical:hover { background: %scrollhover; }
-QScrollBar::add-line, QScrollBar::sub-line { height: 0; width: 0; }
-QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
-QScrollBar:horizontal { background: transparent; height: 12px; margin: 2px; }
-QScrollBar::handle:horizontal { background: %scrollbar; border-radius: 4px; min-width: 24px; }
-QMenu { background: %textbox; color: %text; border: 1px solid %textboxborder; }
-QMenu::item { padding: 4px 24px; }
-QMenu::item:selected { background: %button; color: %buttontext; }
-QMenu::separator { height: 1px; background: %textboxborder; margin: 3px 6px; }
-)");
-  // Longer names first, so no placeholder is a prefix of one already replaced.
-  sheet.replace("%buttonhover", c.button_hover)
-      .replace("%buttontext", c.button_text)
-      .replace("%button", c.button)
-      .replace("%window", c.window)
-      .replace("%frame", c.frame)
-      .replace("%caption", c.caption)
-      .replace("%textboxborder", c.textbox_border)
-      .replace("%textbox", c.textbox)
-      .replace("%text", c.text)
-      .replace("%scrollhover", c.scrollbar_hover)
-      .replace("%scrollbar", c.scrollbar)
-      .replace("%tabhover", c.tab_unselected_hover)
-      .replace("%tab", c.tab_unselected);
-  return sheet;
-}
-
 QPalette palette_for(const ThemeColours& c) {
   QPalette palette;
-  palette.setColor(QPalette::Window, QColor(c.window));
-  palette.setColor(QPalette::WindowText, QColor(c.text));
-  palette.setColor(QPalette::Base, QColor(c.textbox));
-  palette.setColor(QPalette::AlternateBase, QColor(c.frame));
-  palette.setColor(QPalette::Text, QColor(c.text));
-  palette.setColor(QPalette::Button, QColor(c.frame));
-  palette.setColor(QPalette::ButtonText, QColor(c.text));
-  palette.setColor(QPalette::Highlight, QColor(c.button));
-  palette.setColor(QPalette::HighlightedText, QColor(c.button_text));
-  palette.setColor(QPalette::ToolTipBase, QColor(c.textbox));
-  palette.setColor(QPalette::ToolTipText, QColor(c.text));
-  palette.setColor(QPalette::PlaceholderText, QColor(c.textbox_border));
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, QPalette::Window, c.window);
+    palette.setColor(group, QPalette::WindowText, c.text);
+    palette.setColor(group, QPalette::Base, c.textbox);
+    palette.setColor(group, QPalette::AlternateBase, c.frame);
+    palette.setColor(group, QPalette::Text, c.text);
+    palette.setColor(group, QPalette::Button, c.frame);
+    palette.setColor(group, QPalette::ButtonText, c.text);
+    palette.setColor(group, QPalette::Highlight, c.accent);
+    palette.setColor(group, QPalette::HighlightedText, c.accent_text);
+    palette.setColor(group, QPalette::ToolTipBase, c.textbox);
+    palette.setColor(group, QPalette::ToolTipText, c.text);
+    palette.setColor(group, QPalette::PlaceholderText, c.muted_text);
+    palette.setColor(group, QPalette::Light, c.textbox);
+    palette.setColor(group, QPalette::Midlight, c.frame);
+    palette.setColor(group, QPalette::Mid, c.textbox_border);
+    palette.setColor(group, QPalette::Dark, c.caption);
+  }
   return palette;
 }
+
+#ifdef Q_OS_WIN
+// Windows keeps the "app mode" of Settings > Personalisation > Colours in the registry.
+std::optional<Appearance> windows_app_mode() {
+  const QSettings personalise(
+      QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize"),
+      QSettings::NativeFormat);
+  const QVariant light = personalise.value(QStringLiteral("AppsUseLightTheme"));
+  if (!light.isValid()) return std::nullopt;
+  return light.toInt() == 0 ? Appearance::Dark : Appearance::Light;
+}
+#endif
 
 }  // namespace
 
 Appearance system_appearance() {
+#ifdef Q_OS_WIN
+  if (const auto mode = windows_app_mode()) return *mode;
+#endif
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
   switch (QGuiApplication::styleHints()->colorScheme()) {
     case Qt::ColorScheme::Dark: return Appearance::Dark;
@@ -183,29 +359,39 @@ Appearance system_appearance() {
 }
 
 void apply_blue_theme(QApplication& application, Appearance appearance) {
-  const ThemeColours& colours = appearance == Appearance::Dark ? DARK : LIGHT;
-  application.setStyle(new BlueStyle(colours));
-  application.setPalette(palette_for(colours));
+  current_colours = appearance == Appearance::Dark ? &DARK : &LIGHT;
+  application.setStyle(new BlueStyle(*current_colours));
+  application.setPalette(palette_for(*current_colours));
   QFont font = application.font();
+#ifdef Q_OS_WIN
+  // Windows' own UI face, then the one every Windows (and Wine) has; never a serif fallback.
+  font.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Tahoma"), QStringLiteral("Arial")});
+#endif
+  font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(13);
   application.setFont(font);
-  application.setStyleSheet(style_sheet(colours));
 }
+
+const ThemeColours& theme_colours() { return *current_colours; }
 
 QPushButton* make_button(const QString& text, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
   button->setAccessibleName(text);
   button->setCursor(Qt::PointingHandCursor);
+  button->setAttribute(Qt::WA_Hover);  // repaint on hover: the fill changes colour
   return button;
 }
 
-void set_button_colours(QPushButton* button, const QString& fill, const QString& hover) {
-  button->setStyleSheet(QStringLiteral("QPushButton { background: %1; } QPushButton:hover { background: %2; }")
-                            .arg(fill, hover));
+void set_button_colours(QPushButton* button, const QColor& fill, const QColor& hover, const QColor& text) {
+  button->setProperty(FILL_PROPERTY, fill);
+  button->setProperty(HOVER_PROPERTY, hover);
+  button->setProperty(TEXT_PROPERTY, text);
 }
 
-void set_text_colour(QWidget* label, const QString& colour) {
-  label->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
+void set_text_colour(QWidget* label, const QColor& colour) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
 }
 
 }  // namespace installer

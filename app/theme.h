@@ -1,5 +1,8 @@
 #pragma once
-// The look of the program: light or dark after the operating system, with blue accents.
+// The look of the program: light or dark after the operating system, with blue accents. A
+// palette and a small proxy style draw it, so no widget pays for a style sheet.
+
+#include <QColor>
 
 class QApplication;
 class QPushButton;
@@ -10,20 +13,41 @@ namespace installer {
 
 enum class Appearance { Light, Dark };
 
-// The operating system's light or dark setting, as far as Qt can tell.
+// The operating system's light or dark setting for applications.
 Appearance system_appearance();
 
-// Sets the style, palette, fonts and the blue theme's colours for every widget made after it.
+// Sets the style, palette and font for every widget made after it.
 void apply_blue_theme(QApplication& application, Appearance appearance);
+
+// The colours of the theme in use (valid after apply_blue_theme).
+struct ThemeColours {
+  QColor window;          // main window background
+  QColor frame;           // tab pages
+  QColor caption;         // the captioned terminal list
+  QColor text;
+  QColor muted_text;      // secondary text, e.g. a terminal's status
+  QColor checkbox_border;
+  QColor accent;          // the blue of buttons, ticks and the selected tab
+  QColor accent_hover;
+  QColor accent_text;
+  QColor textbox;
+  QColor textbox_border;
+  QColor scrollbar;
+  QColor scrollbar_hover;
+  QColor tab;             // an unselected tab
+  QColor tab_hover;
+};
+const ThemeColours& theme_colours();
 
 // A push button of the program: its text doubles as its accessible name, and it shows the
 // pointing hand.
 QPushButton* make_button(const QString& text, QWidget* parent);
 
-// Colours a button with its own fill and hover colour, the same in light and dark.
-void set_button_colours(QPushButton* button, const QString& fill, const QString& hover);
+// Gives a button its own fill and hover colour (the same in light and dark); `text` is the
+// label's colour over the fill, the theme's when invalid.
+void set_button_colours(QPushButton* button, const QColor& fill, const QColor& hover, const QColor& text = {});
 
 // Sets a fixed text colour on a label, the same in light and dark.
-void set_text_colour(QWidget* label, const QString& colour);
+void set_text_colour(QWidget* label, const QColor& colour);
 
 }  // namespace installer

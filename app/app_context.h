@@ -1,0 +1,23 @@
+#pragma once
+// What the window works on, resolved once at start-up; tests point it at temporary folders.
+
+#include <filesystem>
+#include <iostream>
+#include <ostream>
+#include <string>
+
+#include "terminals/environment.h"
+
+namespace installer {
+
+struct AppContext {
+  std::filesystem::path program_dir;  // CURRENT_DIR: the executable's folder, home of the kit
+  ScanEnvironment environment;        // where the terminal scan looks
+  std::ostream* diagnostics = &std::cout;  // the diagnostic lines
+  std::filesystem::path log_file;     // a copy of each diagnostic line with its time; none when empty
+};
+
+// Writes one diagnostic line to the context's stream and, time-stamped, to its log file.
+void write_diagnostic(const AppContext& context, const std::string& line);
+
+}  // namespace installer

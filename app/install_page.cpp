@@ -1,0 +1,126 @@
+#include "app/install_page.h"
+
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/rounded_panel.h"
+#include "app/terminal_list_view.h"
+#include "app/theme.h"
+
+namespace installer {
+
+namespace {
+
+// Spacing between neighbours is the sum of their outer margins.
+constexpr int PAGE_SIDE_MARGIN = 10;
+constexpr int HEADING_TOP = 10;
+constexpr int HEADING_TO_LIST = 5 + 10;
+constexpr int LIST_TO_BUTTON_ROW = 10 + 10;
+constexpr int BUTTON_ROW_TO_INSTALL = 10 + 5;
+constexpr int INSTALL_TO_UNINSTALL = 5 + 0;
+constexpr int UNINSTALL_BOTTOM = 10;
+constexpr int NOTICE_TOP = 20;
+constexpr int SMALL_BUTTON_WIDTH = 100;
+constexpr int SMALL_BUTTON_HEIGHT = 28;
+constexpr int SMALL_BUTTON_SIDE = 5;
+constexpr int INSTALL_HEIGHT = 45;
+constexpr int UNINSTALL_HEIGHT = 35;
+
+QLabel* make_heading(QWidget* parent) {
+  auto* heading = new QLabel(QStringLiteral("Select Brokers"), parent);
+  QFont font = heading->font();
+  font.setPixelSize(20);
+  font.setBold(true);
+  heading->setFont(font);
+  return heading;
+}
+
+QPushButton* make_named_button(const QString& text, const char* name, QWidget* parent) {
+  QPushButton* button = make_button(text, parent);
+  button->setObjectName(QLatin1String(name));
+  return button;
+}
+
+}  // namespace
+
+InstallPage::InstallPage(std::vector<TerminalInfo> terminals, TerminalListModel::StatusSource status_source,
+                         QWidget* parent)
+    : QWidget(parent), model_(new TerminalListModel(std::move(terminals), std::move(status_source), this)) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(PAGE_SIDE_MARGIN, HEADING_TOP, PAGE_SIDE_MARGIN, UNINSTALL_BOTTOM);
+  layout->setSpacing(0);
+  layout->addWidget(make_heading(this), 0, Qt::AlignHCenter);
+  layout->addSpacing(HEADING_TO_LIST);
+
+  // The captioned list area; only it grows and shrinks with the window.
+  auto* list_frame = new RoundedPanel(theme_colours().caption, this);
+  list_frame->setObjectName(QStringLiteral("scroll_frame"));
+  auto* frame_layout = new QVBoxLayout(list_frame);
+  frame_layout->setContentsMargins(0, 4, 0, 4);
+  frame_layout->setSpacing(0);
+  auto* caption = new QLabel(QStringLiteral("MT5 Terminals"), list_frame);
+  caption->setObjectName(QStringLiteral("scrollCaption"));
+  caption->setContentsMargins(2, 2, 2, 2);
+  frame_layout->addWidget(caption, 0, Qt::AlignHCenter);
+  if (model_->rowCount() == 0) {
+    auto* notice = new QLabel(QStringLiteral("No MT5 Terminals found."), list_frame);
+    notice->setObjectName(QStringLiteral("noTerminalsNotice"));
+    set_text_colour(notice, QColor(0xff, 0x00, 0x00));
+    frame_layout->addSpacing(NOTICE_TOP);
+    frame_layout->addWidget(notice, 0, Qt::AlignHCenter);
+    frame_layout->addStretch(1);
+  } else {
+    auto* list = new TerminalListView(model_, list_frame);
+    list->setObjectName(QStringLiteral("terminal_list"));
+    frame_layout->addWidget(list, 1);
+  }
+  layout->addWidget(list_frame, 1);
+
+  layout->addSpacing(LIST_TO_BUTTON_ROW);
+  auto* button_row = new QWidget(this);
+  button_row->setObjectName(QStringLiteral("buttonRow"));
+  auto* row_layout = new QHBoxLayout(button_row);
+  row_layout->setContentsMargins(SMALL_BUTTON_SIDE, 0, SMALL_BUTTON_SIDE, 0);
+  row_layout->setSpacing(2 * SMALL_BUTTON_SIDE);
+  auto* select_button = make_named_button(QStringLiteral("Select All"), "btn_select_all", button_row);
+  select_button->setFixedSize(SMALL_BUTTON_WIDTH, SMALL_BUTTON_HEIGHT);
+  auto* clear_button = make_named_button(QStringLiteral("Clear All"), "btn_clear_all", button_row);
+  clear_button->setFixedSize(SMALL_BUTTON_WIDTH, SMALL_BUTTON_HEIGHT);
+  // The gray fill is the program's own; the hover colour stays the theme's.
+  set_button_colours(clear_button, QColor(0xbe, 0xbe, 0xbe), theme_colours().accent_hover, QColor(0x1a, 0x1a, 0x1a));
+  row_layout->addWidget(select_button);
+  row_layout->addWidget(clear_button);
+  row_layout->addStretch(1);
+  layout->addWidget(button_row);
+  connect(select_button, &QPushButton::clicked, this, &InstallPage::select_all);
+  connect(clear_button, &QPushButton::clicked, this, &InstallPage::deselect_all);
+
+  layout->addSpacing(BUTTON_ROW_TO_INSTALL);
+  auto* install_button = make_named_button(QStringLiteral("INSTALL FILES"), "btn_install", this);
+  install_button->setFixedHeight(INSTALL_HEIGHT);
+  QFont bold = install_button->font();
+  bold.setBold(true);
+  install_button->setFont(bold);
+  layout->addWidget(install_button);
+  connect(install_button, &QPushButton::clicked, this, &InstallPage::install_requested);
+
+  layout->addSpacing(INSTALL_TO_UNINSTALL);
+  auto* uninstall_button = make_named_button(QStringLiteral("UNINSTALL FILES"), "btn_uninstall", this);
+  uninstall_button->setFixedHeight(UNINSTALL_HEIGHT);
+  set_button_colours(uninstall_button, QColor(0xe7, 0x4c, 0x3c), QColor(0xc0, 0x39, 0x2b));
+  layout->addWidget(uninstall_button);
+  connect(uninstall_button, &QPushButton::clicked, this, &InstallPage::uninstall_requested);
+}
+
+void InstallPage::select_all() { model_->set_all_checked(true); }
+
+void InstallPage::deselect_all() { model_->set_all_checked(false); }
+
+std::vector<TerminalInfo> InstallPage::get_selected_terminals() const { return model_->checked_terminals(); }
+
+void InstallPage::refresh_statuses(const std::vector<TerminalInfo>& terminals) { model_->refresh_statuses(terminals); }
+
+}  // namespace installer

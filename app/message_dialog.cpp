@@ -1,0 +1,104 @@
+#include "app/message_dialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace installer {
+
+namespace {
+
+constexpr int ICON_SIZE = 32;
+constexpr int MIN_TEXT_WIDTH = 300;
+constexpr int MAX_TEXT_WIDTH = 520;
+
+QStyle::StandardPixmap icon_of(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::Information: return QStyle::SP_MessageBoxInformation;
+    case MessageKind::Warning: return QStyle::SP_MessageBoxWarning;
+    case MessageKind::Error: return QStyle::SP_MessageBoxCritical;
+    case MessageKind::Question: return QStyle::SP_MessageBoxQuestion;
+  }
+  return QStyle::SP_MessageBoxInformation;
+}
+
+}  // namespace
+
+MessageDialog::MessageDialog(MessageKind kind, const QString& title, const QString& text, QWidget* parent)
+    : QDialog(parent), text_view_(new QTextEdit(this)), buttons_(new QDialogButtonBox(this)) {
+  setWindowTitle(title);
+  setModal(true);
+  setAccessibleName(title);
+  setAccessibleDescription(text);
+
+  auto* icon = new QLabel(this);
+  icon->setPixmap(style()->standardIcon(icon_of(kind), nullptr, this).pixmap(ICON_SIZE, ICON_SIZE));
+  icon->setAlignment(Qt::AlignTop);
+
+  text_view_->setObjectName(QStringLiteral("message_text"));
+  text_view_->setAccessibleName(title);
+  text_view_->setPlainText(text);
+  text_view_->setReadOnly(true);
+  text_view_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  text_view_->setFocusPolicy(Qt::ClickFocus);
+  text_view_->setFrameShape(QFrame::NoFrame);
+  text_view_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  text_view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  text_view_->viewport()->setAutoFillBackground(false);
+  text_view_->document()->setDocumentMargin(0);
+
+  if (kind == MessageKind::Question) {
+    buttons_->addButton(QDialogButtonBox::Yes)->setDefault(true);
+    buttons_->addButton(QDialogButtonBox::No);
+  } else {
+    buttons_->addButton(QDialogButtonBox::Ok)->setDefault(true);
+  }
+  for (QAbstractButton* button : buttons_->buttons()) button->setAccessibleName(button->text().remove(QLatin1Char('&')));
+  connect(buttons_, &QDialogButtonBox::clicked, this, [this](QAbstractButton* button) {
+    const auto role = buttons_->standardButton(button);
+    done(role == QDialogButtonBox::Yes || role == QDialogButtonBox::Ok ? QDialog::Accepted : QDialog::Rejected);
+  });
+
+  auto* body = new QHBoxLayout;
+  body->setSpacing(14);
+  body->addWidget(icon, 0, Qt::AlignTop);
+  body->addWidget(text_view_, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(16, 16, 16, 12);
+  layout->setSpacing(14);
+  layout->addLayout(body, 1);
+  layout->addWidget(buttons_);
+  fit_text();
+}
+
+void MessageDialog::fit_text() {
+  // As wide as the longest line wants, within bounds; as tall as the wrapped text, up to about
+  // half the screen, beyond which the text scrolls.
+  const QFontMetrics metrics(text_view_->font());
+  int widest = 0;
+  for (const QString& line : text_view_->toPlainText().split(QLatin1Char('\n')))
+    widest = std::max(widest, metrics.horizontalAdvance(line));
+  const int width = std::clamp(widest + 4, MIN_TEXT_WIDTH, MAX_TEXT_WIDTH);
+  QTextDocument* document = text_view_->document();
+  document->setTextWidth(width);
+  const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+  const int screen_height = screen != nullptr ? screen->availableGeometry().height() : 768;
+  const int wanted = static_cast<int>(std::ceil(document->size().height())) + 2;
+  const int height = std::clamp(wanted, ICON_SIZE, std::max(ICON_SIZE, screen_height / 2));
+  const int scroll_bar = wanted > height ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+  text_view_->setFixedSize(width + scroll_bar, height);
+}
+
+bool MessageDialog::ask() { return exec() == QDialog::Accepted; }
+
+}  // namespace installer

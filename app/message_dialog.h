@@ -1,0 +1,29 @@
+#pragma once
+// The program's modal message box: an icon, the text and the buttons. The text wraps (at any
+// character where a path has no space), can be selected and copied into a support request,
+// and scrolls once it is taller than about half the screen, so the box always fits.
+
+#include <QDialog>
+
+class QDialogButtonBox;
+class QTextEdit;
+
+namespace installer {
+
+enum class MessageKind { Information, Warning, Error, Question };
+
+class MessageDialog final : public QDialog {
+ public:
+  MessageDialog(MessageKind kind, const QString& title, const QString& text, QWidget* parent = nullptr);
+
+  // Shows the box and waits; true when the user chose "Yes" (or "OK").
+  bool ask();
+
+ private:
+  void fit_text();
+
+  QTextEdit* text_view_;
+  QDialogButtonBox* buttons_;
+};
+
+}  // namespace installer

@@ -1,0 +1,163 @@
+#include "app/settings_page.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStringList>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include "app/application_selection.h"
+#include "app/list_editor.h"
+#include "app/qt_text.h"
+#include "app/text_box_menu.h"
+#include "app/theme.h"
+#include "base/text.h"
+
+namespace installer {
+
+namespace {
+
+// Spacing between neighbours is the sum of their outer margins.
+constexpr int SCROLL_MARGIN = 5;
+constexpr int BOX_VERTICAL = 5;
+constexpr int ROW_MARGIN = 10;
+constexpr int SCROLL_TO_BUTTON_ROW = SCROLL_MARGIN + ROW_MARGIN;
+constexpr int SAVE_TO_RESET = 5 + 0;
+constexpr int SAVE_HEIGHT = 40;
+constexpr int RESET_HEIGHT = 30;
+
+// One list editor: its label, object name, height, the label's margin above, its list.
+struct EditorRow {
+  const char* label;
+  const char* name;
+  int height;
+  int margin_above;
+  Category category;
+};
+
+// In the order the editors are built, saved and reset: the order of the categories.
+constexpr std::array<EditorRow, 4> EDITOR_ROWS{{
+    {"Expert Advisors List (.ex5)", "txt_experts", 60, 10, Category::Experts},
+    {"Indicators List", "txt_indicators", 100, 15, Category::Indicators},
+    {"Scripts List", "txt_scripts", 80, 15, Category::Scripts},
+    {"Templates List", "txt_templates", 80, 15, Category::Templates},
+}};
+
+QLabel* make_label(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  QFont font = label->font();
+  font.setBold(true);
+  label->setFont(font);
+  return label;
+}
+
+void fill_box(QPlainTextEdit* box, const std::vector<std::string>& names) {
+  QStringList lines;
+  lines.reserve(static_cast<qsizetype>(names.size()));
+  for (const std::string& name : names) lines.push_back(to_qstring(name));
+  // Replaces the whole text; the box shows its first line with the cursor at the start.
+  box->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+QPushButton* make_named_button(const QString& text, const char* name, QWidget* parent) {
+  QPushButton* button = make_button(text, parent);
+  button->setObjectName(QLatin1String(name));
+  return button;
+}
+
+}  // namespace
+
+SettingsPage::SettingsPage(const FileLists& lists, QWidget* window, QWidget* parent)
+    : QWidget(parent), selection_(new ApplicationSelection(this)) {
+  auto* page_layout = new QVBoxLayout(this);
+  // The scroll area's margins; the button row adds its own on top of them.
+  page_layout->setContentsMargins(SCROLL_MARGIN, SCROLL_MARGIN, SCROLL_MARGIN, ROW_MARGIN);
+  page_layout->setSpacing(0);
+
+  // Only the scroll area grows and shrinks with the window.
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("settings_scroll"));
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->viewport()->setAutoFillBackground(false);
+  auto* content = new QWidget(scroll);
+  content->setObjectName(QStringLiteral("settingsContent"));
+  auto* content_layout = new QVBoxLayout(content);
+  content_layout->setContentsMargins(0, 0, 0, 0);
+  content_layout->setSpacing(0);
+
+  int space_before_label = 0;  // the previous box's margin below
+  for (std::size_t i = 0; i < EDITOR_ROWS.size(); ++i) {
+    const EditorRow& row = EDITOR_ROWS[i];
+    const QString label_text = QString::fromUtf8(row.label);
+    content_layout->addSpacing(space_before_label + row.margin_above);
+    content_layout->addWidget(make_label(label_text, content), 0, Qt::AlignLeft);
+    content_layout->addSpacing(BOX_VERTICAL);
+
+    auto* box = new ListEditor(content);
+    box->setObjectName(QString::fromUtf8(row.name));
+    box->setAccessibleName(label_text);
+    box->setFixedHeight(row.height);
+    content_layout->addWidget(box);
+    boxes_[i] = box;
+
+    fill_box(box, list_of(lists, row.category));
+    new TextBoxMenu(box, *selection_, window);
+    space_before_label = BOX_VERTICAL;
+  }
+  content_layout->addSpacing(space_before_label);
+  content_layout->addStretch(1);
+  scroll->setWidget(content);
+  content->setAutoFillBackground(false);  // setWidget turns it on; the page shows through
+  page_layout->addWidget(scroll, 1);
+
+  // The commands sit under the scroll area, visible however far it is scrolled.
+  page_layout->addSpacing(SCROLL_TO_BUTTON_ROW);
+  auto* button_row = new QWidget(this);
+  button_row->setObjectName(QStringLiteral("buttonRow"));
+  auto* row_layout = new QVBoxLayout(button_row);
+  // The row's side margins are measured from the page, like the scroll area's.
+  row_layout->setContentsMargins(ROW_MARGIN - SCROLL_MARGIN, 0, ROW_MARGIN - SCROLL_MARGIN, 0);
+  row_layout->setSpacing(0);
+  auto* save_button = make_named_button(QStringLiteral("SAVE SETTINGS"), "btn_save", button_row);
+  save_button->setFixedHeight(SAVE_HEIGHT);
+  set_button_colours(save_button, QColor(0x27, 0xae, 0x60), QColor(0x2e, 0xcc, 0x71));
+  row_layout->addWidget(save_button);
+  row_layout->addSpacing(SAVE_TO_RESET);
+  auto* reset_button = make_named_button(QStringLiteral("RESET DEFAULTS"), "btn_reset", button_row);
+  reset_button->setFixedHeight(RESET_HEIGHT);
+  set_button_colours(reset_button, QColor(0xc0, 0x39, 0x2b), QColor(0xe7, 0x4c, 0x3c));
+  row_layout->addWidget(reset_button);
+  page_layout->addWidget(button_row);
+
+  connect(save_button, &QPushButton::clicked, this, &SettingsPage::save_requested);
+  connect(reset_button, &QPushButton::clicked, this, &SettingsPage::reset_requested);
+}
+
+std::vector<std::string> SettingsPage::get_clean_list(const QPlainTextEdit* box) {
+  // The raw text, not toPlainText(), which turns no-break spaces inside names into spaces.
+  // Every break the box shows is a line break here: paragraphs, and U+2028 (a name holding
+  // one shows on two lines, so it saves as two names).
+  QString text = box->document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  return clean_lines(to_utf8(text));
+}
+
+FileLists SettingsPage::cleaned_lists() const {
+  FileLists lists;
+  for (std::size_t i = 0; i < EDITOR_ROWS.size(); ++i)
+    list_of(lists, EDITOR_ROWS[i].category) = get_clean_list(boxes_[i]);
+  return lists;
+}
+
+void SettingsPage::show_lists(const FileLists& lists) {
+  for (std::size_t i = 0; i < EDITOR_ROWS.size(); ++i) fill_box(boxes_[i], list_of(lists, EDITOR_ROWS[i].category));
+}
+
+}  // namespace installer

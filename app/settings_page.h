@@ -1,0 +1,42 @@
+#pragma once
+// The File Settings tab: the four list editors, "SAVE SETTINGS" and "RESET DEFAULTS". The
+// boxes are only an editor; the window saves or resets when asked.
+
+#include <QWidget>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "config/file_lists.h"
+
+class QPlainTextEdit;
+
+namespace installer {
+
+class ApplicationSelection;
+
+class SettingsPage final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Fills the boxes from `lists`; each box's menu belongs to `window`.
+  SettingsPage(const FileLists& lists, QWidget* window, QWidget* parent = nullptr);
+
+  // What the boxes hold, cleaned: the lists a save writes.
+  FileLists cleaned_lists() const;
+  // Replaces the text of every box with these lists, one name per line.
+  void show_lists(const FileLists& lists);
+
+  // The cleaned lines of one box: split at line breaks, trimmed, blank ones dropped.
+  static std::vector<std::string> get_clean_list(const QPlainTextEdit* box);
+
+ signals:
+  void save_requested();
+  void reset_requested();
+
+ private:
+  std::array<QPlainTextEdit*, 4> boxes_{};  // in category order
+  ApplicationSelection* selection_;
+};
+
+}  // namespace installer

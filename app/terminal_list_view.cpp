@@ -1,0 +1,81 @@
+#include "app/terminal_list_view.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "app/terminal_list_accessibility.h"
+#include "app/terminal_list_model.h"
+#include "app/terminal_row_delegate.h"
+
+namespace installer {
+
+TerminalListView::TerminalListView(TerminalListModel* model, QWidget* parent) : QListView(parent), model_(model) {
+  install_terminal_list_accessibility();
+  setModel(model);
+  setItemDelegate(new TerminalRowDelegate(this));
+  setUniformItemSizes(true);  // one row height for all: a long list costs nothing to lay out
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setFrameShape(QFrame::NoFrame);
+  setMouseTracking(true);
+  viewport()->setAttribute(Qt::WA_Hover);
+  viewport()->setAutoFillBackground(false);
+  setAutoFillBackground(false);
+  setFocusPolicy(Qt::StrongFocus);
+  setAccessibleName(QStringLiteral("MT5 Terminals"));
+  connect(model, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex& first, const QModelIndex& last, const QList<int>& roles) {
+            if (roles.contains(Qt::CheckStateRole)) announce_check_changes(this, first.row(), last.row());
+          });
+}
+
+QRect TerminalListView::row_rect_on_screen(int row) const {
+  const QRect rect = visualRect(model_->index(row));
+  return {viewport()->mapToGlobal(rect.topLeft()), rect.size()};
+}
+
+void TerminalListView::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Space || event->key() == Qt::Key_Select) && event->modifiers() == Qt::NoModifier &&
+      currentIndex().isValid()) {
+    model_->toggle(currentIndex().row());
+    event->accept();
+    return;
+  }
+  QListView::keyPressEvent(event);
+}
+
+void TerminalListView::mousePressEvent(QMouseEvent* event) {
+  pressed_row_ = -1;
+  if (event->button() == Qt::LeftButton) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid()) {
+      pressed_row_ = index.row();
+      setCurrentIndex(index);
+    }
+  }
+  setFocus(Qt::MouseFocusReason);
+  event->accept();
+}
+
+void TerminalListView::mouseReleaseEvent(QMouseEvent* event) {
+  // A click anywhere on a row ticks it, as a click on a check box's text does.
+  if (event->button() == Qt::LeftButton && pressed_row_ >= 0 &&
+      indexAt(event->position().toPoint()).row() == pressed_row_)
+    model_->toggle(pressed_row_);
+  pressed_row_ = -1;
+  event->accept();
+}
+
+void TerminalListView::mouseDoubleClickEvent(QMouseEvent* event) {
+  mousePressEvent(event);  // the second click of a double click ticks again, as on a check box
+}
+
+void TerminalListView::focusInEvent(QFocusEvent* event) {
+  if (!currentIndex().isValid() && model_->rowCount() > 0) setCurrentIndex(model_->index(0));
+  QListView::focusInEvent(event);
+}
+
+}  // namespace installer

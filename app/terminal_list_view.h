@@ -1,0 +1,36 @@
+#pragma once
+// The list of terminals: one row per terminal with its tick box, its name (cut in the middle
+// when too long, whole in the tooltip and for screen readers) and the kit's status. A click
+// anywhere on a row or Space on the current row ticks it; screen readers meet each row as a
+// check box.
+
+#include <QListView>
+
+namespace installer {
+
+class TerminalListModel;
+
+class TerminalListView final : public QListView {
+  Q_OBJECT
+
+ public:
+  explicit TerminalListView(TerminalListModel* model, QWidget* parent = nullptr);
+
+  TerminalListModel* terminal_model() const { return model_; }
+
+  // The row's rectangle on the screen, for screen readers.
+  QRect row_rect_on_screen(int row) const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  TerminalListModel* model_;
+  int pressed_row_ = -1;
+};
+
+}  // namespace installer

@@ -1,0 +1,26 @@
+#pragma once
+// Paints one terminal row: tick box, name cut in the middle when it does not fit, status at
+// the right edge.
+
+#include <QStyledItemDelegate>
+
+namespace installer {
+
+class TerminalRowDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  static constexpr int ROW_HEIGHT = 30;     // a 20 px tick box with 5 px above and below
+  static constexpr int SIDE_MARGIN = 10;
+  static constexpr int BOX_SIDE = 20;
+  static constexpr int BOX_TO_TEXT = 8;
+  static constexpr int NAME_TO_STATUS = 12;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+  // The name as the row shows it in `width` pixels.
+  static QString shown_name(const QString& name, const QFontMetrics& metrics, int width);
+};
+
+}  // namespace installer

@@ -1,0 +1,37 @@
+#pragma once
+// The right-button menu of one list box: Cut, Copy, Paste, a separator and Select All. The
+// menu belongs to the main window; its commands act on their one box and on the clipboard.
+
+#include <QObject>
+#include <QPoint>
+
+class QMenu;
+class QPlainTextEdit;
+class QWidget;
+
+namespace installer {
+
+class ApplicationSelection;
+
+class TextBoxMenu final : public QObject {
+ public:
+  // Makes the menu (a child of `window`) and binds the box's right button and menu key.
+  TextBoxMenu(QPlainTextEdit* box, ApplicationSelection& selection, QWidget* window);
+
+  void show_menu(const QPoint& global_position);
+  void force_copy();
+  void force_paste();
+  void force_cut();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool over_box(const QObject* watched) const;
+
+  QPlainTextEdit* box_;
+  ApplicationSelection& selection_;
+  QMenu* menu_;
+};
+
+}  // namespace installer

@@ -1,0 +1,53 @@
+#include "base/log_file.h"
+
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace installer {
+
+namespace {
+
+std::string local_time_stamp() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm parts{};
+#ifdef _WIN32
+  localtime_s(&parts, &now);
+#else
+  localtime_r(&now, &parts);
+#endif
+  char text[32];
+  const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+  return std::string(text, length);
+}
+
+}  // namespace
+
+void append_log_line(const fs::path& file, std::string_view line, std::uintmax_t limit) noexcept {
+  try {
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (!error && size >= limit) {
+      fs::path older = file;
+      older += ".1";
+      fs::rename(file, older, error);
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::app);
+    if (!out) return;
+#ifdef _WIN32
+    constexpr std::string_view LINE_END = "\r\n";  // what Notepad shows as one line each
+#else
+    constexpr std::string_view LINE_END = "\n";
+#endif
+    out << local_time_stamp() << ' ' << line << LINE_END;
+  } catch (...) {
+    // The log is a help for support requests; failing to keep it must not stop the program.
+  }
+}
+
+}  // namespace installer
