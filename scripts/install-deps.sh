@@ -4,7 +4,8 @@
 set -euo pipefail
 
 common=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
-        nlohmann-json3-dev libutfcpp-dev xvfb xauth fonts-dejavu-core)
+        nlohmann-json3-dev libutfcpp-dev xvfb xauth fonts-dejavu-core
+        qt6-gtk-platformtheme)
 case "${1:-test}" in
   run)  packages=("${common[@]}") ;;
   test) packages=("${common[@]}" googletest libgtest-dev g++-mingw-w64-x86-64-posix wine wine64
