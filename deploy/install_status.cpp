@@ -40,7 +40,12 @@ struct Examined {
 
 #ifdef _WIN32
 
-bool is_absent_error(DWORD code) { return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND; }
+// Absence, as ENOENT and ENOTDIR on POSIX: a file in the way of a folder gives
+// ERROR_PATH_NOT_FOUND or ERROR_DIRECTORY, and a name Windows cannot hold is never there.
+bool is_absent_error(DWORD code) {
+  return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND || code == ERROR_DIRECTORY ||
+         code == ERROR_INVALID_NAME;
+}
 
 FileStamp stamp_of(DWORD size_high, DWORD size_low, const FILETIME& written) {
   const std::uint64_t time = (std::uint64_t{written.dwHighDateTime} << 32) | written.dwLowDateTime;
