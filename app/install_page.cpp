@@ -38,12 +38,6 @@ QLabel* make_heading(QWidget* parent) {
   return heading;
 }
 
-QPushButton* make_named_button(const QString& text, const char* name, QWidget* parent) {
-  QPushButton* button = make_button(text, parent);
-  button->setObjectName(QLatin1String(name));
-  return button;
-}
-
 }  // namespace
 
 InstallPage::InstallPage(std::vector<TerminalInfo> terminals, TerminalListModel::StatusSource status_source,
@@ -85,9 +79,9 @@ InstallPage::InstallPage(std::vector<TerminalInfo> terminals, TerminalListModel:
   auto* row_layout = new QHBoxLayout(button_row);
   row_layout->setContentsMargins(SMALL_BUTTON_SIDE, 0, SMALL_BUTTON_SIDE, 0);
   row_layout->setSpacing(2 * SMALL_BUTTON_SIDE);
-  auto* select_button = make_named_button(QStringLiteral("Select All"), "btn_select_all", button_row);
+  auto* select_button = make_button(QStringLiteral("Select All"), "btn_select_all", button_row);
   select_button->setFixedSize(SMALL_BUTTON_WIDTH, SMALL_BUTTON_HEIGHT);
-  auto* clear_button = make_named_button(QStringLiteral("Clear All"), "btn_clear_all", button_row);
+  auto* clear_button = make_button(QStringLiteral("Clear All"), "btn_clear_all", button_row);
   clear_button->setFixedSize(SMALL_BUTTON_WIDTH, SMALL_BUTTON_HEIGHT);
   // The gray fill is the program's own; the hover colour stays the theme's.
   set_button_colours(clear_button, QColor(0xbe, 0xbe, 0xbe), theme_colours().accent_hover, QColor(0x1a, 0x1a, 0x1a));
@@ -99,7 +93,7 @@ InstallPage::InstallPage(std::vector<TerminalInfo> terminals, TerminalListModel:
   connect(clear_button, &QPushButton::clicked, this, &InstallPage::deselect_all);
 
   layout->addSpacing(BUTTON_ROW_TO_INSTALL);
-  auto* install_button = make_named_button(QStringLiteral("INSTALL FILES"), "btn_install", this);
+  auto* install_button = make_button(QStringLiteral("INSTALL FILES"), "btn_install", this);
   install_button->setFixedHeight(INSTALL_HEIGHT);
   QFont bold = install_button->font();
   bold.setBold(true);
@@ -108,7 +102,7 @@ InstallPage::InstallPage(std::vector<TerminalInfo> terminals, TerminalListModel:
   connect(install_button, &QPushButton::clicked, this, &InstallPage::install_requested);
 
   layout->addSpacing(INSTALL_TO_UNINSTALL);
-  auto* uninstall_button = make_named_button(QStringLiteral("UNINSTALL FILES"), "btn_uninstall", this);
+  auto* uninstall_button = make_button(QStringLiteral("UNINSTALL FILES"), "btn_uninstall", this);
   uninstall_button->setFixedHeight(UNINSTALL_HEIGHT);
   set_button_colours(uninstall_button, QColor(0xe7, 0x4c, 0x3c), QColor(0xc0, 0x39, 0x2b));
   layout->addWidget(uninstall_button);

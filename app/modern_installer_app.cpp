@@ -173,14 +173,7 @@ void ModernInstallerApp::save_settings_ui() {
   // The new lists are in use from here on, also when the file cannot take them.
   config_data_ = tab_settings_->cleaned_lists();
   tab_install_->refresh_statuses();
-  const SaveResult saved = save_config(context_.program_dir, config_data_);
-  if (saved.ok()) {
-    dialogs_.information(this, QStringLiteral("Saved"), QStringLiteral("Settings saved successfully!"));
-    return;
-  }
-  write_diagnostic(context_, saved.error);
-  dialogs_.error(this, QStringLiteral("Error"),
-                 QStringLiteral("Could not save settings.\n") + to_qstring(saved.error));
+  write_config_and_report(QStringLiteral("Saved"), QStringLiteral("Settings saved successfully!"));
 }
 
 void ModernInstallerApp::reset_to_default() {
@@ -193,14 +186,17 @@ void ModernInstallerApp::reset_to_default() {
   tab_settings_->show_lists(config_data_);
   tab_install_->refresh_statuses();
   // Memory and boxes hold the defaults either way; the box tells whether the file does too.
+  write_config_and_report(QStringLiteral("Reset"), QStringLiteral("Settings have been reset to default."));
+}
+
+void ModernInstallerApp::write_config_and_report(const QString& title, const QString& text) {
   const SaveResult saved = save_config(context_.program_dir, config_data_);
   if (saved.ok()) {
-    dialogs_.information(this, QStringLiteral("Reset"), QStringLiteral("Settings have been reset to default."));
+    dialogs_.information(this, title, text);
     return;
   }
   write_diagnostic(context_, saved.error);
-  dialogs_.error(this, QStringLiteral("Error"),
-                 QStringLiteral("Could not save settings.\n") + to_qstring(saved.error));
+  dialogs_.error(this, QStringLiteral("Error"), QStringLiteral("Could not save settings.\n") + to_qstring(saved.error));
 }
 
 }  // namespace installer

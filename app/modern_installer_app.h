@@ -38,6 +38,9 @@ class ModernInstallerApp final : public QMainWindow {
   void save_settings_ui();
   void reset_to_default();
 
+  // Writes config_data_; shows `title` and `text` when that worked, the "Error" box with the
+  // system's reason when it did not.
+  void write_config_and_report(const QString& title, const QString& text);
   bool entries_acceptable(const FileLists& lists);
   void report_outcome(const QString& summary, const DeployOutcome& outcome);
   std::string status_of(const TerminalInfo& terminal) const;

@@ -63,12 +63,6 @@ void fill_box(QPlainTextEdit* box, const std::vector<std::string>& names) {
   box->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-QPushButton* make_named_button(const QString& text, const char* name, QWidget* parent) {
-  QPushButton* button = make_button(text, parent);
-  button->setObjectName(QLatin1String(name));
-  return button;
-}
-
 }  // namespace
 
 SettingsPage::SettingsPage(const FileLists& lists, QWidget* window, QWidget* parent)
@@ -124,12 +118,12 @@ SettingsPage::SettingsPage(const FileLists& lists, QWidget* window, QWidget* par
   // The row's side margins are measured from the page, like the scroll area's.
   row_layout->setContentsMargins(ROW_MARGIN - SCROLL_MARGIN, 0, ROW_MARGIN - SCROLL_MARGIN, 0);
   row_layout->setSpacing(0);
-  auto* save_button = make_named_button(QStringLiteral("SAVE SETTINGS"), "btn_save", button_row);
+  auto* save_button = make_button(QStringLiteral("SAVE SETTINGS"), "btn_save", button_row);
   save_button->setFixedHeight(SAVE_HEIGHT);
   set_button_colours(save_button, QColor(0x27, 0xae, 0x60), QColor(0x2e, 0xcc, 0x71));
   row_layout->addWidget(save_button);
   row_layout->addSpacing(SAVE_TO_RESET);
-  auto* reset_button = make_named_button(QStringLiteral("RESET DEFAULTS"), "btn_reset", button_row);
+  auto* reset_button = make_button(QStringLiteral("RESET DEFAULTS"), "btn_reset", button_row);
   reset_button->setFixedHeight(RESET_HEIGHT);
   set_button_colours(reset_button, QColor(0xc0, 0x39, 0x2b), QColor(0xe7, 0x4c, 0x3c));
   row_layout->addWidget(reset_button);

@@ -374,8 +374,9 @@ void apply_blue_theme(QApplication& application, Appearance appearance) {
 
 const ThemeColours& theme_colours() { return *current_colours; }
 
-QPushButton* make_button(const QString& text, QWidget* parent) {
+QPushButton* make_button(const QString& text, const char* object_name, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
+  button->setObjectName(QLatin1String(object_name));
   button->setAccessibleName(text);
   button->setCursor(Qt::PointingHandCursor);
   button->setAttribute(Qt::WA_Hover);  // repaint on hover: the fill changes colour

@@ -1,5 +1,5 @@
 // Memory: resident memory (VmRSS, and the peak VmHWM) of the program idle with 20
-// terminals against a bare Qt window of the same size (target <= 1.2x), both read from
+// terminals against a bare Qt window of the same size (target <= 1.15x), both read from
 // /proc after the window is on screen and has idled. The bare window showing one line of text
 // is measured for reference (no target): it tells what the text stack alone costs.
 // Usage: bench_memory [--runs=N] [--idle-ms=N] [--program=PATH] [--bare=PATH]
@@ -54,9 +54,9 @@ int main(int argc, char** argv) try {
   const std::vector<double>& program_rss = variants[1].rss;
   const std::vector<double>& program_hwm = variants[1].hwm;
   const Comparison rss{"resident memory idle (VmRSS): program with 20 terminals vs bare window",
-                       "program, 20 terminals", "bare window", "KiB", program_rss, bare_rss, 1.2};
+                       "program, 20 terminals", "bare window", "KiB", program_rss, bare_rss, 1.15};
   const Comparison hwm{"peak resident memory (VmHWM): program with 20 terminals vs bare window",
-                       "program, 20 terminals", "bare window", "KiB", program_hwm, bare_hwm, 1.2};
+                       "program, 20 terminals", "bare window", "KiB", program_hwm, bare_hwm, 1.15};
   const Comparison text_reference{"resident memory idle (VmRSS, for reference): program with 20 terminals vs bare window with text",
                                   "program, 20 terminals", "bare window with one line of text", "KiB", program_rss,
                                   variants[2].rss, 0};

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "config/config_store.h"
+#include "deploy/deploy.h"
+#include "terminals/discovery.h"
 
 namespace fs = std::filesystem;
 
@@ -16,11 +18,24 @@ ProgramFixture::ProgramFixture(const fs::path& program, const std::vector<int>& 
   fs::create_directories(program_dir);
   program_ = program_dir / program.filename();
   fs::copy_file(program, program_);
-  if (!installer::save_config(program_dir, installer::DEFAULT_CONFIG))
-    throw std::runtime_error("cannot write the configuration in " + program_dir.string());
+  if (const auto saved = installer::save_config(program_dir, installer::DEFAULT_CONFIG); !saved.ok())
+    throw std::runtime_error("cannot write the configuration: " + saved.error);
   fs::create_directories(runtime_dir());
   ::chmod(runtime_dir().c_str(), 0700);
-  for (const int count : terminal_counts) make_terminals(appdata(count), count, true);
+  // The kit beside the program and installed into every terminal, so each row's status is
+  // worked out against real copies, as on a user's machine.
+  for (const installer::Category category : installer::ALL_CATEGORIES) {
+    for (const std::string& name : installer::list_of(installer::DEFAULT_CONFIG, category))
+      write_file(program_dir / name, "kit file " + name);
+  }
+  for (const int count : terminal_counts) {
+    make_terminals(appdata(count), count, true);
+    installer::ScanEnvironment environment;
+    environment.appdata = appdata(count);
+    const auto outcome = installer::install_to_terminals(program_dir, installer::get_mt5_folders(environment),
+                                                         installer::DEFAULT_CONFIG);
+    if (!outcome.failures.empty()) throw std::runtime_error("cannot install the kit: " + outcome.failures[0].error);
+  }
 }
 
 std::string ProgramFixture::appdata(int count) const {

@@ -1,7 +1,7 @@
 // Start-up: process start to the main window on screen (mapped and first drawn), measured
 // from outside in a private virtual X display.
 //   the program with 20 terminals against a bare Qt window of the same size (target <= 1.2x);
-//   the program with 1,000 terminals against the program with 10 (target <= 2x).
+//   the program with 1,000 terminals against the program with 10 (target <= 1.3x).
 // A third start, the bare window showing one line of text, is printed for reference (no
 // target): it separates the cost of the text stack, which any window with text pays, from
 // the program's own.
@@ -65,7 +65,7 @@ int main(int argc, char** argv) try {
                            variants[0].painted, 1.2};
   const Comparison scale{"start-up to first drawing: 1000 terminals vs 10",
                          variants[3].label, variants[2].label, "s", variants[3].painted,
-                         variants[2].painted, 2.0};
+                         variants[2].painted, 1.3};
   const Comparison startup_mapped{"start-up to window mapped (for reference): program with 20 terminals vs bare window",
                                   variants[1].label, variants[0].label, "s", variants[1].mapped,
                                   variants[0].mapped, 0};
