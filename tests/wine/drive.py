@@ -2,7 +2,8 @@
 """Drives the program's window the way a user does, with the pointer, in an X display with no
 window manager (keys are unreliable there; clicks are not). Buttons are found by their colour
 in a screenshot of the window, not by fixed coordinates, so a change of layout does not break
-the driver: the program's buttons are filled with the theme's blue.
+the driver: the program's main buttons are filled with a strong colour (the theme's blue,
+UNINSTALL FILES red) on grey.
 
   drive.py window TITLE [SECONDS]       waits for a visible window titled TITLE, prints its id
   drive.py click WINDOW BUTTON          BUTTON: select-all | clear-all | install | uninstall |
@@ -10,7 +11,7 @@ the driver: the program's buttons are filled with the theme's blue.
   drive.py dialog SECONDS TITLE...      waits for a dialog with one of the titles, prints
                                         "<id> <title>"
   drive.py answer WINDOW BUTTON         BUTTON: ok (the last button) | yes (first) | no (second)
-  drive.py buttons WINDOW               prints the blue regions found (for diagnosis)
+  drive.py buttons WINDOW               prints the coloured areas found (for diagnosis)
 """
 import re
 import subprocess
@@ -63,24 +64,24 @@ def screenshot(window: str) -> tuple[int, int, bytes]:
     return width, height, data[position + 1:position + 1 + width * height * 3]
 
 
-def is_blue(r: int, g: int, b: int) -> bool:
-    # The theme's blues (light and dark, normal and hovered) are all far bluer than red and
-    # clearly bluer than green; greys, text and white are not.
-    return b - r >= 60 and b - g >= 25
+def is_coloured(r: int, g: int, b: int) -> bool:
+    # The theme's blues and reds (light and dark, normal and hovered) are far from grey;
+    # the greys, the text and white of everything else are not.
+    return max(r, g, b) - min(r, g, b) >= 60
 
 
-def blue_regions(window: str) -> list[tuple[int, int, int, int]]:
-    """Bounding boxes (x, y, width, height) of the connected blue areas of a window."""
+def coloured_regions(window: str) -> list[tuple[int, int, int, int]]:
+    """Bounding boxes (x, y, width, height) of the connected coloured areas of a window."""
     width, height, pixels = screenshot(window)
-    blue = bytearray(width * height)
+    coloured = bytearray(width * height)
     for index in range(width * height):
         r, g, b = pixels[3 * index], pixels[3 * index + 1], pixels[3 * index + 2]
-        if is_blue(r, g, b):
-            blue[index] = 1
+        if is_coloured(r, g, b):
+            coloured[index] = 1
     seen = bytearray(width * height)
     regions = []
     for start in range(width * height):
-        if not blue[start] or seen[start]:
+        if not coloured[start] or seen[start]:
             continue
         seen[start] = 1
         stack = [start]
@@ -92,7 +93,7 @@ def blue_regions(window: str) -> list[tuple[int, int, int, int]]:
             top, bottom = min(top, y), max(bottom, y)
             for neighbour in (index - 1 if x > 0 else -1, index + 1 if x + 1 < width else -1,
                               index - width, index + width):
-                if 0 <= neighbour < width * height and blue[neighbour] and not seen[neighbour]:
+                if 0 <= neighbour < width * height and coloured[neighbour] and not seen[neighbour]:
                     seen[neighbour] = 1
                     stack.append(neighbour)
         box = (left, top, right - left + 1, bottom - top + 1)
@@ -102,37 +103,38 @@ def blue_regions(window: str) -> list[tuple[int, int, int, int]]:
 
 
 def main_window_button(window: str, button: str) -> tuple[int, int, int, int]:
-    regions = blue_regions(window)
+    regions = coloured_regions(window)
     if button == "second-tab":
-        # The selected tab is the topmost blue area; the next tab lies just right of it.
+        # The selected tab is the topmost coloured area; the next tab lies just right of it.
         tab = min(regions, key=lambda r: r[1])
         return (tab[0] + tab[2] + 4, tab[1], tab[2], tab[3])
     window_width = int(run("xdotool", "getwindowgeometry", "--shell", window)
                        .split("WIDTH=")[1].split()[0])
-    # INSTALL FILES and UNINSTALL FILES span the page: the two lowest wide areas.
+    # INSTALL FILES and UNINSTALL FILES span the page: the two lowest wide coloured areas.
     wide = sorted((r for r in regions if r[2] >= window_width * 0.6), key=lambda r: r[1])
     if len(wide) < 2:
-        raise SystemExit(f"drive: no INSTALL/UNINSTALL buttons among blue areas {regions}")
+        raise SystemExit(f"drive: no INSTALL/UNINSTALL buttons among coloured areas {regions}")
     install, uninstall = wide[-2], wide[-1]
     if button == "install":
         return install
     if button == "uninstall":
         return uninstall
-    # Select All and Clear All: the row of narrow buttons right above INSTALL FILES.
+    # Select All: the first button of the row right above INSTALL FILES; Clear All, grey,
+    # is the next one, as wide, a small gap further right.
     row = [r for r in regions if 60 <= r[2] <= 160 and r[1] + r[3] <= install[1]
            and install[1] - (r[1] + r[3]) <= 60]
-    row.sort(key=lambda r: r[0])
-    if len(row) < 2:
-        raise SystemExit(f"drive: no Select All/Clear All buttons among blue areas {regions}")
-    return row[0] if button == "select-all" else row[1]
+    if not row:
+        raise SystemExit(f"drive: no Select All button among coloured areas {regions}")
+    select = min(row, key=lambda r: r[0])
+    return select if button == "select-all" else (select[0] + select[2] + 10, select[1], select[2], select[3])
 
 
 def dialog_button(window: str, button: str) -> tuple[int, int, int, int]:
     _, height, _ = screenshot(window)
-    buttons = sorted((r for r in blue_regions(window) if r[1] >= height // 2 and r[3] <= 60),
+    buttons = sorted((r for r in coloured_regions(window) if r[1] >= height // 2 and r[3] <= 60),
                      key=lambda r: r[0])
     if not buttons:
-        raise SystemExit("drive: the dialog shows no blue button")
+        raise SystemExit("drive: the dialog shows no coloured button")
     if button == "ok":
         return buttons[-1]
     if len(buttons) < 2:
@@ -161,7 +163,7 @@ def main(argv: list[str]) -> int:
     elif len(argv) == 3 and argv[0] == "answer":
         click(argv[1], dialog_button(argv[1], argv[2]))
     elif len(argv) == 2 and argv[0] == "buttons":
-        for region in blue_regions(argv[1]):
+        for region in coloured_regions(argv[1]):
             print(*region)
     else:
         print(__doc__, file=sys.stderr)
