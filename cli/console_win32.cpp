@@ -6,12 +6,15 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <exception>
+#include <filesystem>
 #include <ostream>
 #include <streambuf>
 #include <string>
 #include <string_view>
 
 #include "base/program_dir.h"
+#include "base/text.h"
 #include "cli/console.h"
 #include "cli/run_command.h"
 
@@ -19,13 +22,14 @@ namespace installer {
 
 namespace {
 
-std::string utf8_of(const wchar_t* text) {
-  const int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-  if (length <= 1) return std::string();
-  std::string utf8(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), length, nullptr, nullptr);
-  utf8.pop_back();  // the terminating zero
-  return utf8;
+// One argument as UTF-8. Text with a lone surrogate has no UTF-8 form; it stands as U+FFFD,
+// which names no option and no terminal, so the command line refuses it.
+std::string utf8_argument(const wchar_t* wide) {
+  try {
+    return path_to_utf8(std::filesystem::path(wide));
+  } catch (const std::exception&) {
+    return "\xEF\xBF\xBD";
+  }
 }
 
 // The length of the longest start of `bytes` that does not end inside a UTF-8 sequence, so
@@ -144,7 +148,7 @@ std::vector<std::string> program_arguments(int, char**) {
   int count = 0;
   wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
   if (wide == nullptr) return arguments;
-  for (int i = 1; i < count; ++i) arguments.push_back(utf8_of(wide[i]));
+  for (int i = 1; i < count; ++i) arguments.push_back(utf8_argument(wide[i]));
   LocalFree(wide);
   return arguments;
 }
