@@ -26,8 +26,8 @@ namespace {
 // What the comparison needs of a file: its size and its full-precision modification time.
 struct FileStamp {
   std::uint64_t size = 0;
-  std::int64_t modified_seconds = 0;  // on Windows: the whole FILETIME, in 100 ns units
-  std::int64_t modified_fraction = 0; // on POSIX: the nanoseconds; 0 on Windows
+  std::int64_t modified = 0;     // POSIX: seconds; Windows: the whole FILETIME, in 100 ns units
+  std::int64_t modified_ns = 0;  // POSIX: nanoseconds within the second; 0 on Windows
 
   friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
@@ -160,7 +160,7 @@ InstallStatus status_of(const fs::path& terminal_dir, const std::vector<ListedFi
       case Examined::other: ++status.present; all_match = false; break;
       case Examined::regular_file:
         ++status.present;
-        if (!file.kit || !(*file.kit == examined.stamp)) all_match = false;
+        if (!file.kit || *file.kit != examined.stamp) all_match = false;
         break;
     }
   }

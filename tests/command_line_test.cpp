@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "base/fs_error.h"
 #include "base/text.h"
 #include "cli/arguments.h"
 #include "cli/run_command.h"
@@ -12,6 +14,7 @@
 #include "deploy/entries.h"
 #include "support/failures.h"
 #include "support/files.h"
+#include "support/privileges.h"
 #include "support/temp_dir.h"
 #include "terminals/discovery.h"
 
@@ -298,6 +301,22 @@ TEST_F(CommandLineRun, FirstStartWritesTheDefaults) {
   EXPECT_EQ(run({"--install", "--all"}), 2);
   EXPECT_TRUE(err.str().starts_with("Files not found:\nVormalin_Core.ex5, ")) << err.str();
   EXPECT_TRUE(fs::exists(config_path(program())));
+}
+
+TEST_F(CommandLineRun, DefaultsThatCannotBeWrittenAreReportedAndUsed) {
+  if (!test::can_run_without_overrides())
+    GTEST_SKIP() << "needs a child process without root's override rights (Linux only)";
+  fs::remove(config_path(program()));
+  add_terminal("AAA", "Alpha MT5");
+  // Root writes anywhere; the run happens in a child that has dropped that right.
+  fs::permissions(program(), fs::perms::owner_read | fs::perms::owner_exec);
+  const auto result = test::run_without_overrides([&] {
+    const int status = run({"--list"});
+    return std::to_string(status) + "|" + out.str() + "|" + err.str();
+  });
+  fs::permissions(program(), fs::perms::owner_all);
+  EXPECT_EQ(result, "0|AAA\t\tAlpha MT5\n|" +
+                        describe(config_path(program()), std::make_error_code(std::errc::permission_denied)) + "\n");
 }
 
 TEST_F(CommandLineRun, HelpAndVersionNeedNothing) {
