@@ -183,7 +183,7 @@ int main(int argc, char** argv) try {
   };
   const auto program_round = [&] {
     installer::DeployOutcome installed;
-    timed(install_runs, [&] { installed = installer::install_to_terminals(kit_dir, terminals, lists, std::cerr); });
+    timed(install_runs, [&] { installed = installer::install_to_terminals(kit_dir, terminals, lists); });
     if (installed.served != terminal_count || !holds_kit(terminals, copies))
       throw std::runtime_error("install_to_terminals did not install the kit everywhere");
     installer::DeployOutcome removed;

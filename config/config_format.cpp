@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "config/text.h"
+#include "base/text.h"
 
 namespace installer {
 

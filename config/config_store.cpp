@@ -3,12 +3,11 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <sstream>
 
-#include "config/atomic_file.h"
+#include "base/atomic_file.h"
+#include "base/fs_error.h"
+#include "base/text.h"
 #include "config/config_format.h"
-#include "config/fs_error.h"
-#include "config/text.h"
 
 namespace fs = std::filesystem;
 
@@ -30,29 +29,28 @@ std::optional<std::string> read_whole_file(const fs::path& path) {
 
 fs::path config_path(const fs::path& program_dir) { return program_dir / CONFIG_FILENAME; }
 
-FileLists load_config(const fs::path& program_dir, std::ostream& diagnostics) {
+LoadedConfig load_config(const fs::path& program_dir) {
   const fs::path path = config_path(program_dir);
   std::error_code ec;
   const fs::file_status status = fs::status(path, ec);
   if (ec || !fs::exists(status)) {
-    // First start: write the defaults so the user finds a file to edit; its result does
-    // not matter here, the defaults are in use either way.
-    save_config(program_dir, DEFAULT_CONFIG, diagnostics);
-    return DEFAULT_CONFIG;
+    // First start: write the defaults so the user finds a file to edit. The defaults are in
+    // use either way; a failed write is only reported.
+    SaveResult written = save_config(program_dir, DEFAULT_CONFIG);
+    if (written.ok()) return {DEFAULT_CONFIG, std::nullopt};
+    return {DEFAULT_CONFIG, std::move(written.error)};
   }
   const std::optional<std::string> bytes = read_whole_file(path);
-  if (!bytes) return DEFAULT_CONFIG;
-  return parse_config(*bytes).value_or(DEFAULT_CONFIG);
+  if (!bytes) return {DEFAULT_CONFIG, std::nullopt};
+  return {parse_config(*bytes).value_or(DEFAULT_CONFIG), std::nullopt};
 }
 
-bool save_config(const fs::path& program_dir, const FileLists& lists, std::ostream& diagnostics) {
-  const fs::path path = config_path(program_dir);
+SaveResult save_config(const fs::path& program_dir, const FileLists& lists) {
   try {
-    replace_file_contents(path, serialize_config(lists));
-    return true;
+    replace_file_contents(config_path(program_dir), serialize_config(lists));
+    return {};
   } catch (const std::exception& failure) {
-    diagnostics << failure.what() << std::endl;
-    return false;
+    return {failure.what()};
   }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// installer_config.json in the program folder: load (never fails) and save.
+// installer_config.json in the program folder: load (never fails) and save. Failures come
+// back as values; the caller decides where to show them.
 
 #include <filesystem>
-#include <iostream>
-#include <ostream>
+#include <optional>
+#include <string>
 
 #include "config/file_lists.h"
 
@@ -13,13 +14,22 @@ inline constexpr char CONFIG_FILENAME[] = "installer_config.json";
 
 std::filesystem::path config_path(const std::filesystem::path& program_dir);
 
-// The lists of the file in `program_dir`. A missing file is written with the defaults;
-// any failure to read or understand the file gives a copy of the defaults, silently.
-FileLists load_config(const std::filesystem::path& program_dir, std::ostream& diagnostics = std::cout);
+// What a save gives.
+struct SaveResult {
+  std::string error;  // empty on success; else "<system description>: '<path>'"
+  bool ok() const { return error.empty(); }
+};
 
-// Replaces the file's whole content in one step. On failure writes one diagnostic line
-// with the system's description and returns false; the old file stays as it was.
-bool save_config(const std::filesystem::path& program_dir, const FileLists& lists,
-                 std::ostream& diagnostics = std::cout);
+// Replaces the file's whole content in one step. On failure the old file stays as it was.
+SaveResult save_config(const std::filesystem::path& program_dir, const FileLists& lists);
+
+struct LoadedConfig {
+  FileLists lists;
+  std::optional<std::string> write_error;  // the first-start write of the defaults failed: its description
+};
+
+// The lists of the file in `program_dir`. A missing file is written with the defaults;
+// any failure to read or understand the file gives a copy of the defaults.
+LoadedConfig load_config(const std::filesystem::path& program_dir);
 
 }  // namespace installer

@@ -1,11 +1,11 @@
 #include "deploy/deploy.h"
 
 #include <exception>
-#include <utility>
 #include <system_error>
+#include <utility>
 
-#include "config/fs_error.h"
-#include "config/text.h"
+#include "base/fs_error.h"
+#include "base/text.h"
 #include "deploy/entries.h"
 #include "deploy/file_ops.h"
 
@@ -62,18 +62,16 @@ FileLists without_kit_files_in_place(const fs::path& program_dir, const fs::path
 }
 
 // Runs `work` for each terminal under its own guard: a failure ends the work on that
-// terminal only and is handed to `report`.
-template <typename Work, typename Report>
-DeployOutcome serve_each(const std::vector<TerminalInfo>& terminals, Work&& work, Report&& report) {
+// terminal only and is recorded in the outcome.
+template <typename Work>
+DeployOutcome serve_each(const std::vector<TerminalInfo>& terminals, Work&& work) {
   DeployOutcome outcome;
   for (const TerminalInfo& terminal : terminals) {
     try {
       work(terminal.path);
       ++outcome.served;
     } catch (const std::exception& failure) {
-      TerminalFailure failed{terminal.name, failure.what()};
-      report(failed);
-      outcome.failures.push_back(std::move(failed));
+      outcome.failures.push_back(TerminalFailure{terminal.name, failure.what()});
     }
   }
   return outcome;
@@ -119,18 +117,13 @@ void install_files(const fs::path& program_dir, const std::string& terminal_path
 }
 
 DeployOutcome install_to_terminals(const fs::path& program_dir, const std::vector<TerminalInfo>& terminals,
-                                   const FileLists& lists, std::ostream& diagnostics) {
-  return serve_each(
-      terminals, [&](const std::string& terminal_path) { install_files(program_dir, terminal_path, lists); },
-      [&](const TerminalFailure& failed) {
-        diagnostics << "Error at " << failed.name << ": " << failed.error << '\n' << std::flush;
-      });
+                                   const FileLists& lists) {
+  return serve_each(terminals,
+                    [&](const std::string& terminal_path) { install_files(program_dir, terminal_path, lists); });
 }
 
 DeployOutcome uninstall_from_terminals(const std::vector<TerminalInfo>& terminals, const FileLists& lists) {
-  return serve_each(
-      terminals, [&](const std::string& terminal_path) { remove_files(terminal_path, lists); },
-      [](const TerminalFailure&) {});
+  return serve_each(terminals, [&](const std::string& terminal_path) { remove_files(terminal_path, lists); });
 }
 
 }  // namespace installer

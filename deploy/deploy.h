@@ -2,8 +2,6 @@
 // Install and uninstall of the kit into terminal data folders.
 
 #include <filesystem>
-#include <iostream>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,13 +35,12 @@ struct DeployOutcome {
 };
 
 // Installs into each terminal in order; a failure ends the work on that terminal only and
-// writes "Error at {name}: {error}" to `diagnostics`.
+// is recorded in the outcome (the caller shows it as "Error at {name}: {error}").
 DeployOutcome install_to_terminals(const std::filesystem::path& program_dir,
-                                   const std::vector<TerminalInfo>& terminals, const FileLists& lists,
-                                   std::ostream& diagnostics = std::cout);
+                                   const std::vector<TerminalInfo>& terminals, const FileLists& lists);
 
 // Removes the listed files from each terminal in order; a failure ends the work on that
-// terminal only, silently.
+// terminal only and is recorded in the outcome.
 DeployOutcome uninstall_from_terminals(const std::vector<TerminalInfo>& terminals, const FileLists& lists);
 
 }  // namespace installer

@@ -3,8 +3,8 @@
 #include <string>
 #include <system_error>
 
-#include "config/atomic_file.h"
-#include "config/fs_error.h"
+#include "base/atomic_file.h"
+#include "base/fs_error.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -33,8 +33,6 @@ std::error_code error_of(std::errc code) { return std::make_error_code(code); }
 #ifdef _WIN32
 
 namespace {
-
-std::error_code error_of_code(DWORD code) { return std::error_code(static_cast<int>(code), std::system_category()); }
 
 bool is_absent_error(DWORD code) { return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND; }
 
@@ -65,15 +63,15 @@ DWORD copied_attributes(DWORD source_attributes) {
 
 // Copies the content of `source` to a fresh temporary file beside `target` and gives back its name.
 fs::path copy_to_temporary(const fs::path& source, const fs::path& target) {
-  for (int attempt = 1;; ++attempt) {
-    const fs::path temporary = temporary_sibling(target);
-    if (CopyFileW(source.c_str(), temporary.c_str(), TRUE)) return temporary;
-    const DWORD code = GetLastError();
-    if (code == ERROR_FILE_EXISTS && attempt < TEMPORARY_NAME_ATTEMPTS) continue;
-    if (code != ERROR_FILE_EXISTS) discard_temporary(temporary);
-    const bool source_gone = GetFileAttributesW(source.c_str()) == INVALID_FILE_ATTRIBUTES;
-    throw FsError(source_gone ? source : target, error_of_code(code));
-  }
+  const TemporaryName made = create_temporary_file(target, [&](const fs::path& name) {
+    if (CopyFileW(source.c_str(), name.c_str(), TRUE)) return std::error_code();
+    const std::error_code error = last_system_error();
+    if (error.value() != ERROR_FILE_EXISTS) discard_temporary(name);  // a copy that broke off midway
+    return error;
+  });
+  if (!made.error) return made.path;
+  const bool source_gone = GetFileAttributesW(source.c_str()) == INVALID_FILE_ATTRIBUTES;
+  throw FsError(source_gone ? source : target, made.error);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text.h"
 #include "config/file_lists.h"
-#include "config/text.h"
 #include "deploy/entries.h"
 
 namespace fs = std::filesystem;

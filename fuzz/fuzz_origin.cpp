@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "config/text.h"
+#include "base/text.h"
 #include "terminals/origin_text.h"
 
 namespace {

@@ -1,167 +1,25 @@
 #include "terminals/discovery.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <memory>
-#include <optional>
-#include <system_error>
-
-#include "config/text.h"
-#include "terminals/origin_text.h"
+#include "terminals/root_scan.h"
 #include "terminals/wine_prefixes.h"
-
-#ifndef _WIN32
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
-namespace fs = std::filesystem;
 
 namespace installer {
 
 namespace {
 
-#ifdef _WIN32
-constexpr char PATH_SEPARATOR = '\\';
-#else
-constexpr char PATH_SEPARATOR = '/';
-#endif
-
-const fs::path MQL5_NAME{u8"MQL5"};
-const fs::path ORIGIN_FILE_NAME{u8"origin.txt"};
-
 bool ends_in_separator(std::string_view text) {
   return !text.empty() && (text.back() == '\\' || text.back() == '/');
-}
-
-// Existence test that follows links and answers no on any failure.
-bool exists_quietly(const fs::path& path) {
-  std::error_code error;
-  return fs::exists(path, error);
-}
-
-// What reading a whole file gave: its bytes, or nothing; `absent` tells that nothing was
-// there to read (a missing file or a broken link), which a second try will not change.
-struct FileRead {
-  std::optional<std::string> bytes;
-  bool absent = false;
-};
-
-#ifdef _WIN32
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-FileRead read_whole_file(const fs::path& path) {
-  std::unique_ptr<std::FILE, FileCloser> file(_wfopen(path.c_str(), L"rb"));
-  if (!file) return {std::nullopt, errno == ENOENT};
-  std::string bytes;
-  char buffer[4096];
-  std::size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, count);
-  if (std::ferror(file.get())) return {};
-  if (std::fclose(file.release()) != 0) return {};
-  return {std::move(bytes)};
-}
-
-#else
-
-// Plain system calls: the scan reads one small file per terminal, and stdio's extra status
-// and end-of-file calls would double its cost.
-FileRead read_whole_file(const fs::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {std::nullopt, errno == ENOENT || errno == ENOTDIR};
-  std::string bytes;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t count = ::read(fd, buffer, sizeof buffer);
-    if (count > 0) {
-      bytes.append(buffer, static_cast<std::size_t>(count));
-    } else if (count == 0) {
-      break;
-    } else if (errno != EINTR) {
-      ::close(fd);
-      return {};  // a folder of that name, say
-    }
-  }
-  if (::close(fd) != 0) return {};
-  return {std::move(bytes)};
-}
-
-#endif
-
-// The folder's own name: on Windows the last component by its path rules, elsewhere
-// everything after the last slash (a backslash is an ordinary character there).
-std::string_view folder_name_of(std::string_view path_text) {
-#ifdef _WIN32
-  return last_path_component_utf8(path_text);
-#else
-  const std::size_t slash = path_text.rfind('/');
-  return slash == std::string_view::npos ? path_text : path_text.substr(slash + 1);
-#endif
-}
-
-std::string fallback_name(std::string_view terminal_path) {
-  return "Unknown (" + std::string(folder_name_of(terminal_path)) + ")";
-}
-
-std::optional<std::string> name_from_origin_file(const fs::path& origin) {
-  FileRead read = read_whole_file(origin);
-  if (read.absent) return std::nullopt;
-  // The UTF-8 reading opens the file afresh when the first reading could not get its bytes.
-  if (!read.bytes) read = read_whole_file(origin);
-  if (!read.bytes) return std::nullopt;
-  return display_name_from_origin(*read.bytes);
-}
-
-// A listed entry is a terminal data folder when it is a folder (judged through links) with
-// something named MQL5 directly inside. Only a folder, or a link that leads to one, can have
-// anything inside it: for a file or a broken link the MQL5 test fails as well. So that one
-// test answers both questions with a single look-up per entry (the listing of Windows knows
-// no entry types, so a separate folder test would cost one more). Any failure counts as no.
-bool is_terminal_folder(const fs::directory_entry& entry) { return exists_quietly(entry.path() / MQL5_NAME); }
-
-// The record of one listed entry, or nothing when it is no terminal data folder or cannot
-// be examined.
-std::optional<TerminalInfo> examine_entry(const std::string& root, const fs::directory_entry& entry) {
-  try {
-    if (!is_terminal_folder(entry)) return std::nullopt;
-    std::string path = root + PATH_SEPARATOR + path_to_utf8(entry.path().filename());
-    std::string name = get_broker_name(path);
-    return TerminalInfo{std::move(path), std::move(name)};
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
 }
 
 }  // namespace
 
 std::string terminal_root(const std::string& appdata) {
   std::string root = appdata;
-  if (!root.empty() && !ends_in_separator(root)) root += PATH_SEPARATOR;
+  if (!root.empty() && !ends_in_separator(root)) root += TERMINAL_PATH_SEPARATOR;
   root += "MetaQuotes";
-  root += PATH_SEPARATOR;
+  root += TERMINAL_PATH_SEPARATOR;
   root += "Terminal";
   return root;
-}
-
-std::vector<TerminalInfo> scan_terminal_root(const std::string& root) {
-  std::vector<TerminalInfo> terminals;
-  std::error_code error;
-  fs::directory_iterator entries;
-  try {
-    entries = fs::directory_iterator(path_from_utf8(root), error);
-  } catch (const std::exception&) {
-    return terminals;  // a root text that is no usable path
-  }
-  // A root that is absent, not a folder or not readable holds no terminals; a listing that
-  // breaks off keeps what it found.
-  for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
-    if (auto terminal = examine_entry(root, *entries)) terminals.push_back(std::move(*terminal));
-  }
-  return terminals;
 }
 
 std::vector<TerminalInfo> get_mt5_folders(const ScanEnvironment& environment) {
@@ -171,15 +29,6 @@ std::vector<TerminalInfo> get_mt5_folders(const ScanEnvironment& environment) {
 #else
   return scan_wine_prefixes(environment);
 #endif
-}
-
-std::string get_broker_name(const std::string& terminal_path) {
-  try {
-    if (auto name = name_from_origin_file(path_from_utf8(terminal_path) / ORIGIN_FILE_NAME)) return *name;
-  } catch (const std::exception&) {
-    // An unusable path or file gives the fallback name like any other failed reading.
-  }
-  return fallback_name(terminal_path);
 }
 
 }  // namespace installer

@@ -1,10 +1,13 @@
 #pragma once
-// Finding the MetaTrader 5 terminal data folders of the user and naming each terminal.
+// Finding the MetaTrader 5 terminal data folders of the user: the root under APPDATA, or
+// the Wine prefixes. Scanning one root and naming its terminals is root_scan's job.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "terminals/environment.h"
+#include "terminals/root_scan.h"  // scan_terminal_root and get_broker_name, part of this interface
 #include "terminals/terminal_info.h"
 
 namespace installer {
@@ -13,17 +16,8 @@ namespace installer {
 // separator where APPDATA already ends in `\` or `/`.
 std::string terminal_root(const std::string& appdata);
 
-// Scans one terminal root folder: its entries in the listing's own order, folders only
-// (links followed, broken links skipped), each holding something named MQL5. A root that
-// is absent or cannot be listed gives an empty list.
-std::vector<TerminalInfo> scan_terminal_root(const std::string& root);
-
 // All terminals of the user: the root under APPDATA; on Linux and macOS, where APPDATA is
 // unset, the Wine prefixes instead.
 std::vector<TerminalInfo> get_mt5_folders(const ScanEnvironment& environment);
-
-// The display name of one terminal data folder from its origin.txt, or
-// "Unknown (<folder>)" when the file is absent or unreadable. Never fails.
-std::string get_broker_name(const std::string& terminal_path);
 
 }  // namespace installer

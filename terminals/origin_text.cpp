@@ -4,7 +4,7 @@
 
 #include <utf8cpp/utf8.h>
 
-#include "config/text.h"
+#include "base/text.h"
 
 namespace installer {
 

@@ -21,8 +21,8 @@ std::vector<TerminalInfo> scan_wine_prefixes(const ScanEnvironment&) { return {}
 #include <system_error>
 #include <utility>
 
-#include "config/text.h"
-#include "terminals/discovery.h"
+#include "base/text.h"
+#include "terminals/root_scan.h"
 
 namespace fs = std::filesystem;
 
@@ -65,11 +65,6 @@ std::string join(std::string_view base, std::string_view name) {
   if (!joined.empty() && joined.back() != '/') joined += '/';
   joined += name;
   return joined;
-}
-
-bool exists_quietly(const fs::path& path) {
-  std::error_code error;
-  return fs::exists(path, error);
 }
 
 // The names directly inside a folder in listing order; none when it cannot be listed.

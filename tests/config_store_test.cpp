@@ -11,14 +11,13 @@
 #include <functional>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "base/fs_error.h"
+#include "base/text.h"
 #include "config/config_format.h"
-#include "config/fs_error.h"
-#include "config/text.h"
 #include "support/files.h"
 #include "support/privileges.h"
 #include "support/small_disk.h"
@@ -66,13 +65,20 @@ FileLists defaults_with(Category category, std::vector<std::string> names) {
   return with(DEFAULT_CONFIG, category, std::move(names));
 }
 
-// Checks that `out` is one diagnostic line: a description, then the configuration
-// file's path in quotes (not the name of some temporary file).
-void expect_one_diagnostic_line(const std::string& out, const fs::path& file, std::error_code expected) {
-  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
-  EXPECT_EQ(out, describe(file, expected) + "\n");
-  const std::string quoted_path = "'" + path_to_utf8(file) + "'\n";
-  EXPECT_GT(out.size(), quoted_path.size() + 2) << "no description: " << out;
+// Checks that `error` is a description, then the configuration file's path in quotes (not
+// the name of some temporary file), on one line.
+void expect_error_naming(const std::string& error, const fs::path& file, std::error_code expected) {
+  EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 0) << error;
+  EXPECT_EQ(error, describe(file, expected));
+  const std::string quoted_path = "'" + path_to_utf8(file) + "'";
+  EXPECT_GT(error.size(), quoted_path.size() + 2) << "no description: " << error;
+}
+
+// The lists of a load that must not have tried to write.
+FileLists lists_of_quiet_load(const fs::path& program_dir) {
+  LoadedConfig loaded = load_config(program_dir);
+  EXPECT_EQ(loaded.write_error, std::nullopt);
+  return std::move(loaded.lists);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -194,14 +200,12 @@ class LoadTable : public ::testing::TestWithParam<LoadCase> {
   test::TempDir dir;
 };
 
-// A load gives the lists, prints nothing and leaves the file exactly as it was.
+// A load gives the lists, reports no error and leaves the file exactly as it was.
 TEST_P(LoadTable, FileBytesGiveListsAndStayUnchanged) {
   const LoadCase& c = GetParam();
   const fs::path file = config_path(dir.path());
   write_bytes(file, c.bytes);
-  std::ostringstream out;
-  EXPECT_EQ(load_config(dir.path(), out), c.expected);
-  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(lists_of_quiet_load(dir.path()), c.expected);
   EXPECT_EQ(read_bytes(file), c.bytes);
   EXPECT_EQ(tree_listing(dir.path()), std::vector<std::string>{CONFIG_FILENAME});
 }
@@ -215,7 +219,6 @@ INSTANTIATE_TEST_SUITE_P(Files, LoadTable, ::testing::ValuesIn(load_cases()),
 class ConfigStore : public test::TempDirTest {
  protected:
   fs::path file() const { return config_path(dir.path()); }
-  std::ostringstream out;
 };
 
 TEST_F(ConfigStore, ConfigFileLiesInTheProgramFolder) {
@@ -224,24 +227,24 @@ TEST_F(ConfigStore, ConfigFileLiesInTheProgramFolder) {
 }
 
 TEST_F(ConfigStore, MissingFileIsWrittenWithTheDefaults) {
-  EXPECT_EQ(load_config(dir.path(), out), DEFAULT_CONFIG);
-  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(lists_of_quiet_load(dir.path()), DEFAULT_CONFIG);
   EXPECT_EQ(tree_listing(dir.path()), std::vector<std::string>{CONFIG_FILENAME});
   EXPECT_EQ(read_bytes(file()), serialize_config(DEFAULT_CONFIG));
 
   // Once the file exists it is read, never written again by a load.
   write_bytes(file(), serialize_config(OLD_LISTS));
-  EXPECT_EQ(load_config(dir.path(), out), OLD_LISTS);
+  EXPECT_EQ(lists_of_quiet_load(dir.path()), OLD_LISTS);
   EXPECT_EQ(read_bytes(file()), serialize_config(OLD_LISTS));
 }
 
 TEST_F(ConfigStore, SaveWritesTheLayoutAndLoadReadsItBack) {
   const fs::path program = dir / path_from_utf8("Prógram Ünïcode 指标");
   fs::create_directory(program);
-  ASSERT_TRUE(save_config(program, NEW_LISTS, out));
-  EXPECT_EQ(out.str(), "");
+  const SaveResult saved = save_config(program, NEW_LISTS);
+  ASSERT_TRUE(saved.ok()) << saved.error;
+  EXPECT_EQ(saved.error, "");
   EXPECT_EQ(read_bytes(config_path(program)), serialize_config(NEW_LISTS));
-  EXPECT_EQ(load_config(program, out), NEW_LISTS);
+  EXPECT_EQ(lists_of_quiet_load(program), NEW_LISTS);
   EXPECT_EQ(tree_listing(dir.path()),
             (std::vector<std::string>{"Prógram Ünïcode 指标/", "Prógram Ünïcode 指标/installer_config.json"}));
 }
@@ -249,18 +252,16 @@ TEST_F(ConfigStore, SaveWritesTheLayoutAndLoadReadsItBack) {
 TEST_F(ConfigStore, SaveReplacesTheWholeOldContent) {
   // A longer old file, of another shape, with an "expert" key: nothing of it may remain.
   write_bytes(file(), R"({"expert": "Legacy.ex5", "junk": ")" + std::string(20000, 'x') + "\"}");
-  ASSERT_TRUE(save_config(dir.path(), FileLists{}, out));
+  ASSERT_TRUE(save_config(dir.path(), FileLists{}).ok());
   EXPECT_EQ(read_bytes(file()), serialize_config(FileLists{}));
-  EXPECT_EQ(load_config(dir.path(), out), FileLists{});
-  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(lists_of_quiet_load(dir.path()), FileLists{});
   EXPECT_EQ(tree_listing(dir.path()), std::vector<std::string>{CONFIG_FILENAME});
 }
 
 TEST_F(ConfigStore, FolderOfThatNameGivesDefaultsAndIsLeftAlone) {
   write_bytes(file() / "inside.txt", "kept");
   const auto before = tree_listing(dir.path());
-  EXPECT_EQ(load_config(dir.path(), out), DEFAULT_CONFIG);
-  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(lists_of_quiet_load(dir.path()), DEFAULT_CONFIG);
   EXPECT_EQ(tree_listing(dir.path()), before);
   EXPECT_EQ(read_bytes(file() / "inside.txt"), "kept");
 }
@@ -270,16 +271,16 @@ TEST_F(ConfigStore, SaveKeepsTheOldFilesPermissionBits) {
   for (const auto mode : {fs::perms(0600), fs::perms(0640), fs::perms(0604), fs::perms(0666)}) {
     write_bytes(file(), serialize_config(OLD_LISTS));
     fs::permissions(file(), mode);
-    ASSERT_TRUE(save_config(dir.path(), NEW_LISTS, out));
+    const SaveResult saved = save_config(dir.path(), NEW_LISTS);
+    ASSERT_TRUE(saved.ok()) << saved.error;
     EXPECT_EQ(fs::status(file()).permissions(), mode) << std::oct << static_cast<unsigned>(mode);
     EXPECT_EQ(read_bytes(file()), serialize_config(NEW_LISTS));
   }
-  EXPECT_EQ(out.str(), "");
 }
 #endif
 
 // ---------------------------------------------------------------------------------------
-// Failed saves: false, one diagnostic line, the old bytes intact, no stray file.
+// Failed saves: an error naming the file, the old bytes intact, no stray file.
 
 struct SaveFailure {
   const char* name;
@@ -324,12 +325,11 @@ std::vector<SaveFailure> save_failures() {
   };
 }
 
-// The save's result and diagnostics, run here or in a child that cannot ignore file modes.
+// The save's result and error, run here or in a child that cannot ignore file modes.
 std::optional<std::pair<bool, std::string>> save_in_process(const fs::path& program, bool drop_overrides) {
   const auto work = [&] {
-    std::ostringstream diagnostics;
-    const bool saved = save_config(program, NEW_LISTS, diagnostics);
-    return std::string(saved ? "1" : "0") + diagnostics.str();
+    const SaveResult saved = save_config(program, NEW_LISTS);
+    return std::string(saved.ok() ? "1" : "0") + saved.error;
   };
   std::string result;
   if (drop_overrides) {
@@ -344,7 +344,7 @@ std::optional<std::pair<bool, std::string>> save_in_process(const fs::path& prog
 
 using FailedSave = test::TempDirTest;
 
-TEST_F(FailedSave, ReturnsFalseWithOneLineAndKeepsTheOldFile) {
+TEST_F(FailedSave, ReturnsTheErrorAndKeepsTheOldFile) {
   for (const SaveFailure& failure : save_failures()) {
     SCOPED_TRACE(failure.name);
     if (failure.needs_dropped_overrides && !test::can_run_without_overrides()) {
@@ -362,26 +362,13 @@ TEST_F(FailedSave, ReturnsFalseWithOneLineAndKeepsTheOldFile) {
     const auto saved = save_in_process(program, failure.needs_dropped_overrides);
     ASSERT_TRUE(saved.has_value()) << "the child process failed";
     EXPECT_FALSE(saved->first);
-    expect_one_diagnostic_line(saved->second, config_path(program), failure.expected);
+    expect_error_naming(saved->second, config_path(program), failure.expected);
     EXPECT_EQ(tree_listing(root.path()), before);
     if (had_file) {
       EXPECT_EQ(read_bytes(config_path(program)), serialize_config(OLD_LISTS));
-      std::ostringstream out;
-      EXPECT_EQ(load_config(program, out), OLD_LISTS);
-      EXPECT_EQ(out.str(), "");
+      EXPECT_EQ(lists_of_quiet_load(program), OLD_LISTS);
     }
   }
-}
-
-TEST_F(FailedSave, DiagnosticGoesToStandardOutputByDefault) {
-  fs::create_directory(config_path(dir.path()));
-  std::ostringstream captured;
-  std::streambuf* const original = std::cout.rdbuf(captured.rdbuf());
-  const bool saved = save_config(dir.path(), NEW_LISTS);
-  std::cout.rdbuf(original);
-  EXPECT_FALSE(saved);
-  expect_one_diagnostic_line(captured.str(), config_path(dir.path()),
-                             platform_error(std::errc::is_a_directory, WIN_ACCESS_DENIED));
 }
 
 TEST_F(FailedSave, FirstStartInAFolderThatCannotBeWrittenUsesTheDefaults) {
@@ -391,21 +378,19 @@ TEST_F(FailedSave, FirstStartInAFolderThatCannotBeWrittenUsesTheDefaults) {
   fs::create_directory(program);
   fs::permissions(program, fs::perms(0555));
   const auto result = test::run_without_overrides([&] {
-    std::ostringstream diagnostics;
-    const FileLists lists = load_config(program, diagnostics);
-    return std::string(lists == DEFAULT_CONFIG ? "D" : "?") + diagnostics.str();
+    const LoadedConfig loaded = load_config(program);
+    return std::string(loaded.lists == DEFAULT_CONFIG ? "D" : "?") + (loaded.write_error ? "E" : "-") +
+           loaded.write_error.value_or("");
   });
   ASSERT_TRUE(result.has_value()) << "the child process failed";
-  ASSERT_FALSE(result->empty());
-  EXPECT_EQ(result->front(), 'D');
-  expect_one_diagnostic_line(result->substr(1), config_path(program),
-                             std::make_error_code(std::errc::permission_denied));
+  ASSERT_GE(result->size(), 2u);
+  EXPECT_EQ(result->substr(0, 2), "DE");
+  expect_error_naming(result->substr(2), config_path(program), std::make_error_code(std::errc::permission_denied));
   EXPECT_EQ(tree_listing(dir.path()), std::vector<std::string>{"program/"});
 
   // The next start, in a folder that can be written again, creates the file.
   fs::permissions(program, fs::perms(0755));
-  std::ostringstream out;
-  EXPECT_EQ(load_config(program, out), DEFAULT_CONFIG);
+  EXPECT_EQ(lists_of_quiet_load(program), DEFAULT_CONFIG);
   EXPECT_EQ(read_bytes(config_path(program)), serialize_config(DEFAULT_CONFIG));
 }
 
@@ -415,9 +400,8 @@ TEST_F(ConfigStore, FileThatCannotBeReadLoadsTheDefaultsUntouched) {
   write_bytes(config_path(dir.path()), serialize_config(OLD_LISTS));
   fs::permissions(config_path(dir.path()), fs::perms::none);
   const auto result = test::run_without_overrides([&] {
-    std::ostringstream diagnostics;
-    const FileLists lists = load_config(dir.path(), diagnostics);
-    return std::string(lists == DEFAULT_CONFIG ? "D" : "?") + diagnostics.str();
+    const LoadedConfig loaded = load_config(dir.path());
+    return std::string(loaded.lists == DEFAULT_CONFIG ? "D" : "?") + loaded.write_error.value_or("");
   });
   ASSERT_TRUE(result.has_value()) << "the child process failed";
   EXPECT_EQ(*result, "D");
@@ -434,10 +418,9 @@ TEST_F(FailedSave, NoSpaceLeftKeepsTheOldFile) {
   RUN_ON_SMALL_DISK(run, program, "8k", [&] {
     write_bytes(config_path(program), serialize_config(OLD_LISTS));
     test::fill_up(program);
-    std::ostringstream diagnostics;
-    const bool saved = save_config(program, NEW_LISTS, diagnostics);
-    std::string report = saved ? "saved\n" : "failed\n";
-    report += diagnostics.str();
+    const SaveResult saved = save_config(program, NEW_LISTS);
+    std::string report = saved.ok() ? "saved\n" : "failed\n";
+    report += saved.error + "\n";
     report += read_bytes(config_path(program)) == serialize_config(OLD_LISTS) ? "old bytes\n" : "changed bytes\n";
     for (const std::string& entry : tree_listing(program)) report += entry + "\n";
     return report;

@@ -4,13 +4,12 @@
 
 #include <algorithm>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
-#include "config/fs_error.h"
-#include "config/text.h"
+#include "base/fs_error.h"
+#include "base/text.h"
 #include "support/failures.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
@@ -405,16 +404,14 @@ class Terminals : public Deployment {
 TEST_F(Terminals, InstallFailureOnOneTerminalLeavesTheOthersServed) {
   lay_out(terminal("Alpha"), {"MQL5/"});
   const fs::path blocked = block("Beta");
-  std::ostringstream diagnostics;
 
-  const DeployOutcome outcome = install_to_terminals(
-      program(), {terminal_info("Alpha"), terminal_info("Beta"), terminal_info("Gamma")}, lists, diagnostics);
+  const DeployOutcome outcome =
+      install_to_terminals(program(), {terminal_info("Alpha"), terminal_info("Beta"), terminal_info("Gamma")}, lists);
 
   EXPECT_EQ(outcome.served, 2);
   ASSERT_EQ(outcome.failures.size(), 1u);
   EXPECT_EQ(outcome.failures[0].name, "Beta");
   EXPECT_EQ(outcome.failures[0].error, is_a_folder(blocked));
-  EXPECT_EQ(diagnostics.str(), "Error at Beta: " + is_a_folder(blocked) + "\n");
   EXPECT_EQ(snapshot(terminal("Alpha")), installed);
   EXPECT_EQ(snapshot(terminal("Gamma")), installed);  // its folder did not exist before
   EXPECT_TRUE(fs::is_directory(blocked));
@@ -423,16 +420,15 @@ TEST_F(Terminals, InstallFailureOnOneTerminalLeavesTheOthersServed) {
 TEST_F(Terminals, InstallFailingEverywhereServesNone) {
   const fs::path first = block("One");
   const fs::path second = block("Two");
-  std::ostringstream diagnostics;
 
-  const DeployOutcome outcome =
-      install_to_terminals(program(), {terminal_info("One"), terminal_info("Two")}, lists, diagnostics);
+  const DeployOutcome outcome = install_to_terminals(program(), {terminal_info("One"), terminal_info("Two")}, lists);
 
   EXPECT_EQ(outcome.served, 0);
   ASSERT_EQ(outcome.failures.size(), 2u);
   EXPECT_EQ(outcome.failures[0].name, "One");
+  EXPECT_EQ(outcome.failures[0].error, is_a_folder(first));
   EXPECT_EQ(outcome.failures[1].name, "Two");
-  EXPECT_EQ(diagnostics.str(), "Error at One: " + is_a_folder(first) + "\nError at Two: " + is_a_folder(second) + "\n");
+  EXPECT_EQ(outcome.failures[1].error, is_a_folder(second));
 }
 
 TEST_F(Terminals, UninstallCountsTerminalsWithNothingToRemoveAndSkipsFailures) {

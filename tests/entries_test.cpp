@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "config/text.h"
+#include "base/text.h"
 
 namespace fs = std::filesystem;
 

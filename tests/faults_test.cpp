@@ -20,11 +20,11 @@
 #include <system_error>
 #include <vector>
 
+#include "base/fs_error.h"
+#include "base/text.h"
 #include "config/config_format.h"
 #include "config/config_store.h"
 #include "config/file_lists.h"
-#include "config/fs_error.h"
-#include "config/text.h"
 #include "deploy/deploy.h"
 #include "deploy/entries.h"
 #include "deploy/file_ops.h"
@@ -182,10 +182,9 @@ class FaultTest : public test::TempDirTest {
   }
 
   DeployOutcome install(const std::vector<TerminalInfo>& terminals) {
-    return install_to_terminals(program(), terminals, LISTS, diagnostics);
+    return install_to_terminals(program(), terminals, LISTS);
   }
 
-  std::ostringstream diagnostics;
   fs::path program_ = dir / "program";  // a fixture may put the kit elsewhere before SetUp
 
  private:
@@ -230,20 +229,19 @@ TEST(NoSpaceTest, ConfigurationSaveKeepsTheOldFileWhole) {
   RUN_ON_SMALL_DISK(run, disk, "64k", [&] {
     write_bytes(config_path(disk), old_bytes);
     test::fill_up(disk);
-    std::ostringstream diagnostics;
-    const bool saved = save_config(disk, DEFAULT_CONFIG, diagnostics);
+    const SaveResult saved = save_config(disk, DEFAULT_CONFIG);
     std::ostringstream report;
-    report << "saved: " << std::boolalpha << saved << "\n"
-           << "diagnostics: " << diagnostics.str()
+    report << "saved: " << std::boolalpha << saved.ok() << "\n"
+           << "error: " << saved.error << "\n"
            << "file: " << (read_bytes(config_path(disk)) == old_bytes ? "the old bytes" : "changed") << "\n"
-           << "loads: " << (load_config(disk, diagnostics) == old_lists ? "the old lists" : "other lists") << "\n"
+           << "loads: " << (load_config(disk).lists == old_lists ? "the old lists" : "other lists") << "\n"
            << "entries: ";
     for (const std::string& entry : test::tree_listing(disk)) report << entry << " ";
     return report.str();
   });
 
   EXPECT_EQ(run.text, "saved: false\n"
-                      "diagnostics: " + describe(config_path(disk), NO_SPACE) + "\n"
+                      "error: " + describe(config_path(disk), NO_SPACE) + "\n"
                       "file: the old bytes\n"
                       "loads: the old lists\n"
                       "entries: filler installer_config.json ");
@@ -269,7 +267,6 @@ TEST_F(NoSpaceDeployTest, KitCopyFailsThatTerminalOnlyAndLeavesNoPartialFile) {
     make_terminal("B", disk);
     Tree model = snapshot(disk);
     std::string report = outcome_text(install({a, b, c}));
-    report += diagnostics.str();
     // Step by step: earlier copies removed, the experts done, the indicator folder left
     // empty, nothing after it.
     model_removal(model, disk, b);
@@ -290,7 +287,6 @@ TEST_F(NoSpaceDeployTest, KitCopyFailsThatTerminalOnlyAndLeavesNoPartialFile) {
   const std::string no_space = describe(target(b, Category::Indicators), NO_SPACE);
   EXPECT_EQ(run.text, "served 2\n"
                       "failed B: " + no_space + "\n"
-                      "Error at B: " + no_space + "\n"
                       "B as modelled\n"
                       "replacing: " + describe(target(b, Category::Experts), NO_SPACE) + "\n"
                       "B unchanged\n");
@@ -453,7 +449,6 @@ TEST_F(KitInsideATerminalTest, InstallKeepsTheKitAndServesEveryTerminal) {
   const DeployOutcome outcome = install({a, b, c});
 
   EXPECT_EQ(outcome_text(outcome), "served 3\n");
-  EXPECT_EQ(diagnostics.str(), "");
   for (const TerminalInfo& terminal : {a, b, c}) model_install(model, dir.path(), terminal);
   EXPECT_EQ(snapshot(dir.path()), model);  // the kit's files in B/MQL5/Experts included
 }
@@ -585,7 +580,6 @@ TEST_F(FaultTest, ReadOnlyEarlierCopyFailsThatTerminalAtItsRemoval) {
 
   const std::string refused = failure_line(b, protected_copy, ACCESS_DENIED);
   EXPECT_EQ(outcome_text(installed), "served 2\n" + refused);
-  EXPECT_EQ(diagnostics.str(), "Error at B: " + describe(protected_copy, ACCESS_DENIED) + "\n");
   model_install(model, dir.path(), a);
   model_install(model, dir.path(), c);
   model.erase(relative(dir.path(), b, category_path(Category::Experts) / "core.ex5"));

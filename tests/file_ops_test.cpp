@@ -7,8 +7,8 @@
 #include <string>
 #include <system_error>
 
-#include "config/fs_error.h"
-#include "config/text.h"
+#include "base/fs_error.h"
+#include "base/text.h"
 #include "support/failures.h"
 #include "support/files.h"
 #include "support/privileges.h"

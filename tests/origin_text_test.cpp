@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "config/text.h"
+#include "base/text.h"
 #include "support/files.h"
 #include "support/privileges.h"
 #include "support/temp_dir.h"

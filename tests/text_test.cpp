@@ -1,7 +1,7 @@
 // The shared text helpers: the white space rule, trimming, splitting a box's text into
 // names, and UTF-8 text as file-system paths.
 
-#include "config/text.h"
+#include "base/text.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "config/text.h"
+#include "base/text.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
 #include "terminals/discovery.h"

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "config/fs_error.h"
+#include "base/fs_error.h"
 
 namespace installer::test {
 

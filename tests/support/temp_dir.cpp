@@ -9,7 +9,7 @@
 #include <windows.h>
 #endif
 
-#include "config/text.h"
+#include "base/text.h"
 
 namespace fs = std::filesystem;
 

@@ -3,7 +3,9 @@
 // which is then renamed onto it, so a failure part-way leaves the old file whole.
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
+#include <system_error>
 
 namespace installer {
 
@@ -13,6 +15,20 @@ std::filesystem::path temporary_sibling(const std::filesystem::path& target);
 
 // How often a new name is tried when an earlier run left a file of the same name behind.
 inline constexpr int TEMPORARY_NAME_ATTEMPTS = 16;
+
+// The outcome of create_temporary_file: the name of the new file, or the system's error of
+// the last attempt together with the name that attempt used.
+struct TemporaryName {
+  std::filesystem::path path;
+  std::error_code error;
+};
+
+// Makes a new file beside `target` under a fresh temporary name. `create(name)` makes the
+// file exclusively (failing when the name is taken) and gives the system's error when it
+// fails. A taken name, left behind by an earlier run, moves on to the next name, up to
+// TEMPORARY_NAME_ATTEMPTS; any other failure ends the search at once.
+TemporaryName create_temporary_file(const std::filesystem::path& target,
+                                    const std::function<std::error_code(const std::filesystem::path&)>& create);
 
 #ifndef _WIN32
 // A temporary file beside a target, created exclusively (never through a link) and

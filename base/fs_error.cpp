@@ -1,8 +1,8 @@
-#include "config/fs_error.h"
+#include "base/fs_error.h"
 
 #include <cerrno>
 
-#include "config/text.h"
+#include "base/text.h"
 
 #ifdef _WIN32
 #include <windows.h>

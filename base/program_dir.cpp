@@ -1,4 +1,4 @@
-#include "config/program_dir.h"
+#include "base/program_dir.h"
 
 #include <string>
 

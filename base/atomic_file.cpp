@@ -1,11 +1,11 @@
-#include "config/atomic_file.h"
+#include "base/atomic_file.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <string>
 
-#include "config/fs_error.h"
+#include "base/fs_error.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -35,38 +35,51 @@ fs::path temporary_sibling(const fs::path& target) {
   return target.parent_path() / file_name;
 }
 
+TemporaryName create_temporary_file(const fs::path& target,
+                                    const std::function<std::error_code(const fs::path&)>& create) {
+#ifdef _WIN32
+  const auto name_taken = [](std::error_code error) { return error.value() == ERROR_FILE_EXISTS; };
+#else
+  const auto name_taken = [](std::error_code error) { return error.value() == EEXIST; };
+#endif
+  TemporaryName made;
+  for (int attempt = 1; attempt <= TEMPORARY_NAME_ATTEMPTS; ++attempt) {
+    made.path = temporary_sibling(target);
+    made.error = create(made.path);
+    if (!made.error || !name_taken(made.error)) break;
+  }
+  return made;
+}
+
 namespace {
 
 #ifdef _WIN32
-
-std::error_code win32_error() { return std::error_code(static_cast<int>(GetLastError()), std::system_category()); }
 
 void replace_file_contents_impl(const fs::path& target, std::string_view content) {
   const DWORD attributes = GetFileAttributesW(target.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES &&
       (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0)
     throw FsError(target, std::error_code(ERROR_ACCESS_DENIED, std::system_category()));
-  fs::path temporary;
   HANDLE file = INVALID_HANDLE_VALUE;
-  for (int attempt = 1; file == INVALID_HANDLE_VALUE; ++attempt) {
-    temporary = temporary_sibling(target);
-    file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    // The failure concerns the target: the temporary name means nothing to the reader.
-    if (file == INVALID_HANDLE_VALUE && (GetLastError() != ERROR_FILE_EXISTS || attempt == TEMPORARY_NAME_ATTEMPTS))
-      throw FsError(target, win32_error());
-  }
+  const TemporaryName made = create_temporary_file(target, [&](const fs::path& name) {
+    file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return file == INVALID_HANDLE_VALUE ? last_system_error() : std::error_code();
+  });
+  // The failure concerns the target: the temporary name means nothing to the reader.
+  if (made.error) throw FsError(target, made.error);
+  const fs::path& temporary = made.path;
   std::error_code failure;
   std::size_t written = 0;
   while (!failure && written < content.size()) {
     DWORD chunk = 0;
     const auto request = static_cast<DWORD>(std::min<std::size_t>(content.size() - written, 1u << 30));
-    if (!WriteFile(file, content.data() + written, request, &chunk, nullptr)) failure = win32_error();
+    if (!WriteFile(file, content.data() + written, request, &chunk, nullptr)) failure = last_system_error();
     written += chunk;
   }
-  if (!failure && !FlushFileBuffers(file)) failure = win32_error();
-  if (!CloseHandle(file) && !failure) failure = win32_error();
+  if (!failure && !FlushFileBuffers(file)) failure = last_system_error();
+  if (!CloseHandle(file) && !failure) failure = last_system_error();
   if (!failure && !MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    failure = win32_error();
+    failure = last_system_error();
   if (failure) {
     DeleteFileW(temporary.c_str());
     throw FsError(target, failure);
@@ -109,12 +122,13 @@ void replace_file_contents_impl(const fs::path& target, std::string_view content
 #ifndef _WIN32
 
 TemporarySibling::TemporarySibling(const fs::path& target) : target_(target) {
-  for (int attempt = 1; fd_ < 0; ++attempt) {
-    path_ = temporary_sibling(target);
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    // The failure concerns the target: the temporary name means nothing to the reader.
-    if (fd_ < 0 && (errno != EEXIST || attempt == TEMPORARY_NAME_ATTEMPTS)) throw FsError(target, last_system_error());
-  }
+  const TemporaryName made = create_temporary_file(target, [&](const fs::path& name) {
+    fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    return fd_ < 0 ? last_system_error() : std::error_code();
+  });
+  // The failure concerns the target: the temporary name means nothing to the reader.
+  if (made.error) throw FsError(target, made.error);
+  path_ = made.path;
 }
 
 TemporarySibling::~TemporarySibling() {

@@ -1,0 +1,32 @@
+#pragma once
+// One terminal root folder (…/MetaQuotes/Terminal): its terminal data folders and their
+// display names. The lowest layer of the scan; discovery and the Wine prefixes build on it.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "terminals/terminal_info.h"
+
+namespace installer {
+
+// The separator the scan puts between a folder's text and a name below it.
+#ifdef _WIN32
+inline constexpr char TERMINAL_PATH_SEPARATOR = '\\';
+#else
+inline constexpr char TERMINAL_PATH_SEPARATOR = '/';
+#endif
+
+// Scans one terminal root folder: its entries in the listing's own order, folders only
+// (links followed, broken links skipped), each holding something named MQL5. A root that
+// is absent or cannot be listed gives an empty list.
+std::vector<TerminalInfo> scan_terminal_root(const std::string& root);
+
+// The display name of one terminal data folder from its origin.txt, or
+// "Unknown (<folder>)" when the file is absent or unreadable. Never fails.
+std::string get_broker_name(const std::string& terminal_path);
+
+// Existence test that follows links and answers no on any failure.
+bool exists_quietly(const std::filesystem::path& path);
+
+}  // namespace installer
