@@ -25,6 +25,15 @@ std::string joined(const std::vector<std::string>& items) {
   return text;
 }
 
+// A field of a tab-separated line. A tab or line break inside a name (an origin.txt may hold
+// one, a Linux folder name too) would split the line for every reader; it shows as a space.
+std::string field(std::string text) {
+  for (char& c : text) {
+    if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+  }
+  return text;
+}
+
 int refuse(std::ostream& err, const std::string& text) {
   err << text << '\n' << std::flush;
   return EXIT_REFUSED;
@@ -34,7 +43,8 @@ void list_terminals(const CommandContext& context, const FileLists& lists, std::
   const std::vector<TerminalInfo> terminals = get_mt5_folders(context.environment);
   const std::vector<InstallStatus> statuses = installation_statuses(context.program_dir, terminals, lists);
   for (std::size_t i = 0; i < terminals.size(); ++i)
-    out << data_folder_name(terminals[i]) << '\t' << status_text(statuses[i]) << '\t' << terminals[i].name << '\n';
+    out << field(data_folder_name(terminals[i])) << '\t' << status_text(statuses[i]) << '\t' << field(terminals[i].name)
+        << '\n';
   out << std::flush;
 }
 
@@ -58,8 +68,9 @@ int deploy(const CommandContext& context, Command command, const std::vector<Ter
                                       ? install_to_terminals(context.program_dir, {terminal}, lists)
                                       : uninstall_from_terminals({terminal}, lists);
     served += outcome.served;
-    out << (outcome.failures.empty() ? "ok" : "failed") << '\t' << data_folder_name(terminal) << '\t' << terminal.name;
-    if (!outcome.failures.empty()) out << '\t' << outcome.failures.front().error;
+    out << (outcome.failures.empty() ? "ok" : "failed") << '\t' << field(data_folder_name(terminal)) << '\t'
+        << field(terminal.name);
+    if (!outcome.failures.empty()) out << '\t' << field(outcome.failures.front().error);
     out << '\n' << std::flush;
   }
   out << (command == Command::Install ? "Installed successfully to " : "Deleted files from ") << served

@@ -203,6 +203,23 @@ TEST_F(CommandLineRun, NonAsciiFolderNamesWork) {
   EXPECT_EQ(out.str(), folder + "\tInstalled\tBroker MT5\n");
 }
 
+TEST_F(CommandLineRun, TabsAndLineBreaksInNamesNeverSplitALine) {
+  // Windows folder names cannot hold them; an origin.txt can, and so can a Linux folder name.
+  const std::string folder = test::on_windows() ? "Plain" : "Line\nFeed";
+  add_terminal(folder, "Tab\tBroker\r\nMT5");
+  const std::vector<TerminalInfo> scanned = get_mt5_folders(context.environment);
+  ASSERT_EQ(scanned.size(), 1u);
+  ASSERT_NE(scanned.front().name.find('\t'), std::string::npos) << "the display name keeps the tab";
+  std::string shown_name = scanned.front().name;
+  std::replace_if(shown_name.begin(), shown_name.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
+  const std::string shown_folder = test::on_windows() ? "Plain" : "Line Feed";
+
+  ASSERT_EQ(run({"--list"}), 0);
+  EXPECT_EQ(out.str(), shown_folder + "\t\t" + shown_name + "\n");
+  ASSERT_EQ(run({"--install", "--all"}), 0);
+  EXPECT_EQ(lines_of(out.str()).front(), "ok\t" + shown_folder + "\t" + shown_name);
+}
+
 TEST_F(CommandLineRun, AFailingTerminalIsNamedWithItsReasonAndTheOthersAreServed) {
   add_terminal("AAA", "Alpha MT5");
   add_terminal("BBB", "Beta MT5");
