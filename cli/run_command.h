@@ -28,7 +28,7 @@ inline constexpr int EXIT_REFUSED = 2;  // usage error, invalid entries, missing
 // of the window's buttons, in its order and with its texts, before any terminal is touched;
 // then they serve the chosen terminals in scan order and print one line per terminal
 // ("ok<TAB>folder<TAB>name" or "failed<TAB>folder<TAB>name<TAB>reason") and the window's
-// summary line.
+// summary line. A tab or line break inside a field shows as a space.
 int run_command_line(const std::vector<std::string>& arguments, const CommandContext& context, std::ostream& out,
                      std::ostream& err);
 
