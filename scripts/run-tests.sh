@@ -8,6 +8,19 @@ cd "$root"
 
 scripts/install-deps.sh test
 
+# The static Qt for Windows is the longest build (about 25 minutes when not cached): it runs
+# in the background at low priority from the start, taking the cores the test runs leave idle.
+qt_log="$(mktemp /tmp/installer-qt-build.XXXXXX)"
+setsid nice -n 10 scripts/build-qt-windows.sh >"$qt_log" 2>&1 &
+qt_pid=$!  # leads its own process group: a failed run ends the whole Qt build with it
+wineprefix=""
+unpacked=""
+cleanup() {
+  [[ -n "$qt_pid" ]] && kill -- "-$qt_pid" 2>/dev/null
+  rm -rf "$qt_log" ${wineprefix:+"$wineprefix"} ${unpacked:+"$unpacked"}
+}
+trap cleanup EXIT
+
 echo "== Native build and tests"
 scripts/build.sh native
 (cd build/native && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)")
@@ -15,24 +28,8 @@ scripts/build.sh native
 echo "== Windows build (mingw-w64) and tests under Wine"
 scripts/build.sh windows
 wineprefix="$(mktemp -d /tmp/installer-wine.XXXXXX)"
-trap 'rm -rf "$wineprefix"' EXIT
 (cd build/windows && WINEPREFIX="$wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
    ctest --output-on-failure --timeout 300)
-
-echo "== Windows program: VormalinManager.exe with a static Qt (built once, then cached), its bundle, under Wine"
-scripts/build.sh windows-gui
-if [[ -f build/win-gui/tests/window_tests.exe ]]; then
-  (cd build/win-gui && WINEPREFIX="$wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
-     ctest --output-on-failure --timeout 300 --tests-regex window_tests)
-fi
-bundle="$(scripts/make-bundle.sh | tail -1 | cut -d' ' -f1)"
-unpacked="$(mktemp -d /tmp/installer-bundle-check.XXXXXX)"
-unzip -q "$bundle" -d "$unpacked"
-# The checks run the exe the zip ships.
-python3 tests/wine/exe_checks.py "$unpacked/VormalinManager.exe" \
-  "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/win-gui/CMakeCache.txt)"
-tests/wine/wine_checks.sh "$unpacked/VormalinManager.exe" demo/installer_config.json
-rm -rf "$unpacked"
 
 echo "== Sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer, leak checking) and tests"
 scripts/build.sh sanitize
@@ -55,3 +52,20 @@ for target in config origin entries; do
   echo "fuzz_$target: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "build/fuzz/$target.log")"
   rm -rf "$scratch"
 done
+
+echo "== Windows program: VormalinManager.exe with a static Qt (built once, then cached), its bundle, under Wine"
+wait "$qt_pid" || { cat "$qt_log"; echo "the build of Qt for Windows failed" >&2; exit 1; }
+qt_pid=""
+cat "$qt_log"
+scripts/build.sh windows-gui
+if [[ -f build/win-gui/tests/window_tests.exe ]]; then
+  (cd build/win-gui && WINEPREFIX="$wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
+     ctest --output-on-failure --timeout 300 --tests-regex window_tests)
+fi
+bundle="$(scripts/make-bundle.sh | tail -1 | cut -d' ' -f1)"
+unpacked="$(mktemp -d /tmp/installer-bundle-check.XXXXXX)"
+unzip -q "$bundle" -d "$unpacked"
+# The checks run the exe the zip ships.
+python3 tests/wine/exe_checks.py "$unpacked/VormalinManager.exe" \
+  "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/win-gui/CMakeCache.txt)"
+tests/wine/wine_checks.sh "$unpacked/VormalinManager.exe" demo/installer_config.json

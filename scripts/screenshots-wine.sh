@@ -35,7 +35,7 @@ SHOTS="$root/docs" DRIVE="$root/tests/wine/drive.py" PROGRAM="$program" WORK="$w
       xdotool mousemove --window "$window" 300 5
       sleep 0.5
       import -window "$window" "$SHOTS/file-settings-$appearance-wine.png"
-      python3 "$ROOT/tests/e2e/close_window.py" "$window"
+      /usr/bin/python3 "$ROOT/tests/e2e/close_window.py" "$window"
       wait
     done'
 ls "$root"/docs/*-wine.png
