@@ -1,7 +1,6 @@
 #include "config/config_format.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "base/text.h"
@@ -39,30 +38,6 @@ void move_legacy_expert(const json& object, std::optional<std::vector<std::strin
   if (std::find(experts->begin(), experts->end(), name) == experts->end()) experts->insert(experts->begin(), name);
 }
 
-void append_quoted(std::string& out, std::string_view text) {
-  out += '"';
-  for (const char ch : text) {
-    switch (ch) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\f': out += "\\f"; break;
-      case '\r': out += "\\r"; break;
-      default:
-        if (static_cast<unsigned char>(ch) < 0x20) {
-          char escape[7];
-          std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(ch)));
-          out += escape;
-        } else {
-          out += ch;
-        }
-    }
-  }
-  out += '"';
-}
-
 }  // namespace
 
 std::optional<FileLists> parse_config(std::string_view bytes) {
@@ -85,26 +60,19 @@ std::optional<FileLists> parse_config(std::string_view bytes) {
 }
 
 std::string serialize_config(const FileLists& lists) {
-  std::string out = "{";
-  bool first_member = true;
-  for (const Category category : ALL_CATEGORIES) {
-    out += first_member ? "\r\n    " : ",\r\n    ";
-    first_member = false;
-    append_quoted(out, list_key(category));
-    out += ": ";
-    const auto& names = list_of(lists, category);
-    if (names.empty()) {
-      out += "[]";
-      continue;
-    }
-    out += "[";
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      out += i == 0 ? "\r\n        " : ",\r\n        ";
-      append_quoted(out, names[i]);
-    }
-    out += "\r\n    ]";
+  nlohmann::ordered_json document = nlohmann::ordered_json::object();
+  for (const Category category : ALL_CATEGORIES) document[std::string(list_key(category))] = list_of(lists, category);
+  // Bytes that are not UTF-8 become U+FFFD: the file must stay JSON that the reader takes,
+  // or every list in it would be lost on the next start.
+  const std::string text = document.dump(4, ' ', /*ensure_ascii=*/false, json::error_handler_t::replace);
+  // CR LF between lines. Every line feed of the dump is a line break: one inside a name is
+  // written as the escape \n.
+  std::string out;
+  out.reserve(text.size() + text.size() / 8);
+  for (const char ch : text) {
+    if (ch == '\n') out += '\r';
+    out += ch;
   }
-  out += "\r\n}";
   return out;
 }
 

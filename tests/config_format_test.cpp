@@ -111,6 +111,31 @@ TEST(ConfigEscaping, QuoteAndBackslashEscapedEverythingElseWrittenAsItself) {
             file_with_one_script(R"("Experts\\Sub\\Core.ex5")"));
 }
 
+// Names reach the writer as UTF-8; should bytes that are not slip through, each ill-formed
+// sequence is written as U+FFFD, so the file stays one that the reader accepts with every
+// other name intact (written raw, they would make the whole file unreadable).
+TEST(ConfigEscaping, BytesThatAreNotUtf8BecomeReplacementCharacters) {
+  const std::string replacement = "\xEF\xBF\xBD";
+  const struct {
+    const char* label;
+    std::string name;
+    std::string written;
+  } cases[] = {
+      {"Latin-1 byte", "Vormalin_\xDCnicode.ex5", "Vormalin_" + replacement + "nicode.ex5"},
+      {"lone continuation byte", "a\x80" "b.ex5", "a" + replacement + "b.ex5"},
+      {"truncated sequence at the end", "c.ex5\xE2\x82", "c.ex5" + replacement},
+      {"encoded surrogate", "\xED\xA0\x80.ex5", replacement + replacement + replacement + ".ex5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string bytes = serialize_config(only_scripts({"kept.ex5", c.name}));
+    const auto parsed = parse_config(bytes);
+    ASSERT_TRUE(parsed.has_value()) << bytes;
+    EXPECT_EQ(parsed->scripts, (std::vector<std::string>{"kept.ex5", c.written}));
+    EXPECT_EQ(bytes, serialize_config(only_scripts({"kept.ex5", c.written})));
+  }
+}
+
 TEST(ConfigRoundTrip, TrickyNamesReadBackExactly) {
   const FileLists lists{
       .experts = {"", " ", "  padded.ex5  ", "Sub\\Core.ex5", "Sub/Core.ex5", "C:\\Kit\\Core.ex5"},
