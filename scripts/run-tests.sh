@@ -9,9 +9,9 @@ cd "$root"
 scripts/install-deps.sh test
 
 # The static Qt for Windows is the longest build (about 25 minutes when not cached): it runs
-# in the background at low priority from the start, taking the cores the test runs leave idle.
+# in the background from the start, so it also gets the cores the test runs leave idle.
 qt_log="$(mktemp /tmp/installer-qt-build.XXXXXX)"
-setsid nice -n 10 scripts/build-qt-windows.sh >"$qt_log" 2>&1 &
+setsid scripts/build-qt-windows.sh >"$qt_log" 2>&1 &
 qt_pid=$!  # leads its own process group: a failed run ends the whole Qt build with it
 wineprefix=""
 unpacked=""
