@@ -1,9 +1,9 @@
-// INSTALL FILES and UNINSTALL FILES through the window: checks, messages and the files.
+// INSTALL FILES and UNINSTALL FILES through the window: checks, messages, the files, and
+// the installation status beside each terminal.
 
-#include <QCheckBox>
+#include <QStringList>
+#include <chrono>
 
-#include "config/config_format.h"
-#include "config/config_store.h"
 #include "window/window_fixture.h"
 
 namespace installer::test {
@@ -11,33 +11,34 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const ShownBox SELECT_ONE{"warning", "Warning", "Please select at least one broker."};
+const ShownBox CONFIRM_DELETE{"question", "Confirm", "Delete files from selected terminals?"};
+
 class DeployCommandsTest : public WindowTest {
  protected:
   // A small kit: one expert advisor and one template, written as the saved configuration.
   void use_small_kit() {
-    const FileLists lists{.experts = {"EA.ex5"}, .indicators = {}, .scripts = {}, .templates = {"chart.tpl"}};
-    write_bytes(program_dir() / CONFIG_FILENAME, serialize_config(lists));
+    write_config({.experts = {"EA.ex5"}, .indicators = {}, .scripts = {}, .templates = {"chart.tpl"}});
     add_kit_files({"EA.ex5", "chart.tpl"});
   }
 
-  fs::path expert_in(const fs::path& terminal) const { return terminal / "MQL5" / "Experts" / "EA.ex5"; }
-
-  void tick(std::initializer_list<std::size_t> indexes) {
-    for (std::size_t i : indexes) window->checkbox_vars.at(i)->setChecked(true);
+  static fs::path expert_in(const fs::path& terminal) { return terminal / "MQL5" / "Experts" / "EA.ex5"; }
+  static fs::path template_in(const fs::path& terminal) {
+    return terminal / "MQL5" / "Profiles" / "Templates" / "chart.tpl";
   }
 
-  // The terminal data folder of the i-th check box.
-  fs::path terminal_of(std::size_t i) const { return fs::path(window->terminals.at(i).path); }
+  void tick(const std::vector<fs::path>& terminals) {
+    for (const fs::path& terminal : terminals) click_row(row_of(terminal));
+  }
 };
 
 TEST_F(DeployCommandsTest, MissingKitFilesComeFirstAndNameEveryAbsentEntry) {
-  const FileLists lists{.experts = {"A.ex5", "Present.ex5"}, .indicators = {"B.ex5", "A.ex5"},
-                        .scripts = {"  "}, .templates = {"C.tpl"}};
-  write_bytes(program_dir() / CONFIG_FILENAME, serialize_config(lists));
+  write_config({.experts = {"A.ex5", "Present.ex5"}, .indicators = {"B.ex5", "A.ex5"}, .scripts = {"  "},
+                .templates = {"C.tpl"}});
   add_kit_files({"Present.ex5"});
   open_window();  // no terminal at all, none ticked
 
-  window->start_install();
+  click("btn_install");
 
   EXPECT_EQ(dialogs.shown, (std::vector<ShownBox>{
                                {"error", "Missing Files", "Files not found:\nA.ex5, B.ex5, A.ex5, C.tpl"}}));
@@ -48,24 +49,22 @@ TEST_F(DeployCommandsTest, NothingTickedWarnsForBothCommands) {
   add_terminal("T1", "C:\\Brokers\\One");
   open_window();
 
-  window->start_install();
-  window->start_delete();
+  click("btn_install");
+  click("btn_uninstall");
 
-  const ShownBox warning{"warning", "Warning", "Please select at least one broker."};
-  EXPECT_EQ(dialogs.shown, (std::vector<ShownBox>{warning, warning}));
+  EXPECT_EQ(dialogs.shown, (std::vector<ShownBox>{SELECT_ONE, SELECT_ONE}));
 }
 
 TEST_F(DeployCommandsTest, EntriesReachingOutsideAreRefusedBeforeAnythingIsTouched) {
-  const FileLists lists{.experts = {"..\\..\\x.ex5", "ok.ex5"}, .indicators = {"/etc/x"}, .scripts = {},
-                        .templates = {"C:\\x.tpl", "sub\\..\\..\\y"}};
-  write_bytes(program_dir() / CONFIG_FILENAME, serialize_config(lists));
+  write_config({.experts = {"..\\..\\x.ex5", "ok.ex5"}, .indicators = {"/etc/x"}, .scripts = {},
+                .templates = {"C:\\x.tpl", "sub\\..\\..\\y"}});
   const fs::path terminal = add_terminal("T1", "C:\\Brokers\\One");
   open_window();
-  tick({0});
+  tick({terminal});
   const auto before = tree_listing(dir.path());
 
-  window->start_install();
-  window->start_delete();
+  click("btn_install");
+  click("btn_uninstall");
 
   const ShownBox refusal{"error", "Invalid File Names",
                          "These entries are not file names inside the program folder:\n"
@@ -76,101 +75,152 @@ TEST_F(DeployCommandsTest, EntriesReachingOutsideAreRefusedBeforeAnythingIsTouch
 
 TEST_F(DeployCommandsTest, InstallServesTheTickedTerminalsAndKeepsTheTicks) {
   use_small_kit();
-  add_terminal("T1", "C:\\Brokers\\One");
-  add_terminal("T2", "C:\\Brokers\\Two");
-  add_terminal("T3", "C:\\Brokers\\Three");
+  const fs::path one = add_terminal("T1", "C:\\Brokers\\One");
+  const fs::path two = add_terminal("T2", "C:\\Brokers\\Two");
+  const fs::path three = add_terminal("T3", "C:\\Brokers\\Three");
   open_window();
-  tick({0, 2});
+  tick({one, three});
 
-  window->start_install();
+  click("btn_install");
 
   EXPECT_EQ(dialogs.shown,
             (std::vector<ShownBox>{{"information", "Success", "Installed successfully to 2 terminals."}}));
-  EXPECT_EQ(read_bytes(expert_in(terminal_of(0))), "kit:EA.ex5");
-  EXPECT_EQ(read_bytes(terminal_of(2) / "MQL5" / "Profiles" / "Templates" / "chart.tpl"), "kit:chart.tpl");
-  EXPECT_FALSE(fs::exists(terminal_of(1) / "MQL5" / "Experts"));
-  EXPECT_TRUE(window->checkbox_vars[0]->isChecked());
-  EXPECT_FALSE(window->checkbox_vars[1]->isChecked());
-  EXPECT_TRUE(window->checkbox_vars[2]->isChecked());
+  EXPECT_EQ(read_bytes(expert_in(one)), "kit:EA.ex5");
+  EXPECT_EQ(read_bytes(template_in(three)), "kit:chart.tpl");
+  EXPECT_FALSE(fs::exists(two / "MQL5" / "Experts"));
+  EXPECT_TRUE(row_ticked(row_of(one)));
+  EXPECT_FALSE(row_ticked(row_of(two)));
+  EXPECT_TRUE(row_ticked(row_of(three)));
   EXPECT_TRUE(diagnostics.str().empty());
 }
 
-TEST_F(DeployCommandsTest, APartialFailureIsReportedAsAWarningNamingTheTerminal) {
+TEST_F(DeployCommandsTest, FailuresAreReportedAsAWarningWithEveryReasonInFull) {
   use_small_kit();
-  add_terminal("T1", "C:\\Brokers\\One");
-  add_terminal("T2", "C:\\Brokers\\Two");
-  add_terminal("T3", "C:\\Brokers\\Three");
+  // Deep data folders: the reasons name long paths, which must reach the user whole.
+  const std::string long_folder(120, 'x');
+  const fs::path good = add_terminal(long_folder + "1", "C:\\Brokers\\One");
+  const fs::path bad_a = add_terminal(long_folder + "2", "C:\\Brokers\\Two");
+  const fs::path bad_b = add_terminal(long_folder + "3", "C:\\Brokers\\Three");
   open_window();
-  // A folder where the expert advisor goes: that terminal cannot be served.
-  const std::size_t broken = 1;
-  fs::create_directories(expert_in(terminal_of(broken)));
-  window->select_all();
+  // A folder where the expert advisor goes: those terminals cannot be served.
+  fs::create_directories(expert_in(bad_a));
+  fs::create_directories(expert_in(bad_b));
+  click("btn_select_all");
 
-  window->start_install();
+  click("btn_install");
 
   ASSERT_EQ(dialogs.shown.size(), 1u);
   const ShownBox& box = dialogs.shown[0];
   EXPECT_EQ(box.kind, "warning");
   EXPECT_EQ(box.title, "Completed with Errors");
   const QStringList lines = box.text.split('\n');
-  ASSERT_EQ(lines.size(), 3);
-  EXPECT_EQ(lines[0], "Installed successfully to 2 terminals.");
-  EXPECT_EQ(lines[1], "Failed on 1 terminals:");
-  const QString name = QString::fromStdString(window->terminals[broken].name);
-  EXPECT_TRUE(lines[2].startsWith(name + ": ")) << lines[2].toStdString();
-  EXPECT_TRUE(lines[2].contains("EA.ex5")) << lines[2].toStdString();
-  EXPECT_EQ(diagnostics.str().rfind("Error at " + name.toStdString() + ": ", 0), 0u) << diagnostics.str();
-  for (std::size_t i : {0u, 2u}) EXPECT_EQ(read_bytes(expert_in(terminal_of(i))), "kit:EA.ex5");
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_EQ(lines[0], "Installed successfully to 1 terminals.");
+  EXPECT_EQ(lines[1], "Failed on 2 terminals:");
+  // The diagnostics carry "Error at <name>: <reason>" per failure, in the order of the box.
+  QStringList logged = QString::fromStdString(diagnostics.str()).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(logged.size(), 2);
+  for (int i = 0; i < 2; ++i) {
+    const fs::path& terminal = row_of(bad_a) < row_of(bad_b) ? (i == 0 ? bad_a : bad_b) : (i == 0 ? bad_b : bad_a);
+    const QString line = lines[2 + i];
+    SCOPED_TRACE(line.toStdString());
+    EXPECT_TRUE(line.startsWith(row_name(row_of(terminal)) + ": "));
+    EXPECT_TRUE(line.contains(QString::fromStdString(path_to_utf8(terminal.filename()))));
+    EXPECT_TRUE(line.contains("EA.ex5"));
+    EXPECT_EQ("Error at " + line, logged[i]);
+  }
+  EXPECT_EQ(read_bytes(expert_in(good)), "kit:EA.ex5");
 }
 
 TEST_F(DeployCommandsTest, UninstallAsksAndRemovesOnlyOnYes) {
   use_small_kit();
-  add_terminal("T1", "C:\\Brokers\\One");
-  add_terminal("T2", "C:\\Brokers\\Two");
+  const fs::path one = add_terminal("T1", "C:\\Brokers\\One");
+  const fs::path two = add_terminal("T2", "C:\\Brokers\\Two");
   open_window();
-  window->select_all();
-  window->start_install();
+  click("btn_select_all");
+  click("btn_install");
   dialogs.shown.clear();
 
   dialogs.answer_next(false);
-  window->start_delete();
-  EXPECT_EQ(dialogs.shown,
-            (std::vector<ShownBox>{{"question", "Confirm", "Delete files from selected terminals?"}}));
-  EXPECT_TRUE(fs::exists(expert_in(terminal_of(0))));
+  click("btn_uninstall");
+  EXPECT_EQ(dialogs.shown, std::vector<ShownBox>{CONFIRM_DELETE});
+  EXPECT_TRUE(fs::exists(expert_in(one)));
 
   dialogs.shown.clear();
   dialogs.answer_next(true);
-  window->start_delete();
+  click("btn_uninstall");
   EXPECT_EQ(dialogs.shown,
-            (std::vector<ShownBox>{{"question", "Confirm", "Delete files from selected terminals?"},
-                                   {"information", "Success", "Deleted files from 2 terminals."}}));
-  for (std::size_t i : {0u, 1u}) {
-    EXPECT_FALSE(fs::exists(expert_in(terminal_of(i))));
-    EXPECT_TRUE(fs::is_directory(terminal_of(i) / "MQL5" / "Experts"));  // folders stay
+            (std::vector<ShownBox>{CONFIRM_DELETE, {"information", "Success", "Deleted files from 2 terminals."}}));
+  for (const fs::path& terminal : {one, two}) {
+    EXPECT_FALSE(fs::exists(expert_in(terminal)));
+    EXPECT_FALSE(fs::exists(template_in(terminal)));
+    EXPECT_TRUE(fs::is_directory(terminal / "MQL5" / "Experts"));  // folders stay
   }
   EXPECT_TRUE(diagnostics.str().empty());
 }
 
 TEST_F(DeployCommandsTest, UninstallWorksWithoutTheKitAndReportsFailuresAsWarnings) {
-  const FileLists lists{.experts = {"EA.ex5"}, .indicators = {}, .scripts = {}, .templates = {}};
-  write_bytes(program_dir() / CONFIG_FILENAME, serialize_config(lists));
-  add_terminal("T1", "C:\\Brokers\\One");
-  add_terminal("T2", "C:\\Brokers\\Two");
+  write_config({.experts = {"EA.ex5"}, .indicators = {}, .scripts = {}, .templates = {}});
+  const fs::path blocked = add_terminal("T1", "C:\\Brokers\\One");
+  const fs::path served = add_terminal("T2", "C:\\Brokers\\Two");
   open_window();
-  fs::create_directories(expert_in(terminal_of(0)));  // a folder in the way
-  write_bytes(expert_in(terminal_of(1)), "old copy");
-  window->select_all();
+  fs::create_directories(expert_in(blocked));  // a folder in the way
+  write_bytes(expert_in(served), "old copy");
+  click("btn_select_all");
 
   dialogs.answer_next(true);
-  window->start_delete();
+  click("btn_uninstall");
 
   ASSERT_EQ(dialogs.shown.size(), 2u);
   EXPECT_EQ(dialogs.shown[1].kind, "warning");
   EXPECT_EQ(dialogs.shown[1].title, "Completed with Errors");
-  EXPECT_TRUE(dialogs.shown[1].text.startsWith("Deleted files from 1 terminals.\nFailed on 1 terminals:\n"));
-  EXPECT_TRUE(fs::is_directory(expert_in(terminal_of(0))));
-  EXPECT_FALSE(fs::exists(expert_in(terminal_of(1))));
+  EXPECT_TRUE(dialogs.shown[1].text.startsWith("Deleted files from 1 terminals.\nFailed on 1 terminals:\n" +
+                                              row_name(row_of(blocked)) + ": "));
+  EXPECT_TRUE(fs::is_directory(expert_in(blocked)));
+  EXPECT_FALSE(fs::exists(expert_in(served)));
   EXPECT_TRUE(diagnostics.str().empty());  // uninstall writes no diagnostic line
+}
+
+// The status beside each terminal follows the commands and the kit across starts.
+TEST_F(DeployCommandsTest, StatusBesideEachTerminalFollowsInstallKitChangesAndUninstall) {
+  use_small_kit();
+  const fs::path served = add_terminal("T1", "C:\\Brokers\\One");
+  const fs::path other = add_terminal("T2", "C:\\Brokers\\Two");
+  open_window();
+  EXPECT_EQ(row_status(row_of(served)), "");
+  EXPECT_EQ(row_status(row_of(other)), "");
+
+  tick({served});
+  click("btn_install");
+  EXPECT_EQ(row_status(row_of(served)), "Installed");
+  EXPECT_EQ(row_data(row_of(served), Qt::AccessibleDescriptionRole).toString(), "Installed");
+  EXPECT_EQ(row_status(row_of(other)), "");
+
+  // A kit file of the same size but a new modification time: the copy is no longer it.
+  const fs::path kit = program_dir() / "EA.ex5";
+  fs::last_write_time(kit, fs::last_write_time(kit) + std::chrono::hours(1));
+  open_window();
+  EXPECT_EQ(row_status(row_of(served)), "Update available");
+  EXPECT_EQ(row_data(row_of(served), Qt::AccessibleDescriptionRole).toString(), "Update available");
+
+  tick({served});
+  dialogs.answer_next(true);
+  click("btn_uninstall");
+  EXPECT_EQ(row_status(row_of(served)), "");
+  EXPECT_EQ(row_data(row_of(served), Qt::AccessibleDescriptionRole).toString(), "");
+}
+
+TEST_F(DeployCommandsTest, StatusCountsTheFilesOfATerminalThatHasOnlyPartOfThem) {
+  use_small_kit();
+  const fs::path terminal = add_terminal("T1", "C:\\Brokers\\One");
+  open_window();
+  tick({terminal});
+  click("btn_install");
+  fs::remove(template_in(terminal));
+
+  open_window();
+  EXPECT_EQ(row_status(row_of(terminal)), "Partly installed (1 of 2)");
+  EXPECT_EQ(row_data(row_of(terminal), Qt::AccessibleDescriptionRole).toString(), "Partly installed (1 of 2)");
 }
 
 }  // namespace

@@ -1,139 +1,257 @@
-// The Installation tab: the terminal list and its tick commands.
+// The Installation tab: the terminal list, its ticks, its names and its buttons.
 
-#include <QApplication>
-#include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
-#include <QPushButton>
-#include <QTest>
+#include <QScrollBar>
+#include <QStringList>
 
+#include "app/terminal_row_delegate.h"
 #include "window/window_fixture.h"
 
 namespace installer::test {
 namespace {
 
+namespace fs = std::filesystem;
+
+const ShownBox SELECT_ONE{"warning", "Warning", "Please select at least one broker."};
+
 class InstallTabTest : public WindowTest {
  protected:
-  // Four terminals; returns the window with them listed in scan order.
-  ModernInstallerApp& open_with_terminals(int count) {
+  // `count` terminals "T<i>" of brokers "Broker <i>", and a kit of one expert advisor.
+  std::vector<fs::path> add_terminals(int count) {
+    std::vector<fs::path> folders;
     for (int i = 0; i < count; ++i)
-      add_terminal("T" + std::to_string(i), "C:\\Program Files\\Broker " + std::to_string(i));
-    return open_window();
+      folders.push_back(add_terminal("T" + std::to_string(i), "C:\\Program Files\\Broker " + std::to_string(i)));
+    return folders;
   }
 
-  QPushButton* button(const QString& text) {
-    for (auto* candidate : window->tab_install->findChildren<QPushButton*>())
-      if (candidate->text() == text) return candidate;
-    ADD_FAILURE() << "no button " << text.toStdString();
-    return nullptr;
+  void use_small_kit() {
+    write_config({.experts = {"EA.ex5"}, .indicators = {}, .scripts = {}, .templates = {}});
+    add_kit_files({"EA.ex5"});
   }
 
-  std::vector<std::string> selected_paths() const {
-    std::vector<std::string> paths;
-    for (const auto& terminal : window->get_selected_terminals()) paths.push_back(terminal.path);
-    return paths;
+  static fs::path expert_in(const fs::path& terminal) { return terminal / "MQL5" / "Experts" / "EA.ex5"; }
+
+  static QRect rect_in(const QWidget& widget, const QWidget& ancestor) {
+    return {widget.mapTo(&ancestor, QPoint(0, 0)), widget.size()};
   }
 };
 
-TEST_F(InstallTabTest, NoTerminalsShowsTheRedNoticeAndNoCheckBox) {
-  ModernInstallerApp& app = open_window();
+TEST_F(InstallTabTest, NoTerminalsShowsTheRedNoticeAndNoList) {
+  use_small_kit();
+  open_window();
+  show_window();
 
-  EXPECT_TRUE(app.terminals.empty());
-  EXPECT_TRUE(app.checkbox_vars.empty());
-  EXPECT_TRUE(app.scroll_frame->findChildren<QCheckBox*>().isEmpty());
-  auto* notice = app.scroll_frame->findChild<QLabel*>("noTerminalsNotice");
-  ASSERT_NE(notice, nullptr);
-  EXPECT_EQ(notice->text(), "No MT5 Terminals found.");
-  EXPECT_EQ(notice->palette().color(QPalette::WindowText), QColor("#ff0000"));
+  const auto& frame = widget<QWidget>("scroll_frame");
+  EXPECT_EQ(widget<QLabel>("scrollCaption").text(), "MT5 Terminals");
+  EXPECT_EQ(window->findChild<TerminalListView*>("terminal_list"), nullptr);
+  const auto& notice = widget<QLabel>("noTerminalsNotice");
+  EXPECT_TRUE(frame.isAncestorOf(&notice));
+  EXPECT_TRUE(notice.isVisible());
+  EXPECT_EQ(notice.text(), "No MT5 Terminals found.");
+  EXPECT_EQ(notice.palette().color(QPalette::WindowText), QColor("#ff0000"));
 
-  app.select_all();
-  app.deselect_all();
-  EXPECT_TRUE(app.get_selected_terminals().empty());
+  click("btn_select_all");
+  click("btn_clear_all");
   EXPECT_TRUE(dialogs.shown.empty());
+  click("btn_install");  // nothing can have been ticked
+  EXPECT_EQ(dialogs.shown, std::vector<ShownBox>{SELECT_ONE});
 }
 
-TEST_F(InstallTabTest, OneUntickedBoxPerTerminalNamedAfterItsBroker) {
-  add_terminal("A", "C:\\Program Files\\Same Broker");
-  add_terminal("B", "D:\\Other\\Same Broker");
-  add_terminal("C", "C:\\Program Files\\R&D Markets");
-  ModernInstallerApp& app = open_window();
+TEST_F(InstallTabTest, OneUntickedRowPerTerminalNamedAfterItsBroker) {
+  const fs::path a = add_terminal("A", "C:\\Program Files\\Same Broker");
+  const fs::path b = add_terminal("B", "D:\\Other\\Same Broker");
+  const fs::path c = add_terminal("C", "C:\\Program Files\\R&D Markets");
+  open_window();
+  show_window();
 
-  ASSERT_EQ(app.checkbox_vars.size(), 3u);
-  ASSERT_EQ(app.terminals.size(), 3u);
-  for (std::size_t i = 0; i < 3; ++i) {
-    EXPECT_FALSE(app.checkbox_vars[i]->isChecked());
-    EXPECT_EQ(app.checkbox_vars[i]->accessibleName().toStdString(), app.terminals[i].name);
+  ASSERT_EQ(row_count(), 3);
+  EXPECT_EQ(row_name(row_of(a)), "Same Broker");
+  EXPECT_EQ(row_name(row_of(b)), "Same Broker");
+  EXPECT_EQ(row_name(row_of(c)), "R&D Markets");
+  for (int row = 0; row < 3; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_FALSE(row_ticked(row));
+    EXPECT_EQ(row_data(row, Qt::AccessibleTextRole), row_name(row));
   }
-  QStringList names;
-  for (auto* box : app.checkbox_vars) names << box->accessibleName();
-  names.sort();
-  EXPECT_EQ(names, QStringList({"R&D Markets", "Same Broker", "Same Broker"}));
-  // '&' is shown as itself, not taken as a keyboard mnemonic.
-  for (auto* box : app.checkbox_vars) {
-    if (box->accessibleName() == "R&D Markets") {
-      EXPECT_EQ(box->text(), "R&&D Markets");
-    }
-  }
+  // '&' is drawn as itself, not taken as a keyboard mnemonic.
+  const QFontMetrics metrics = terminal_list().fontMetrics();
+  EXPECT_EQ(TerminalRowDelegate::shown_name("R&D Markets", metrics, 400), "R&D Markets");
 }
 
-TEST_F(InstallTabTest, SelectionFollowsScanOrderWhateverTheTickOrder) {
-  ModernInstallerApp& app = open_with_terminals(4);
-  app.show();
+TEST_F(InstallTabTest, NameKeepsALeadingByteOrderMarkOfTheOriginFile) {
+  // A UTF-8 origin.txt starting with its mark and holding no path separator: the mark is
+  // part of the name, as the name is all there is.
+  const fs::path terminal = add_terminal("T1", "\xEF\xBB\xBF" "Mark Broker");
+  open_window();
 
-  QTest::mouseClick(app.checkbox_vars[3], Qt::LeftButton);
-  QTest::mouseClick(app.checkbox_vars[1], Qt::LeftButton);
+  const QString expected = QString(QChar(0xFEFF)) + "Mark Broker";
+  EXPECT_EQ(row_name(row_of(terminal)), expected);
+  EXPECT_EQ(row_data(row_of(terminal), Qt::AccessibleTextRole).toString(), expected);
+  EXPECT_TRUE(row_data(row_of(terminal), Qt::ToolTipRole).toString().startsWith(expected + "\n"));
+}
 
-  EXPECT_EQ(selected_paths(), (std::vector<std::string>{app.terminals[1].path, app.terminals[3].path}));
+TEST_F(InstallTabTest, AClickAnywhereOnARowTicksAndUnticksIt) {
+  const std::vector<fs::path> folders = add_terminals(3);
+  open_window();
+  show_window();
+  TerminalListView& list = terminal_list();
+  const int row = row_of(folders[1]);
+  const QRect rect = list.visualRect(terminal_rows().index(row, 0));
+
+  struct Case {
+    const char* where;
+    QPoint point;
+  };
+  const std::vector<Case> cases{
+      {"on the tick box", QPoint(rect.left() + TerminalRowDelegate::SIDE_MARGIN + 10, rect.center().y())},
+      {"on the name", rect.center()},
+      {"at the right end", QPoint(rect.right() - 2, rect.center().y())},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, c.point);
+    EXPECT_EQ(ticked_rows(), std::vector<int>{row});
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, c.point);
+    EXPECT_TRUE(ticked_rows().empty());
+  }
+
+  // A press on one row and a release on another ticks neither; nor does the right button.
+  const QRect other = list.visualRect(terminal_rows().index(row == 0 ? 1 : 0, 0));
+  QTest::mousePress(list.viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+  QTest::mouseRelease(list.viewport(), Qt::LeftButton, Qt::NoModifier, other.center());
+  QTest::mouseClick(list.viewport(), Qt::RightButton, Qt::NoModifier, rect.center());
+  EXPECT_TRUE(ticked_rows().empty());
+}
+
+TEST_F(InstallTabTest, TickedTerminalsAreServedInListOrderWhateverTheTickOrder) {
+  use_small_kit();
+  const std::vector<fs::path> folders = add_terminals(4);
+  open_window();
+  // A folder where the expert advisor goes: the failures are listed in the order served.
+  for (const fs::path& folder : folders) fs::create_directories(expert_in(folder));
+  const int last = row_count() - 1;
+
+  click_row(last);
+  click_row(1);
+  click("btn_install");
+
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  const QStringList lines = dialogs.shown[0].text.split('\n');
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_TRUE(lines[2].startsWith(row_name(1) + ": ")) << lines[2].toStdString();
+  EXPECT_TRUE(lines[3].startsWith(row_name(last) + ": ")) << lines[3].toStdString();
 }
 
 TEST_F(InstallTabTest, SelectAllThenUntickOneThenClearAll) {
-  ModernInstallerApp& app = open_with_terminals(4);
-  app.show();
+  use_small_kit();
+  const std::vector<fs::path> folders = add_terminals(4);
+  open_window();
+  show_window();
 
-  button("Select All")->click();
-  EXPECT_EQ(app.get_selected_terminals().size(), 4u);
+  click("btn_select_all");
+  EXPECT_EQ(ticked_rows(), (std::vector<int>{0, 1, 2, 3}));
 
-  QTest::mouseClick(app.checkbox_vars[2], Qt::LeftButton);
-  EXPECT_EQ(selected_paths(),
-            (std::vector<std::string>{app.terminals[0].path, app.terminals[1].path, app.terminals[3].path}));
+  click_row(2);
+  EXPECT_EQ(ticked_rows(), (std::vector<int>{0, 1, 3}));
+  click("btn_install");
+  for (const fs::path& folder : folders) EXPECT_EQ(fs::exists(expert_in(folder)), row_of(folder) != 2) << row_of(folder);
 
-  button("Clear All")->click();
-  EXPECT_TRUE(app.get_selected_terminals().empty());
-  for (auto* box : app.checkbox_vars) EXPECT_FALSE(box->isChecked());
+  click("btn_clear_all");
+  EXPECT_TRUE(ticked_rows().empty());
+  dialogs.shown.clear();
+  click("btn_install");
+  EXPECT_EQ(dialogs.shown, std::vector<ShownBox>{SELECT_ONE});
 }
 
 TEST_F(InstallTabTest, ButtonsHaveTheirSizesAndOrder) {
-  ModernInstallerApp& app = open_with_terminals(1);
-  app.show();
+  add_terminals(1);
+  open_window();
+  show_window();
+  const auto& page = widget<QWidget>("tab_install");
+  const auto& select = widget<QPushButton>("btn_select_all");
+  const auto& clear = widget<QPushButton>("btn_clear_all");
+  const auto& install = widget<QPushButton>("btn_install");
+  const auto& uninstall = widget<QPushButton>("btn_uninstall");
 
-  QPushButton* select = button("Select All");
-  QPushButton* clear = button("Clear All");
-  QPushButton* install = button("INSTALL FILES");
-  QPushButton* uninstall = button("UNINSTALL FILES");
-  ASSERT_TRUE(select && clear && install && uninstall);
-  EXPECT_EQ(select->width(), 100);
-  EXPECT_EQ(clear->width(), 100);
-  EXPECT_EQ(install->height(), 45);
-  EXPECT_EQ(uninstall->height(), 35);
-  EXPECT_TRUE(install->font().bold());
+  EXPECT_EQ(select.text(), "Select All");
+  EXPECT_EQ(clear.text(), "Clear All");
+  EXPECT_EQ(install.text(), "INSTALL FILES");
+  EXPECT_EQ(uninstall.text(), "UNINSTALL FILES");
+  EXPECT_EQ(select.size(), QSize(100, 28));
+  EXPECT_EQ(clear.size(), QSize(100, 28));
+  EXPECT_EQ(install.height(), 45);
+  EXPECT_EQ(uninstall.height(), 35);
+  EXPECT_TRUE(install.font().bold());
 
-  const auto top = [&](QWidget* w) { return w->mapTo(app.tab_install, QPoint(0, 0)).y(); };
-  const auto bottom = [&](QWidget* w) { return top(w) + w->height(); };
-  EXPECT_EQ(top(install) - bottom(select), 15);
-  EXPECT_EQ(top(uninstall) - bottom(install), 5);
-  EXPECT_EQ(app.tab_install->height() - bottom(uninstall), 10);
-  EXPECT_EQ(install->width(), app.tab_install->width() - 20);
+  const QRect frame = rect_in(widget<QWidget>("scroll_frame"), page);
+  EXPECT_EQ(frame.left(), 10);
+  EXPECT_EQ(page.width() - frame.right() - 1, 10);
+  EXPECT_EQ(rect_in(select, page).top() - frame.bottom() - 1, 20);
+  EXPECT_EQ(rect_in(select, page).left(), 15);
+  EXPECT_EQ(rect_in(clear, page).left(), rect_in(select, page).right() + 1 + 10);
+  EXPECT_EQ(rect_in(clear, page).top(), rect_in(select, page).top());
+  EXPECT_EQ(rect_in(install, page).top() - rect_in(select, page).bottom() - 1, 15);
+  EXPECT_EQ(rect_in(uninstall, page).top() - rect_in(install, page).bottom() - 1, 5);
+  EXPECT_EQ(page.height() - rect_in(uninstall, page).bottom() - 1, 10);
+  EXPECT_EQ(rect_in(install, page).left(), 10);
+  EXPECT_EQ(install.width(), page.width() - 20);
+  EXPECT_EQ(uninstall.width(), page.width() - 20);
 }
 
 TEST_F(InstallTabTest, ManyTerminalsScrollInsideTheListWhileTheButtonsStay) {
-  ModernInstallerApp& app = open_with_terminals(60);
-  app.show();
-  QApplication::processEvents();
+  add_terminals(60);
+  open_window();
+  show_window();
+  const auto& page = widget<QWidget>("tab_install");
+  const auto& install = widget<QPushButton>("btn_install");
+  const auto& uninstall = widget<QPushButton>("btn_uninstall");
 
-  QPushButton* install = button("INSTALL FILES");
-  ASSERT_NE(install, nullptr);
-  EXPECT_TRUE(install->isVisible());
-  EXPECT_LE(install->mapTo(&app, QPoint(0, install->height())).y(), app.height());
-  EXPECT_LE(app.scroll_frame->height(), app.tab_install->height());
+  EXPECT_TRUE(install.isVisible());
+  EXPECT_TRUE(page.rect().contains(rect_in(uninstall, page)));
+  EXPECT_LE(widget<QWidget>("scroll_frame").height(), page.height());
+  QScrollBar* scroll_bar = terminal_list().verticalScrollBar();
+  EXPECT_GT(scroll_bar->maximum(), 0);
+
+  // The last row can be reached and ticked; the list scrolls, the buttons stay.
+  const QRect before = rect_in(uninstall, page);
+  click_row(59);
+  EXPECT_EQ(ticked_rows(), std::vector<int>{59});
+  EXPECT_GT(scroll_bar->value(), 0);
+  EXPECT_EQ(rect_in(uninstall, page), before);
+}
+
+TEST_F(InstallTabTest, LongNamesKeepBothEndsAndTheTooltipHoldsNameAndFolder) {
+  // One broker's servers: long names that differ only at their ends.
+  const QString stem = "Vormalin Global Markets International Holdings Limited Trade Server";
+  std::vector<fs::path> folders;
+  for (int i = 1; i <= 40; ++i)
+    folders.push_back(add_terminal("T" + std::to_string(i), stem.toStdString() + " " + std::to_string(i)));
+  open_window();
+  show_window();
+  const QFontMetrics metrics = terminal_list().fontMetrics();
+  const int narrow = 160;
+
+  QStringList shown;
+  for (int i = 1; i <= 40; ++i) {
+    const int row = row_of(folders[static_cast<std::size_t>(i - 1)]);
+    const QString name = stem + " " + QString::number(i);
+    SCOPED_TRACE(name.toStdString());
+    ASSERT_EQ(row_name(row), name);
+    const QString cut = TerminalRowDelegate::shown_name(name, metrics, narrow);
+    EXPECT_LE(metrics.horizontalAdvance(cut), narrow);
+    EXPECT_TRUE(cut.contains(QChar(0x2026))) << cut.toStdString();
+    EXPECT_TRUE(cut.startsWith("Vor")) << cut.toStdString();
+    EXPECT_TRUE(cut.endsWith(" " + QString::number(i))) << cut.toStdString();
+    shown << cut;
+    EXPECT_EQ(row_data(row, Qt::ToolTipRole).toString(),
+              name + "\n" + QString::fromStdString(path_to_utf8(folders[static_cast<std::size_t>(i - 1)])));
+    EXPECT_EQ(row_data(row, Qt::AccessibleTextRole).toString(), name);
+  }
+  shown.removeDuplicates();
+  EXPECT_EQ(shown.size(), 40);  // every row tells itself apart
+  // A name that fits is shown whole.
+  EXPECT_EQ(TerminalRowDelegate::shown_name("Short 1", metrics, narrow), "Short 1");
 }
 
 }  // namespace

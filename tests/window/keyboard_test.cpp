@@ -1,75 +1,128 @@
-// Keyboard and screen-reader use: every control is reached with Tab and carries a name.
+// Keyboard use: Tab reaches every control of a page, each carrying a name for screen
+// readers; Space ticks the current terminal and the arrow keys move between them.
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QCheckBox>
+#include <QAccessible>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QSet>
 #include <QTabBar>
-#include <QTabWidget>
-#include <QTest>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+#include <vector>
 
 #include "window/window_fixture.h"
 
 namespace installer::test {
 namespace {
 
-using KeyboardTest = WindowTest;
-
-// The widgets met when pressing Tab from the first one round to where it started.
-QSet<QWidget*> tab_cycle(QWidget* start) {
-  QSet<QWidget*> reached;
-  QWidget* widget = start;
-  do {
-    reached.insert(widget);
-    widget = widget->nextInFocusChain();
-  } while (widget != start && reached.size() < 10000);
-  QSet<QWidget*> focusable;
-  for (QWidget* candidate : reached) {
-    if (candidate->isVisibleTo(start->window()) && candidate->isEnabled() && (candidate->focusPolicy() & Qt::TabFocus))
-      focusable.insert(candidate);
+class KeyboardTest : public WindowTest {
+ protected:
+  // Presses Tab in the window until the focus comes back to where it was; the widgets met.
+  std::vector<QWidget*> tab_round() {
+    std::vector<QWidget*> met;
+    QWidget* start = QApplication::focusWidget();
+    if (start == nullptr) {
+      QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+      start = QApplication::focusWidget();
+    }
+    if (start == nullptr) return met;
+    met.push_back(start);
+    for (int presses = 0; presses < 40; ++presses) {
+      QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+      QWidget* now = QApplication::focusWidget();
+      if (now == start || now == nullptr) break;
+      met.push_back(now);
+    }
+    return met;
   }
-  return focusable;
-}
 
-TEST_F(KeyboardTest, EveryControlIsReachedWithTabAndNamed) {
+  static bool contains(const std::vector<QWidget*>& widgets, const QWidget* wanted) {
+    return std::find(widgets.begin(), widgets.end(), wanted) != widgets.end();
+  }
+
+  // The name a screen reader gives the widget; for the tab bar, the names of its tabs.
+  static QString spoken_name(QWidget* target) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(target);
+    if (accessible == nullptr) return {};
+    if (qobject_cast<QTabBar*>(target) != nullptr) {
+      QStringList tabs;
+      // Its first children are the tabs; the scroll buttons follow.
+      const int count = qobject_cast<QTabBar*>(target)->count();
+      for (int i = 0; i < count && i < accessible->childCount(); ++i)
+        tabs << accessible->child(i)->text(QAccessible::Name);
+      return tabs.join(", ");
+    }
+    return accessible->text(QAccessible::Name);
+  }
+};
+
+TEST_F(KeyboardTest, TabReachesEveryControlOfBothPagesAndEachHasAName) {
   add_terminal("T1", "C:\\Brokers\\One");
   add_terminal("T2", "C:\\Brokers\\Two");
-  ModernInstallerApp& app = open_window();
-  app.show();
+  open_window();
+  show_window();
+  QTabBar* tab_bar = widget<QTabWidget>("tabview").tabBar();
 
-  // Both pages take part in the focus chain while their tab is shown.
-  for (QWidget* page : {app.tab_install, app.tab_settings}) {
-    app.tabview->setCurrentWidget(page);
-    QApplication::processEvents();
-    const QSet<QWidget*> reached = tab_cycle(&app);
-    EXPECT_TRUE(reached.contains(app.tabview->tabBar()));
-    for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
-      EXPECT_TRUE(reached.contains(button)) << button->text().toStdString();
-      EXPECT_FALSE(button->accessibleName().isEmpty()) << button->text().toStdString();
-    }
-    for (QPlainTextEdit* box : page->findChildren<QPlainTextEdit*>()) {
-      EXPECT_TRUE(reached.contains(box)) << box->objectName().toStdString();
-      EXPECT_FALSE(box->accessibleName().isEmpty()) << box->objectName().toStdString();
-      EXPECT_TRUE(box->tabChangesFocus()) << "Tab must leave the box, not insert a tab";
-    }
+  const std::vector<QWidget*> install_round = tab_round();
+  const std::vector<QWidget*> install_controls{tab_bar,
+                                               &terminal_list(),
+                                               &widget<QPushButton>("btn_select_all"),
+                                               &widget<QPushButton>("btn_clear_all"),
+                                               &widget<QPushButton>("btn_install"),
+                                               &widget<QPushButton>("btn_uninstall")};
+  for (QWidget* control : install_controls) {
+    SCOPED_TRACE(control->objectName().toStdString());
+    EXPECT_TRUE(contains(install_round, control));
+    EXPECT_FALSE(spoken_name(control).isEmpty());
   }
-  EXPECT_EQ(app.tab_install->findChildren<QCheckBox*>().size(), 2);
-  EXPECT_EQ(app.tab_settings->findChildren<QPlainTextEdit*>().size(), 4);
+  EXPECT_EQ(spoken_name(tab_bar), "Installation, File Settings");
+  EXPECT_EQ(spoken_name(&terminal_list()), "MT5 Terminals");
+  EXPECT_EQ(spoken_name(&widget<QPushButton>("btn_install")), "INSTALL FILES");
+
+  // From the tab bar the arrow key turns to the next page.
+  for (int presses = 0; presses < 10 && QApplication::focusWidget() != tab_bar; ++presses)
+    QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), tab_bar);
+  QTest::keyClick(window->windowHandle(), Qt::Key_Right);
+  ASSERT_EQ(widget<QTabWidget>("tabview").currentWidget(), &widget<QWidget>("tab_settings"));
+
+  std::array<QString, 4> texts;
+  const std::array<const char*, 4> boxes{"txt_experts", "txt_indicators", "txt_scripts", "txt_templates"};
+  for (std::size_t i = 0; i < 4; ++i) texts[i] = widget<QPlainTextEdit>(boxes[i]).toPlainText();
+  const std::vector<QWidget*> settings_round = tab_round();
+  std::vector<QWidget*> settings_controls{tab_bar, &widget<QPushButton>("btn_save"), &widget<QPushButton>("btn_reset")};
+  for (const char* name : boxes) settings_controls.push_back(&widget<QPlainTextEdit>(name));
+  for (QWidget* control : settings_controls) {
+    SCOPED_TRACE(control->objectName().toStdString());
+    EXPECT_TRUE(contains(settings_round, control));
+    EXPECT_FALSE(spoken_name(control).isEmpty());
+  }
+  EXPECT_EQ(spoken_name(&widget<QPlainTextEdit>("txt_experts")), "Expert Advisors List (.ex5)");
+  // Tab left every box without typing into it.
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(widget<QPlainTextEdit>(boxes[i]).toPlainText(), texts[i]) << boxes[i];
 }
 
-TEST_F(KeyboardTest, SpaceTicksTheFocusedTerminal) {
+TEST_F(KeyboardTest, SpaceTicksTheCurrentTerminalAndArrowsMoveBetweenThem) {
   add_terminal("T1", "C:\\Brokers\\One");
-  ModernInstallerApp& app = open_window();
-  app.show();
-  QApplication::setActiveWindow(&app);
-  app.checkbox_vars[0]->setFocus(Qt::TabFocusReason);
+  add_terminal("T2", "C:\\Brokers\\Two");
+  add_terminal("T3", "C:\\Brokers\\Three");
+  open_window();
+  show_window();
+  for (int presses = 0; presses < 10 && QApplication::focusWidget() != &terminal_list(); ++presses)
+    QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), &terminal_list());
 
-  QTest::keyClick(app.checkbox_vars[0], Qt::Key_Space);
+  QTest::keyClick(window->windowHandle(), Qt::Key_Space);  // the first row is current on arrival
+  EXPECT_EQ(ticked_rows(), std::vector<int>{0});
 
-  ASSERT_EQ(app.get_selected_terminals().size(), 1u);
-  EXPECT_EQ(app.get_selected_terminals()[0].path, app.terminals[0].path);
+  QTest::keyClick(window->windowHandle(), Qt::Key_Down);
+  QTest::keyClick(window->windowHandle(), Qt::Key_Down);
+  QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+  EXPECT_EQ(ticked_rows(), (std::vector<int>{0, 2}));
+
+  QTest::keyClick(window->windowHandle(), Qt::Key_Up);
+  QTest::keyClick(window->windowHandle(), Qt::Key_Up);
+  QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+  EXPECT_EQ(ticked_rows(), std::vector<int>{2});
 }
 
 }  // namespace

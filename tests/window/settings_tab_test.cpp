@@ -1,21 +1,18 @@
 // The File Settings tab: its layout, reading the boxes, SAVE SETTINGS and RESET DEFAULTS
 // through the real installer_config.json.
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
-#include <QTabWidget>
-#include <QTest>
-#include <QTextBlock>
-#include <QTextDocument>
+#include <algorithm>
 #include <array>
+#include <regex>
+#include <system_error>
 
-#include "config/config_format.h"
-#include "config/config_store.h"
+#include "base/fs_error.h"
+#include "window/box_input.h"
 #include "window/window_fixture.h"
 
 namespace installer::test {
@@ -24,37 +21,30 @@ namespace {
 namespace fs = std::filesystem;
 
 // Characters in UTF-8, spelt as bytes so the source's encoding does not matter.
-#define NBSP "\xC2\xA0"                 // U+00A0
-#define OGHAM_SPACE "\xE1\x9A\x80"      // U+1680
-#define EN_QUAD "\xE2\x80\x80"          // U+2000
-#define EM_SPACE "\xE2\x80\x83"         // U+2003
-#define ZWSP "\xE2\x80\x8B"             // U+200B, not white space
-#define NARROW_NBSP "\xE2\x80\xAF"      // U+202F
-#define MATH_SPACE "\xE2\x81\x9F"       // U+205F
+#define NBSP "\xC2\xA0"                   // U+00A0
+#define OGHAM_SPACE "\xE1\x9A\x80"        // U+1680
+#define EN_QUAD "\xE2\x80\x80"            // U+2000
+#define EM_SPACE "\xE2\x80\x83"           // U+2003
+#define ZWSP "\xE2\x80\x8B"               // U+200B, not white space
+#define NARROW_NBSP "\xE2\x80\xAF"        // U+202F
+#define MATH_SPACE "\xE2\x81\x9F"         // U+205F
 #define IDEOGRAPHIC_SPACE "\xE3\x80\x80"  // U+3000
+#define BOM "\xEF\xBB\xBF"                // U+FEFF
 #define KANJI_NAME "\xE5\x90\x8D\xE5\x89\x8D v2"  // U+540D U+524D " v2"
 
 const ShownBox SAVED{"information", "Saved", "Settings saved successfully!"};
 const ShownBox RESET{"information", "Reset", "Settings have been reset to default."};
-const ShownBox SAVE_ERROR{"error", "Error", "Could not save settings."};
 const ShownBox CONFIRM_RESET{"question", "Confirm Reset",
                              "Are you sure you want to reset all file lists to default?\n"
                              "This will overwrite your current saved settings."};
+
+constexpr std::array<const char*, 4> BOX_NAMES{"txt_experts", "txt_indicators", "txt_scripts", "txt_templates"};
 
 // Lists that differ from the defaults in every category.
 const FileLists CUSTOM{.experts = {"Own.ex5"},
                        .indicators = {"Own_Indicator.ex5", "Second.ex5"},
                        .scripts = {},
                        .templates = {"own.tpl"}};
-
-// The lines of a box exactly as the document holds them (toPlainText would turn no-break
-// spaces into spaces).
-QStringList lines(const QPlainTextEdit* box) {
-  QStringList result;
-  for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
-    result.push_back(block.text());
-  return result;
-}
 
 QStringList lines(const std::vector<std::string>& names) {
   QStringList result;
@@ -64,69 +54,61 @@ QStringList lines(const std::vector<std::string>& names) {
 
 class SettingsTabTest : public WindowTest {
  protected:
-  fs::path config_file() const { return program_dir() / CONFIG_FILENAME; }
-
-  void write_config(const FileLists& lists) { write_bytes(config_file(), serialize_config(lists)); }
+  QPlainTextEdit& box(const char* name) const { return widget<QPlainTextEdit>(name); }
 
   std::array<QPlainTextEdit*, 4> boxes() const {
-    return {window->txt_experts, window->txt_indicators, window->txt_scripts, window->txt_templates};
+    std::array<QPlainTextEdit*, 4> result{};
+    for (std::size_t i = 0; i < 4; ++i) result[i] = &box(BOX_NAMES[i]);
+    return result;
   }
 
-  QPushButton* button(const QString& text) const {
-    for (QPushButton* candidate : window->tab_settings->findChildren<QPushButton*>()) {
-      if (candidate->text() == text) return candidate;
-    }
-    ADD_FAILURE() << "no button " << text.toStdString();
-    return nullptr;
-  }
-
-  void click(const QString& text) const {
-    if (QPushButton* target = button(text)) target->click();
+  // What the file holds now.
+  FileLists saved_lists() const {
+    const std::optional<FileLists> lists = parse_config(read_bytes(config_file()));
+    if (!lists) throw std::runtime_error("the saved file is no configuration");
+    return *lists;
   }
 
   // Shows the window on the File Settings tab with its layout settled.
   void show_settings(QSize size = {600, 850}) {
-    window->resize(size);
-    window->show();
-    window->tabview->setCurrentWidget(window->tab_settings);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    QCoreApplication::processEvents();
+    show_window(size);
+    show_page("tab_settings");
   }
 
-  // A widget's rectangle in the coordinates of `ancestor`.
-  static QRect rect_in(const QWidget* widget, const QWidget* ancestor) {
-    return {widget->mapTo(ancestor, QPoint(0, 0)), widget->size()};
+  static QRect rect_in(const QWidget& widget, const QWidget& ancestor) {
+    return {widget.mapTo(&ancestor, QPoint(0, 0)), widget.size()};
   }
 };
 
 TEST_F(SettingsTabTest, FourLabelledBoxesShowTheLoadedListsOneNamePerLine) {
   write_config(CUSTOM);
   open_window();
+  const QWidget* content = widget<QScrollArea>("settings_scroll").widget();
 
   const std::array<const char*, 4> labels{"Expert Advisors List (.ex5)", "Indicators List", "Scripts List",
                                           "Templates List"};
   const std::array<int, 4> heights{60, 100, 80, 80};
   for (std::size_t i = 0; i < 4; ++i) {
     SCOPED_TRACE(labels[i]);
-    const QPlainTextEdit* box = boxes()[i];
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->accessibleName(), labels[i]);
-    EXPECT_EQ(box->minimumHeight(), heights[i]);
-    EXPECT_EQ(box->maximumHeight(), heights[i]);
-    EXPECT_TRUE(window->settings_scroll->widget()->isAncestorOf(box));
+    const QPlainTextEdit& shown = box(BOX_NAMES[i]);
+    EXPECT_EQ(shown.accessibleName(), labels[i]);
+    EXPECT_EQ(shown.minimumHeight(), heights[i]);
+    EXPECT_EQ(shown.maximumHeight(), heights[i]);
+    EXPECT_TRUE(content->isAncestorOf(&shown));
   }
-  EXPECT_EQ(window->txt_experts->toPlainText(), "Own.ex5");
-  EXPECT_EQ(window->txt_indicators->toPlainText(), "Own_Indicator.ex5\nSecond.ex5");  // no line feed after the last
-  EXPECT_EQ(window->txt_scripts->toPlainText(), "");
-  EXPECT_EQ(window->txt_templates->toPlainText(), "own.tpl");
-  EXPECT_EQ(window->txt_indicators->textCursor().position(), 0);
+  EXPECT_EQ(box("txt_experts").toPlainText(), "Own.ex5");
+  EXPECT_EQ(box("txt_indicators").toPlainText(), "Own_Indicator.ex5\nSecond.ex5");  // no line feed after the last
+  EXPECT_EQ(box("txt_scripts").toPlainText(), "");
+  EXPECT_EQ(box("txt_templates").toPlainText(), "own.tpl");
+  EXPECT_EQ(box("txt_indicators").textCursor().position(), 0);
 }
 
 TEST_F(SettingsTabTest, MarginsAddUpAndTheButtonRowStaysUnderTheScrollArea) {
   open_window();
   show_settings();
-  const QWidget* page = window->tab_settings;
-  const QWidget* content = window->settings_scroll->widget();
+  const auto& page = widget<QWidget>("tab_settings");
+  const auto& scroll_area = widget<QScrollArea>("settings_scroll");
+  const QWidget* content = scroll_area.widget();
   QList<QLabel*> labels = content->findChildren<QLabel*>();
   std::sort(labels.begin(), labels.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
   ASSERT_EQ(labels.size(), 4);
@@ -134,52 +116,53 @@ TEST_F(SettingsTabTest, MarginsAddUpAndTheButtonRowStaysUnderTheScrollArea) {
   int expected_label_top = 10;
   for (std::size_t i = 0; i < 4; ++i) {
     const QLabel* label = labels[static_cast<qsizetype>(i)];
-    const QPlainTextEdit* box = boxes()[i];
+    const QPlainTextEdit& shown = box(BOX_NAMES[i]);
     SCOPED_TRACE(label->text().toStdString());
     EXPECT_TRUE(label->font().bold());
     EXPECT_EQ(label->geometry(), QRect(QPoint(0, expected_label_top), label->sizeHint()));
-    EXPECT_EQ(box->geometry(), QRect(0, label->geometry().bottom() + 1 + 5, content->width(), box->height()));
-    expected_label_top = box->geometry().bottom() + 1 + 20;
+    EXPECT_EQ(shown.geometry(), QRect(0, label->geometry().bottom() + 1 + 5, content->width(), shown.height()));
+    expected_label_top = shown.geometry().bottom() + 1 + 20;
   }
-  EXPECT_GE(content->height(), window->txt_templates->geometry().bottom() + 1 + 5);
+  EXPECT_GE(content->height(), box("txt_templates").geometry().bottom() + 1 + 5);
 
-  const QRect scroll = rect_in(window->settings_scroll, page);
+  const QRect scroll = rect_in(scroll_area, page);
   EXPECT_EQ(scroll.topLeft(), QPoint(5, 5));
-  EXPECT_EQ(scroll.right(), page->width() - 1 - 5);
-  QPushButton* save = button("SAVE SETTINGS");
-  QPushButton* reset = button("RESET DEFAULTS");
-  ASSERT_TRUE(save && reset);
-  EXPECT_FALSE(window->settings_scroll->isAncestorOf(save));
-  EXPECT_EQ(rect_in(save, page), QRect(10, scroll.bottom() + 1 + 15, page->width() - 20, 40));
-  EXPECT_EQ(rect_in(reset, page), QRect(10, rect_in(save, page).bottom() + 1 + 5, page->width() - 20, 30));
-  EXPECT_EQ(page->height() - (rect_in(reset, page).bottom() + 1), 10);
+  EXPECT_EQ(scroll.right(), page.width() - 1 - 5);
+  const auto& save = widget<QPushButton>("btn_save");
+  const auto& reset = widget<QPushButton>("btn_reset");
+  EXPECT_EQ(save.text(), "SAVE SETTINGS");
+  EXPECT_EQ(reset.text(), "RESET DEFAULTS");
+  EXPECT_FALSE(scroll_area.isAncestorOf(&save));
+  EXPECT_EQ(rect_in(save, page), QRect(10, scroll.bottom() + 1 + 15, page.width() - 20, 40));
+  EXPECT_EQ(rect_in(reset, page), QRect(10, rect_in(save, page).bottom() + 1 + 5, page.width() - 20, 30));
+  EXPECT_EQ(page.height() - (rect_in(reset, page).bottom() + 1), 10);
 }
 
 TEST_F(SettingsTabTest, ShortWindowScrollsTheListsButKeepsBoxesAndButtonsWhole) {
   open_window();
   show_settings({600, 330});
-  QScrollBar* scroll_bar = window->settings_scroll->verticalScrollBar();
+  QScrollBar* scroll_bar = widget<QScrollArea>("settings_scroll").verticalScrollBar();
   ASSERT_GT(scroll_bar->maximum(), 0);
   scroll_bar->setValue(scroll_bar->maximum());
   QCoreApplication::processEvents();
 
-  EXPECT_EQ(window->txt_indicators->height(), 100);
-  const QWidget* page = window->tab_settings;
-  for (const char* text : {"SAVE SETTINGS", "RESET DEFAULTS"}) {
-    QPushButton* target = button(text);
-    ASSERT_NE(target, nullptr);
-    EXPECT_TRUE(target->isVisible()) << text;
-    EXPECT_TRUE(page->rect().contains(rect_in(target, page))) << text;
+  EXPECT_EQ(box("txt_indicators").height(), 100);
+  const auto& page = widget<QWidget>("tab_settings");
+  for (const char* name : {"btn_save", "btn_reset"}) {
+    const auto& button = widget<QPushButton>(name);
+    EXPECT_TRUE(button.isVisible()) << name;
+    EXPECT_TRUE(page.rect().contains(rect_in(button, page))) << name;
   }
-  EXPECT_EQ(button("SAVE SETTINGS")->height(), 40);
-  EXPECT_EQ(button("RESET DEFAULTS")->height(), 30);
+  EXPECT_EQ(widget<QPushButton>("btn_save").height(), 40);
+  EXPECT_EQ(widget<QPushButton>("btn_reset").height(), 30);
 }
 
-TEST_F(SettingsTabTest, CleanListTrimsEachLineAndDropsBlankOnes) {
+TEST_F(SettingsTabTest, SaveTrimsEachLineAndDropsBlankOnes) {
   open_window();
+  show_settings();
   struct Case {
     const char* what;
-    std::string text;
+    std::string text;  // pasted into the box
     std::vector<std::string> names;
   };
   const std::vector<Case> cases{
@@ -200,28 +183,31 @@ TEST_F(SettingsTabTest, CleanListTrimsEachLineAndDropsBlankOnes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    window->txt_scripts->setPlainText(QString::fromStdString(c.text));
-    EXPECT_EQ(window->get_clean_list(window->txt_scripts), c.names);
+    dialogs.shown.clear();
+    paste_text(box("txt_scripts"), QString::fromUtf8(c.text));
+
+    click("btn_save");
+
+    EXPECT_EQ(dialogs.shown, std::vector<ShownBox>{SAVED});
+    EXPECT_EQ(saved_lists().scripts, c.names);
+    EXPECT_EQ(saved_lists().experts, DEFAULT_CONFIG.experts);
   }
 }
 
 TEST_F(SettingsTabTest, SaveWritesTheCleanedListsAndLeavesTheBoxesAsTyped) {
   open_window();
-  window->txt_experts->setPlainText("  A.ex5\n\nB.ex5  \n");
-  window->txt_indicators->setPlainText("\n \n");
-  window->txt_scripts->setPlainText("My Script.ex5\r\nMy Script.ex5");
-  window->txt_templates->setPlainText("\tT.tpl\t");
+  show_settings();
+  type_lines(box("txt_experts"), {"  A.ex5", "", "B.ex5  ", ""});
+  type_lines(box("txt_indicators"), {"", " ", ""});
+  type_lines(box("txt_scripts"), {"My Script.ex5", "My Script.ex5"});
+  paste_text(box("txt_templates"), "\tT.tpl\t");
   std::array<QString, 4> typed;
   for (std::size_t i = 0; i < 4; ++i) typed[i] = boxes()[i]->toPlainText();
+  EXPECT_EQ(typed[0], "  A.ex5\n\nB.ex5  \n");
 
-  click("SAVE SETTINGS");
+  click("btn_save");
 
   EXPECT_EQ(dialogs.shown, std::vector<ShownBox>{SAVED});
-  const FileLists expected{.experts = {"A.ex5", "B.ex5"},
-                           .indicators = {},
-                           .scripts = {"My Script.ex5", "My Script.ex5"},
-                           .templates = {"T.tpl"}};
-  EXPECT_EQ(window->config_data, expected);
   EXPECT_EQ(read_bytes(config_file()),
             "{\r\n"
             "    \"experts\": [\r\n        \"A.ex5\",\r\n        \"B.ex5\"\r\n    ],\r\n"
@@ -232,21 +218,55 @@ TEST_F(SettingsTabTest, SaveWritesTheCleanedListsAndLeavesTheBoxesAsTyped) {
   for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(boxes()[i]->toPlainText(), typed[i]) << i;
 }
 
+TEST_F(SettingsTabTest, ShiftEnterBetweenTwoNamesSavesTwoNames) {
+  open_window();
+  show_settings();
+  QPlainTextEdit& experts = box("txt_experts");
+  clear(experts);
+  QTest::keyClicks(&experts, "First.ex5");
+  QTest::keyClick(&experts, Qt::Key_Return, Qt::ShiftModifier);
+  QTest::keyClicks(&experts, "Second.ex5");
+  QTest::keyClick(&experts, Qt::Key_Enter, Qt::ShiftModifier);  // the keypad's Enter
+  QTest::keyClicks(&experts, "Third.ex5");
+
+  EXPECT_FALSE(experts.toPlainText().contains(QChar::LineSeparator));
+  click("btn_save");
+
+  EXPECT_EQ(saved_lists().experts, (std::vector<std::string>{"First.ex5", "Second.ex5", "Third.ex5"}));
+}
+
+TEST_F(SettingsTabTest, ANameWithALeadingByteOrderMarkSurvivesASaveByteForByte) {
+  FileLists lists = CUSTOM;
+  lists.experts = {BOM "Marked.ex5", "Plain.ex5"};
+  lists.templates = {BOM "marked.tpl"};
+  write_config(lists);
+  const std::string bytes = read_bytes(config_file());
+  open_window();
+  EXPECT_EQ(box("txt_experts").toPlainText(), QString(QChar(0xFEFF)) + "Marked.ex5\nPlain.ex5");
+
+  click("btn_save");  // nothing edited
+
+  EXPECT_EQ(dialogs.shown, std::vector<ShownBox>{SAVED});
+  EXPECT_EQ(read_bytes(config_file()), bytes);
+}
+
 TEST_F(SettingsTabTest, InstallUsesTheSavedListsNotUnsavedText) {
-  const FileLists kit{.experts = {"EA.ex5"}, .indicators = {}, .scripts = {}, .templates = {}};
-  write_config(kit);
+  write_config({.experts = {"EA.ex5"}, .indicators = {}, .scripts = {}, .templates = {}});
   add_kit_files({"EA.ex5"});
   const fs::path terminal = add_terminal("T1", "C:\\Brokers\\One");
   open_window();
-  window->txt_experts->setPlainText("Unsaved.ex5");  // no such kit file
-  window->checkbox_vars.at(0)->setChecked(true);
+  show_settings();
+  type_lines(box("txt_experts"), {"Unsaved.ex5"});  // no such kit file
+  show_page("tab_install");
+  click_row(0);
 
-  window->start_install();
+  click("btn_install");
 
-  EXPECT_EQ(window->config_data, kit);
   EXPECT_TRUE(fs::exists(terminal / "MQL5" / "Experts" / "EA.ex5"));
-  ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].kind, "information");
+  EXPECT_FALSE(fs::exists(terminal / "MQL5" / "Experts" / "Unsaved.ex5"));
+  EXPECT_EQ(dialogs.shown,
+            (std::vector<ShownBox>{{"information", "Success", "Installed successfully to 1 terminals."}}));
+  EXPECT_EQ(box("txt_experts").toPlainText(), "Unsaved.ex5");
 }
 
 // What the file holds, how the box shows it, and what the next save makes of it.
@@ -265,14 +285,13 @@ TEST_P(SettingsTabLoadedFile, ShowAsLinesAndSaveAsNames) {
   write_bytes(config_file(), GetParam().file);
   open_window();
 
-  EXPECT_EQ(lines(window->txt_experts), GetParam().experts_lines);
+  EXPECT_EQ(lines_of(box("txt_experts")), GetParam().experts_lines);
 
-  click("SAVE SETTINGS");
+  click("btn_save");
   const FileLists expected{.experts = GetParam().saved_experts,
                            .indicators = {"I.ex5"},
                            .scripts = {},
                            .templates = {"t.tpl"}};
-  EXPECT_EQ(window->config_data, expected);
   EXPECT_EQ(read_bytes(config_file()), serialize_config(expected));
   EXPECT_EQ(dialogs.shown, std::vector<ShownBox>{SAVED});
 }
@@ -288,6 +307,11 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"experts": ["Line\nBreak.ex5"], "indicators": ["I.ex5"], "scripts": [], "templates": ["t.tpl"]})",
                    {"Line", "Break.ex5"},
                    {"Line", "Break.ex5"}},
+        // U+2028 shows as a new line inside one paragraph; it is read as the break it shows.
+        LoadedCase{"NameHoldingALineSeparator",
+                   R"({"experts": ["One\u2028Two.ex5"], "indicators": ["I.ex5"], "scripts": [], "templates": ["t.tpl"]})",
+                   {QString("One") + QChar(QChar::LineSeparator) + "Two.ex5"},
+                   {"One", "Two.ex5"}},
         LoadedCase{"NamesKeptExactly",
                    R"({"experts": ["Pro)" NBSP R"(Edition.ex5", ")" KANJI_NAME R"(.ex5", "Pro)" NBSP
                    R"(Edition.ex5"], "indicators": ["I.ex5"], "scripts": [], "templates": ["t.tpl"]})",
@@ -299,90 +323,127 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SettingsTabTest, ResetAnsweredNoChangesNothing) {
   write_config(CUSTOM);
   open_window();
-  window->txt_scripts->setPlainText("Unsaved.ex5\n");
+  show_settings();
+  type_lines(box("txt_scripts"), {"Unsaved.ex5", ""});
   const std::string bytes = read_bytes(config_file());
 
   dialogs.answer_next(false);
-  click("RESET DEFAULTS");
+  click("btn_reset");
 
   EXPECT_EQ(dialogs.shown, std::vector<ShownBox>{CONFIRM_RESET});
-  EXPECT_EQ(window->config_data, CUSTOM);
-  EXPECT_EQ(window->txt_scripts->toPlainText(), "Unsaved.ex5\n");
-  EXPECT_EQ(window->txt_indicators->toPlainText(), "Own_Indicator.ex5\nSecond.ex5");
+  EXPECT_EQ(box("txt_scripts").toPlainText(), "Unsaved.ex5\n");
+  EXPECT_EQ(box("txt_indicators").toPlainText(), "Own_Indicator.ex5\nSecond.ex5");
   EXPECT_EQ(read_bytes(config_file()), bytes);
 }
 
-TEST_F(SettingsTabTest, ResetAnsweredYesPutsTheDefaultsInMemoryBoxesAndFile) {
+TEST_F(SettingsTabTest, ResetAnsweredYesPutsTheDefaultsInBoxesAndFile) {
   write_config(CUSTOM);
   open_window();
-  window->txt_scripts->setPlainText("Unsaved.ex5\n");
+  show_settings();
+  type_lines(box("txt_scripts"), {"Unsaved.ex5", ""});
 
   dialogs.answer_next(true);
-  click("RESET DEFAULTS");
+  click("btn_reset");
 
   EXPECT_EQ(dialogs.shown, (std::vector<ShownBox>{CONFIRM_RESET, RESET}));
-  EXPECT_EQ(window->config_data, DEFAULT_CONFIG);
   EXPECT_EQ(read_bytes(config_file()), serialize_config(DEFAULT_CONFIG));
-  const std::array<std::size_t, 4> line_counts{2, 5, 1, 2};
+  const std::array<qsizetype, 4> line_counts{2, 5, 1, 2};
   for (std::size_t i = 0; i < 4; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(lines(boxes()[i]), lines(list_of(DEFAULT_CONFIG, ALL_CATEGORIES[i])));
-    EXPECT_EQ(lines(boxes()[i]).size(), line_counts[i]);
+    SCOPED_TRACE(BOX_NAMES[i]);
+    EXPECT_EQ(lines_of(*boxes()[i]), lines(list_of(DEFAULT_CONFIG, ALL_CATEGORIES[i])));
+    EXPECT_EQ(lines_of(*boxes()[i]).size(), line_counts[i]);
   }
 }
 
-// A window over a configuration file that cannot be written, and one terminal.
+// A window over a configuration file that cannot be written (no write bit: the core refuses
+// it for root too), one terminal, and a log file.
 class SettingsTabReadOnlyFile : public SettingsTabTest {
  protected:
   void SetUp() override {
     write_config(CUSTOM);
     terminal = add_terminal("T1", "C:\\Brokers\\One");
+    log_file = dir / "logs" / "VormalinManager.log";
     open_window();
     set_read_only(config_file(), true);
     bytes = read_bytes(config_file());
+    reason = save_config(program_dir(), CUSTOM).error;  // the core's own words for this file
+    ASSERT_FALSE(reason.empty());
+  }
+
+  // The box and the log give the system's reason, naming the file.
+  void expect_save_error_reported() {
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back(),
+              (ShownBox{"error", "Error", "Could not save settings.\n" + QString::fromStdString(reason)}));
+    EXPECT_TRUE(reason.ends_with(": '" + path_to_utf8(config_file()) + "'")) << reason;
+    if (!on_windows_host()) {
+      EXPECT_EQ(reason, describe(config_file(), std::make_error_code(std::errc::permission_denied)));
+    }
+    EXPECT_EQ(diagnostics.str(), reason + "\n");
+    // One time-stamped line in the log: "YYYY-MM-DD HH:MM:SS <line>".
+    const std::string logged = read_bytes(log_file);
+    const std::regex stamped(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d (.*)\r?\n)");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(logged, match, stamped)) << logged;
+    EXPECT_EQ(match[1].str(), reason);
+  }
+
+  static bool on_windows_host() {
+#ifdef _WIN32
+    return true;
+#else
+    return false;
+#endif
   }
 
   fs::path terminal;
   std::string bytes;
+  std::string reason;
 };
 
-TEST_F(SettingsTabReadOnlyFile, FailedSaveReportsAnErrorAndTheNewListsAreInUse) {
-  window->txt_experts->setPlainText("New.ex5");
-  for (QPlainTextEdit* box : {window->txt_indicators, window->txt_scripts, window->txt_templates}) box->clear();
+TEST_F(SettingsTabReadOnlyFile, FailedSaveReportsTheReasonAndTheNewListsAreInUse) {
+  show_settings();
+  type_lines(box("txt_experts"), {"New.ex5"});
+  for (const char* name : {"txt_indicators", "txt_scripts", "txt_templates"}) clear(box(name));
 
-  click("SAVE SETTINGS");
+  click("btn_save");
 
-  EXPECT_EQ(dialogs.shown, std::vector<ShownBox>{SAVE_ERROR});
-  EXPECT_FALSE(diagnostics.str().empty());
+  EXPECT_EQ(dialogs.shown.size(), 1u);
+  expect_save_error_reported();
   EXPECT_EQ(read_bytes(config_file()), bytes);
-  const FileLists saved{.experts = {"New.ex5"}, .indicators = {}, .scripts = {}, .templates = {}};
-  EXPECT_EQ(window->config_data, saved);
-  EXPECT_EQ(window->txt_experts->toPlainText(), "New.ex5");
+  EXPECT_EQ(box("txt_experts").toPlainText(), "New.ex5");
 
   // The old lists' kit files do not exist: only the new lists let the install through.
   add_kit_files({"New.ex5"});
-  window->checkbox_vars.at(0)->setChecked(true);
-  window->start_install();
+  show_page("tab_install");
+  click_row(0);
+  click("btn_install");
   EXPECT_TRUE(fs::exists(terminal / "MQL5" / "Experts" / "New.ex5"));
   ASSERT_EQ(dialogs.shown.size(), 2u);
   EXPECT_EQ(dialogs.shown[1].kind, "information");
 }
 
-TEST_F(SettingsTabReadOnlyFile, FailedResetReportsAnErrorButMemoryAndBoxesHoldTheDefaults) {
+TEST_F(SettingsTabReadOnlyFile, FailedResetReportsTheReasonButTheBoxesHoldTheDefaults) {
   dialogs.answer_next(true);
-  click("RESET DEFAULTS");
+  click("btn_reset");
 
-  EXPECT_EQ(dialogs.shown, (std::vector<ShownBox>{CONFIRM_RESET, SAVE_ERROR}));
-  EXPECT_FALSE(diagnostics.str().empty());
+  EXPECT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown.front(), CONFIRM_RESET);
+  expect_save_error_reported();
   EXPECT_EQ(read_bytes(config_file()), bytes);
-  EXPECT_EQ(window->config_data, DEFAULT_CONFIG);
   for (std::size_t i = 0; i < 4; ++i)
-    EXPECT_EQ(lines(boxes()[i]), lines(list_of(DEFAULT_CONFIG, ALL_CATEGORIES[i]))) << i;
+    EXPECT_EQ(lines_of(*boxes()[i]), lines(list_of(DEFAULT_CONFIG, ALL_CATEGORIES[i]))) << BOX_NAMES[i];
+
+  // The defaults are in use: their kit files are missing, and INSTALL names them.
+  click_row(0);
+  click("btn_install");
+  ASSERT_EQ(dialogs.shown.size(), 3u);
+  EXPECT_EQ(dialogs.shown[2].title, "Missing Files");
+  EXPECT_TRUE(dialogs.shown[2].text.contains("Vormalin_Core.ex5"));
 
   // The next start shows what the file kept.
   open_window();
-  EXPECT_EQ(window->config_data, CUSTOM);
-  EXPECT_EQ(window->txt_experts->toPlainText(), "Own.ex5");
+  EXPECT_EQ(box("txt_experts").toPlainText(), "Own.ex5");
 }
 
 }  // namespace
