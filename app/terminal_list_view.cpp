@@ -73,9 +73,4 @@ void TerminalListView::mouseDoubleClickEvent(QMouseEvent* event) {
   mousePressEvent(event);  // the second click of a double click ticks again, as on a check box
 }
 
-void TerminalListView::focusInEvent(QFocusEvent* event) {
-  if (!currentIndex().isValid() && model_->rowCount() > 0) setCurrentIndex(model_->index(0));
-  QListView::focusInEvent(event);
-}
-
 }  // namespace installer
