@@ -24,20 +24,39 @@ namespace installer {
 
 namespace {
 
-const ThemeColours LIGHT{
-    .window = QColor(0xeb, 0xeb, 0xeb), .frame = QColor(0xdb, 0xdb, 0xdb), .caption = QColor(0xc7, 0xc7, 0xc7),
-    .text = QColor(0x1a, 0x1a, 0x1a), .muted_text = QColor(0x5a, 0x5f, 0x63), .checkbox_border = QColor(0x3e, 0x45, 0x4a),
-    .accent = QColor(0x3b, 0x8e, 0xd0), .accent_hover = QColor(0x36, 0x71, 0x9f), .accent_text = QColor(0xdc, 0xe4, 0xee),
-    .textbox = QColor(0xf9, 0xf9, 0xfa), .textbox_border = QColor(0x97, 0x9d, 0xa2), .scrollbar = QColor(0x8c, 0x8c, 0x8c),
-    .scrollbar_hover = QColor(0x66, 0x66, 0x66), .tab = QColor(0x97, 0x9d, 0xa2), .tab_hover = QColor(0xb3, 0xb3, 0xb3)};
-const ThemeColours DARK{
-    .window = QColor(0x24, 0x24, 0x24), .frame = QColor(0x2b, 0x2b, 0x2b), .caption = QColor(0x3b, 0x3b, 0x3b),
-    .text = QColor(0xdc, 0xe4, 0xee), .muted_text = QColor(0xa4, 0xaa, 0xb0), .checkbox_border = QColor(0x94, 0x9a, 0x9f),
-    .accent = QColor(0x1f, 0x6a, 0xa5), .accent_hover = QColor(0x14, 0x48, 0x70), .accent_text = QColor(0xdc, 0xe4, 0xee),
-    .textbox = QColor(0x1d, 0x1e, 0x1e), .textbox_border = QColor(0x56, 0x5b, 0x5e), .scrollbar = QColor(0x69, 0x69, 0x69),
-    .scrollbar_hover = QColor(0x87, 0x87, 0x87), .tab = QColor(0x4a, 0x4a, 0x4a), .tab_hover = QColor(0x69, 0x69, 0x69)};
+// One row per role: its colour in the light and in the dark appearance.
+struct RoleColours {
+  QColor ThemeColours::*role;
+  QRgb light;
+  QRgb dark;
+};
+constexpr RoleColours ROLE_COLOURS[] = {
+    {&ThemeColours::window, 0xebebeb, 0x242424},
+    {&ThemeColours::frame, 0xdbdbdb, 0x2b2b2b},
+    {&ThemeColours::caption, 0xc7c7c7, 0x3b3b3b},
+    {&ThemeColours::text, 0x1a1a1a, 0xdce4ee},
+    {&ThemeColours::muted_text, 0x5a5f63, 0xa4aab0},
+    {&ThemeColours::checkbox_border, 0x3e454a, 0x949a9f},
+    {&ThemeColours::accent, 0x3b8ed0, 0x1f6aa5},
+    {&ThemeColours::accent_hover, 0x36719f, 0x144870},
+    {&ThemeColours::accent_text, 0xdce4ee, 0xdce4ee},
+    {&ThemeColours::textbox, 0xf9f9fa, 0x1d1e1e},
+    {&ThemeColours::textbox_border, 0x979da2, 0x565b5e},
+    {&ThemeColours::scrollbar, 0x8c8c8c, 0x696969},
+    {&ThemeColours::scrollbar_hover, 0x666666, 0x878787},
+    {&ThemeColours::tab, 0x979da2, 0x4a4a4a},
+    {&ThemeColours::tab_hover, 0xb3b3b3, 0x696969},
+};
 
-const ThemeColours* current_colours = &LIGHT;
+ThemeColours colours_of(Appearance appearance) {
+  ThemeColours colours;
+  for (const RoleColours& row : ROLE_COLOURS)
+    colours.*row.role = QColor::fromRgb(appearance == Appearance::Dark ? row.dark : row.light);
+  return colours;
+}
+
+ThemeColours current_colours = colours_of(Appearance::Light);
+
 
 // Dynamic properties through which a button asks for colours of its own.
 constexpr char FILL_PROPERTY[] = "installerFill";
@@ -359,9 +378,9 @@ Appearance system_appearance() {
 }
 
 void apply_blue_theme(QApplication& application, Appearance appearance) {
-  current_colours = appearance == Appearance::Dark ? &DARK : &LIGHT;
-  application.setStyle(new BlueStyle(*current_colours));
-  application.setPalette(palette_for(*current_colours));
+  current_colours = colours_of(appearance);
+  application.setStyle(new BlueStyle(current_colours));
+  application.setPalette(palette_for(current_colours));
   QFont font = application.font();
 #ifdef Q_OS_WIN
   // Windows' own UI face, then the one every Windows (and Wine) has; never a serif fallback.
@@ -372,7 +391,7 @@ void apply_blue_theme(QApplication& application, Appearance appearance) {
   application.setFont(font);
 }
 
-const ThemeColours& theme_colours() { return *current_colours; }
+const ThemeColours& theme_colours() { return current_colours; }
 
 QPushButton* make_button(const QString& text, const char* object_name, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
