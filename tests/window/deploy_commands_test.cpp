@@ -1,8 +1,17 @@
 // INSTALL FILES and UNINSTALL FILES through the window: checks, messages, the files, and
 // the installation status beside each terminal.
 
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
+#include <QTextEdit>
+#include <QTimer>
 #include <chrono>
+
+#include "app/dialogs.h"
+#include "base/fs_error.h"
 
 #include "window/window_fixture.h"
 
@@ -126,10 +135,59 @@ TEST_F(DeployCommandsTest, FailuresAreReportedAsAWarningWithEveryReasonInFull) {
     SCOPED_TRACE(line.toStdString());
     EXPECT_TRUE(line.startsWith(row_name(row_of(terminal)) + ": "));
     EXPECT_TRUE(line.contains(QString::fromStdString(path_to_utf8(terminal.filename()))));
-    EXPECT_TRUE(line.contains("EA.ex5"));
+    EXPECT_TRUE(line.endsWith(": '" + QString::fromStdString(path_to_utf8(expert_in(terminal))) + "'"));
     EXPECT_EQ("Error at " + line, logged[i]);
   }
   EXPECT_EQ(read_bytes(expert_in(good)), "kit:EA.ex5");
+}
+
+TEST_F(DeployCommandsTest, TheProgramsOwnBoxShowsTwoHundredFailuresWholeAndFitsTheScreen) {
+  use_small_kit();
+  std::vector<fs::path> terminals;
+  for (int i = 0; i < 200; ++i) {
+    terminals.push_back(add_terminal("T" + std::to_string(i), "C:\\Brokers\\Broker " + std::to_string(i)));
+    fs::create_directories(expert_in(terminals.back()));  // a folder in the way: that terminal fails
+  }
+  QtDialogs real_boxes;
+  open_window(real_boxes);
+  show_window();
+  click("btn_select_all");
+
+  // Reads the box once it is up, then presses its OK button as the user would.
+  struct Seen {
+    QString title;
+    QString text;
+    QSize size;
+    QSize size_hint;
+  };
+  std::optional<Seen> seen;
+  QTimer reader;
+  QObject::connect(&reader, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (box == nullptr || seen) return;
+    auto* text = box->findChild<QTextEdit*>("message_text");
+    seen = Seen{box->windowTitle(), text != nullptr ? text->toPlainText() : QString(), box->size(), box->sizeHint()};
+    QTest::mouseClick(box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+  });
+  reader.start(10);
+  click("btn_install");  // returns once the box is closed
+  reader.stop();
+
+  ASSERT_TRUE(seen.has_value());
+  EXPECT_EQ(seen->title, "Completed with Errors");
+  const QStringList lines = seen->text.split('\n');
+  ASSERT_EQ(lines.size(), 202);
+  EXPECT_EQ(lines[1], "Failed on 200 terminals:");
+  for (const fs::path& terminal : terminals) {
+    const QString reason = QString::fromStdString(path_to_utf8(expert_in(terminal)));
+    EXPECT_TRUE(lines.contains(row_name(row_of(terminal)) + ": " +
+                               QString::fromStdString(describe(expert_in(terminal), std::make_error_code(std::errc::is_a_directory)))))
+        << reason.toStdString();
+  }
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_LE(seen->size.height(), available.height());
+  EXPECT_LE(seen->size_hint.height(), available.height());
+  EXPECT_LE(seen->size.width(), available.width());
 }
 
 TEST_F(DeployCommandsTest, UninstallAsksAndRemovesOnlyOnYes) {

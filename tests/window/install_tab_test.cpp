@@ -211,14 +211,35 @@ TEST_F(InstallTabTest, ManyTerminalsScrollInsideTheListWhileTheButtonsStay) {
   EXPECT_TRUE(page.rect().contains(rect_in(uninstall, page)));
   EXPECT_LE(widget<QWidget>("scroll_frame").height(), page.height());
   QScrollBar* scroll_bar = terminal_list().verticalScrollBar();
-  EXPECT_GT(scroll_bar->maximum(), 0);
+  ASSERT_GT(scroll_bar->maximum(), 0);
 
-  // The last row can be reached and ticked; the list scrolls, the buttons stay.
   const QRect before = rect_in(uninstall, page);
-  click_row(59);
-  EXPECT_EQ(ticked_rows(), std::vector<int>{59});
-  EXPECT_GT(scroll_bar->value(), 0);
+  scroll_bar->triggerAction(QAbstractSlider::SliderToMaximum);
+  QCoreApplication::processEvents();
   EXPECT_EQ(rect_in(uninstall, page), before);
+  const QModelIndex last = terminal_rows().index(59, 0);
+  EXPECT_TRUE(terminal_list().viewport()->rect().contains(terminal_list().visualRect(last)));
+}
+
+TEST_F(InstallTabTest, AClickInTheScrolledListTicksTheRowUnderThePointer) {
+  add_terminals(60);
+  open_window();
+  show_window();
+  TerminalListView& list = terminal_list();
+  QScrollBar* scroll_bar = list.verticalScrollBar();
+  // Scrolled to the end with the scroll bar; the list does not have the focus yet.
+  scroll_bar->triggerAction(QAbstractSlider::SliderToMaximum);
+  QCoreApplication::processEvents();
+  const int scrolled = scroll_bar->value();
+  ASSERT_GT(scrolled, 0);
+  const QPoint pointer = list.visualRect(terminal_rows().index(59, 0)).center();
+  ASSERT_EQ(list.indexAt(pointer).row(), 59);
+
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, pointer);
+
+  EXPECT_EQ(ticked_rows(), std::vector<int>{59});
+  EXPECT_EQ(scroll_bar->value(), scrolled);
+  EXPECT_TRUE(list.hasFocus());
 }
 
 TEST_F(InstallTabTest, LongNamesKeepBothEndsAndTheTooltipHoldsNameAndFolder) {

@@ -58,8 +58,10 @@ class WindowTest : public ::testing::Test {
 
   void write_config(const FileLists& lists) { write_bytes(config_file(), serialize_config(lists)); }
 
-  // A new window over the folders as they are now (the next start of the program).
-  ModernInstallerApp& open_window() {
+  // A new window over the folders as they are now (the next start of the program); its
+  // message boxes are `boxes`, the recording fakes unless a test wants the real ones.
+  ModernInstallerApp& open_window() { return open_window(dialogs); }
+  ModernInstallerApp& open_window(Dialogs& boxes) {
     window.reset();
     std::filesystem::create_directories(program_dir());
     AppContext context;
@@ -67,7 +69,7 @@ class WindowTest : public ::testing::Test {
     context.environment.appdata = path_to_utf8(appdata());
     context.diagnostics = &diagnostics;
     context.log_file = log_file;
-    window = std::make_unique<ModernInstallerApp>(context, dialogs);
+    window = std::make_unique<ModernInstallerApp>(context, boxes);
     return *window;
   }
 
