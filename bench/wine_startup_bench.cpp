@@ -97,15 +97,17 @@ int main(int argc, char** argv) try {
     if (variable.rfind("QT_QPA_PLATFORM=", 0) != 0) environment.push_back(variable);
   }
   const fs::path prefix = fixture.root() / "wineprefix";
+  fs::create_directories(prefix);
   environment.push_back("WINEPREFIX=" + prefix.string());
   environment.push_back("WINEDEBUG=-all");
   environment.push_back("WINEDLLOVERRIDES=mscoree,mshtml=");
   std::vector<std::string> with_display = environment;
   with_display.push_back("DISPLAY=" + display.name());
 
+  // The server first: wineboot then runs under it instead of leaving a short-lived one behind.
+  PersistentWineServer server(with_display);
   const Clock::time_point boot_start = Clock::now();
   if (run({"wine", "wineboot", "--init"}, with_display) != 0) throw std::runtime_error("wineboot failed");
-  PersistentWineServer server(with_display);
   std::cout << "Wine prefix made in " << seconds_since(boot_start) << " s\n";
   make_terminals(wine_profile(prefix) / "AppData" / "Roaming", 20, true);
 
