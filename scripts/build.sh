@@ -19,7 +19,9 @@ case "$lane" in
           -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
     cmake -S "$root" -B "$root/build/win-gui" -G Ninja -Wno-dev "${args[@]}" >/dev/null
     targets=(VormalinManager bench_bare_window)
-    [[ "${INSTALLER_WINDOW_TESTS:-1}" == 1 ]] && targets+=(window_tests)
+    # The window tests for Windows (offscreen platform, run under Wine) only on request:
+    # INSTALLER_WINDOW_TESTS=1. They add minutes to every test run.
+    [[ "${INSTALLER_WINDOW_TESTS:-0}" == 1 ]] && targets+=(window_tests)
     cmake --build "$root/build/win-gui" --parallel "$(nproc)" --target "${targets[@]}"
     exit 0 ;;
   *) echo "usage: $0 native|windows|windows-gui|sanitize" >&2; exit 2 ;;

@@ -8,7 +8,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 
 scripts/install-deps.sh test
-INSTALLER_WINDOW_TESTS=0 scripts/build.sh windows-gui
+scripts/build.sh windows-gui
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/win-gui/CMakeCache.txt)"
 [[ -n "$version" ]] || { echo "make-bundle: no project version in build/win-gui" >&2; exit 1; }
 

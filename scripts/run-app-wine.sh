@@ -8,7 +8,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 
 scripts/install-deps.sh test
-INSTALLER_WINDOW_TESTS=0 scripts/build.sh windows-gui
+scripts/build.sh windows-gui
 sandbox="$(scripts/make-sandbox.sh build/win-gui/VormalinManager.exe "$root/sandbox")"
 
 if [[ -z "${DISPLAY:-}" ]]; then

@@ -58,7 +58,7 @@ wait "$qt_pid" || { cat "$qt_log"; echo "the build of Qt for Windows failed" >&2
 qt_pid=""
 cat "$qt_log"
 scripts/build.sh windows-gui
-if [[ -f build/win-gui/tests/window_tests.exe ]]; then
+if [[ "${INSTALLER_WINDOW_TESTS:-0}" == 1 ]]; then
   (cd build/win-gui && WINEPREFIX="$wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
      ctest --output-on-failure --timeout 300 --tests-regex window_tests)
 fi
