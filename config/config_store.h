@@ -28,8 +28,10 @@ struct LoadedConfig {
   std::optional<std::string> write_error;  // the first-start write of the defaults failed: its description
 };
 
-// The lists of the file in `program_dir`. A missing file is written with the defaults;
-// any failure to read or understand the file gives a copy of the defaults.
+// The lists of the file in `program_dir`. Only where nothing at all is at the file's path
+// (no file, folder or link, not even a dangling one) are the defaults written there. Any
+// failure to examine, read or understand what is there gives a copy of the defaults and
+// leaves it untouched.
 LoadedConfig load_config(const std::filesystem::path& program_dir);
 
 }  // namespace installer

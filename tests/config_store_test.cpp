@@ -258,6 +258,49 @@ TEST_F(ConfigStore, SaveReplacesTheWholeOldContent) {
   EXPECT_EQ(tree_listing(dir.path()), std::vector<std::string>{CONFIG_FILENAME});
 }
 
+// Only where nothing at all is at the file's path does a load write the defaults. A link,
+// even one that leads nowhere or to itself, may be the user's way of keeping the file
+// elsewhere: the load gives the defaults and leaves the link as it is.
+TEST_F(ConfigStore, LinkThatLeadsNowhereIsNotReplacedByTheDefaults) {
+  const struct {
+    const char* label;
+    const char* link_target;
+  } links[] = {{"link to itself", CONFIG_FILENAME}, {"dangling link", "elsewhere.json"}};
+  for (const auto& c : links) {
+    SCOPED_TRACE(c.label);
+    test::TempDir program;
+    std::error_code error;
+    fs::create_symlink(c.link_target, config_path(program.path()), error);
+    if (error) GTEST_SKIP() << "cannot make a symbolic link here: " << error.message();
+    const auto before = tree_listing(program.path());
+
+    EXPECT_EQ(lists_of_quiet_load(program.path()), DEFAULT_CONFIG);
+
+    EXPECT_EQ(tree_listing(program.path()), before);
+    ASSERT_TRUE(fs::is_symlink(fs::symlink_status(config_path(program.path()))));
+    EXPECT_EQ(fs::read_symlink(config_path(program.path())), fs::path(c.link_target));
+  }
+}
+
+// A file that cannot even be examined (its folder grants no right to search it) is not
+// "no file": the load gives the defaults and writes nothing.
+TEST_F(ConfigStore, FolderThatCannotBeSearchedLoadsTheDefaultsAndWritesNothing) {
+  if (!test::can_run_without_overrides())
+    GTEST_SKIP() << "this platform cannot take away the right to search a folder";
+  const fs::path program = dir / "program";
+  write_bytes(config_path(program), serialize_config(OLD_LISTS));
+  fs::permissions(program, fs::perms(0666));  // read and write, no search
+  const auto result = test::run_without_overrides([&] {
+    const LoadedConfig loaded = load_config(program);
+    return std::string(loaded.lists == DEFAULT_CONFIG ? "D" : "?") + loaded.write_error.value_or("");
+  });
+  fs::permissions(program, fs::perms(0755));
+  ASSERT_TRUE(result.has_value()) << "the child process failed";
+  EXPECT_EQ(*result, "D");
+  EXPECT_EQ(read_bytes(config_path(program)), serialize_config(OLD_LISTS));
+  EXPECT_EQ(tree_listing(dir.path()), (std::vector<std::string>{"program/", "program/installer_config.json"}));
+}
+
 TEST_F(ConfigStore, FolderOfThatNameGivesDefaultsAndIsLeftAlone) {
   write_bytes(file() / "inside.txt", "kept");
   const auto before = tree_listing(dir.path());

@@ -31,7 +31,8 @@ std::string read_bytes(const fs::path& path) {
 std::vector<std::string> tree_listing(const fs::path& root) {
   std::vector<std::string> entries;
   for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-    std::string relative = path_to_utf8(fs::relative(it->path(), root).generic_u8string());
+    // Lexically: fs::relative would resolve links, and fail on a loop of them.
+    std::string relative = path_to_utf8(it->path().lexically_relative(root).generic_u8string());
     if (it->is_symlink()) relative += " -> link";
     else if (it->is_directory()) relative += "/";
     entries.push_back(relative);
