@@ -133,21 +133,46 @@ TemporarySibling::TemporarySibling(const fs::path& target) : target_(target) {
 
 TemporarySibling::~TemporarySibling() {
   if (fd_ >= 0) ::close(fd_);
-  if (!committed_) ::unlink(path_.c_str());
+  if (!handed_over_) ::unlink(path_.c_str());
 }
 
-void TemporarySibling::commit() {
+fs::path TemporarySibling::keep() {
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) throw FsError(target_, last_system_error());
-  if (::rename(path_.c_str(), target_.c_str()) != 0) throw FsError(target_, last_system_error());
-  committed_ = true;
+  handed_over_ = true;
+  return path_;
+}
+
+void TemporarySibling::commit() {
+  keep();
+  if (::rename(path_.c_str(), target_.c_str()) != 0) {
+    const std::error_code error = last_system_error();
+    ::unlink(path_.c_str());
+    throw FsError(target_, error);
+  }
 }
 
 #endif
 
 void replace_file_contents(const fs::path& target, std::string_view content) {
   replace_file_contents_impl(target, content);
+}
+
+fs::path create_placeholder(const fs::path& target) {
+#ifdef _WIN32
+  const TemporaryName made = create_temporary_file(target, [](const fs::path& name) {
+    const HANDLE file =
+        CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return last_system_error();
+    CloseHandle(file);
+    return std::error_code();
+  });
+  if (made.error) throw FsError(target, made.error);
+  return made.path;
+#else
+  return TemporarySibling(target).keep();
+#endif
 }
 
 }  // namespace installer

@@ -30,10 +30,15 @@ struct TemporaryName {
 TemporaryName create_temporary_file(const std::filesystem::path& target,
                                     const std::function<std::error_code(const std::filesystem::path&)>& create);
 
+// An empty file under a fresh temporary name beside `target`, created exclusively: a name
+// that a rename may then replace without harming anything that was there. Throws FsError
+// naming the target.
+std::filesystem::path create_placeholder(const std::filesystem::path& target);
+
 #ifndef _WIN32
 // A temporary file beside a target, created exclusively (never through a link) and
-// deleted when it goes unless `commit` has renamed it onto the target. Throws FsError
-// naming the target.
+// deleted when it goes unless `keep` or `commit` took it over. Throws FsError naming the
+// target.
 class TemporarySibling {
  public:
   explicit TemporarySibling(const std::filesystem::path& target);
@@ -43,6 +48,10 @@ class TemporarySibling {
 
   int fd() const { return fd_; }
 
+  // Closes the file (reporting delayed write errors) and hands it over under its
+  // temporary name: from here on the caller removes it.
+  std::filesystem::path keep();
+
   // Closes the file (reporting delayed write errors) and renames it onto the target.
   // rename() replaces a file or a link without following it, and fails on a folder.
   void commit();
@@ -51,7 +60,7 @@ class TemporarySibling {
   std::filesystem::path target_;
   std::filesystem::path path_;
   int fd_ = -1;
-  bool committed_ = false;
+  bool handed_over_ = false;
 };
 #endif
 

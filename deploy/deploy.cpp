@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "deploy/entries.h"
 #include "deploy/file_ops.h"
+#include "deploy/install_unit.h"
 
 namespace fs = std::filesystem;
 
@@ -28,14 +29,6 @@ void for_each_entry(const FileLists& lists, Category category, Action&& action) 
 void refuse_invalid_entries(const FileLists& lists) {
   const std::vector<std::string> invalid = invalid_entries(lists);
   if (!invalid.empty()) throw FsError(path_from_utf8(invalid.front()), std::make_error_code(std::errc::invalid_argument));
-}
-
-// Creates a category folder with its missing parents, unless something is already there.
-void ensure_folder(const fs::path& folder) {
-  if (entry_exists(folder)) return;
-  std::error_code error;
-  fs::create_directories(folder, error);
-  throw_if_failed(folder, error);
 }
 
 // True when the copy target is the kit file itself (the program folder is that category
@@ -104,16 +97,19 @@ void remove_files(const std::string& terminal_path, const FileLists& lists) {
 }
 
 void install_files(const fs::path& program_dir, const std::string& terminal_path, const FileLists& lists) {
+  refuse_invalid_entries(lists);
   const fs::path terminal_dir = path_from_utf8(terminal_path);
   const FileLists to_copy = without_kit_files_in_place(program_dir, terminal_dir, lists);
-  remove_files(terminal_path, to_copy);
+  InstallUnit unit;  // undoes everything below if anything fails
   for (const Category category : ALL_CATEGORIES) {
     const fs::path folder = category_folder(terminal_dir, category);
-    ensure_folder(folder);
+    unit.ensure_folder(folder);
     for_each_entry(to_copy, category, [&](const std::string& entry) {
-      copy_file_preserving(kit_file(program_dir, entry), installed_file(folder, entry));
+      unit.stage(kit_file(program_dir, entry), installed_file(folder, entry));
     });
   }
+  unit.put_in_place();
+  unit.finish();
 }
 
 DeployOutcome install_to_terminals(const fs::path& program_dir, const std::vector<TerminalInfo>& terminals,

@@ -18,9 +18,11 @@ std::vector<std::string> check_files(const std::filesystem::path& program_dir, c
 // failure (a file that cannot be deleted, a folder in the way) ends it. Throws FsError.
 void remove_files(const std::string& terminal_path, const FileLists& lists);
 
-// Removes the earlier copies, then creates each category folder and copies its kit files
-// into it. A kit file that already lies at its copy target (the program folder is that
-// category folder) is left as it is. The first failure ends it. Throws FsError.
+// Creates each category folder and puts a fresh copy of each listed kit file into it, in
+// place of any earlier copy. A kit file that already lies at its copy target (the program
+// folder is that category folder) is left as it is. All or nothing: the first failure ends
+// it with the terminal as it was before (earlier copies back, created folders removed).
+// Throws FsError.
 void install_files(const std::filesystem::path& program_dir, const std::string& terminal_path,
                    const FileLists& lists);
 

@@ -36,12 +36,6 @@ namespace {
 
 bool is_absent_error(DWORD code) { return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND; }
 
-// Removes a temporary file, read-only or not, ignoring failures: it runs on the error path.
-void discard_temporary(const fs::path& temporary) {
-  SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
-  DeleteFileW(temporary.c_str());
-}
-
 // Gives `file` the access and write times. FILE_WRITE_ATTRIBUTES is granted on read-only
 // files too; the link itself is opened, never what it points to.
 void set_file_times(const fs::path& file, const FILETIME& access, const FILETIME& write) {
@@ -66,7 +60,7 @@ fs::path copy_to_temporary(const fs::path& source, const fs::path& target) {
   const TemporaryName made = create_temporary_file(target, [&](const fs::path& name) {
     if (CopyFileW(source.c_str(), name.c_str(), TRUE)) return std::error_code();
     const std::error_code error = last_system_error();
-    if (error.value() != ERROR_FILE_EXISTS) discard_temporary(name);  // a copy that broke off midway
+    if (error.value() != ERROR_FILE_EXISTS) discard_file(name);  // a copy that broke off midway
     return error;
   });
   if (!made.error) return made.path;
@@ -100,7 +94,7 @@ void delete_file_if_present(const fs::path& path) {
   delete_file(path);  // tells a folder or a link to one from other failures
 }
 
-void copy_file_preserving(const fs::path& source, const fs::path& target) {
+fs::path stage_copy(const fs::path& source, const fs::path& target) {
   WIN32_FILE_ATTRIBUTE_DATA info{};
   if (!GetFileAttributesExW(source.c_str(), GetFileExInfoStandard, &info)) throw FsError(source, last_system_error());
   if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) throw FsError(source, error_of(std::errc::is_a_directory));
@@ -110,12 +104,39 @@ void copy_file_preserving(const fs::path& source, const fs::path& target) {
     set_file_times(temporary, info.ftLastAccessTime, info.ftLastWriteTime);
     if (!SetFileAttributesW(temporary.c_str(), copied_attributes(info.dwFileAttributes)))
       throw FsError(target, last_system_error());
-    if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING))
-      throw FsError(target, last_system_error());
   } catch (...) {
-    discard_temporary(temporary);
+    discard_file(temporary);
     throw;
   }
+  return temporary;
+}
+
+std::optional<fs::path> set_aside(const fs::path& target) {
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const std::error_code error = last_system_error();
+    if (is_absent_error(static_cast<DWORD>(error.value()))) return std::nullopt;
+    throw FsError(target, error);
+  }
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+    throw FsError(target, error_of(std::errc::is_a_directory));
+  // Renaming is allowed for a read-only file; replacing or deleting it is not.
+  const fs::path aside = create_placeholder(target);
+  if (!MoveFileExW(target.c_str(), aside.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    const std::error_code error = last_system_error();
+    DeleteFileW(aside.c_str());
+    throw FsError(target, error);
+  }
+  return aside;
+}
+
+void move_into_place(const fs::path& from, const fs::path& target) {
+  if (!MoveFileExW(from.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) throw FsError(target, last_system_error());
+}
+
+void discard_file(const fs::path& path) noexcept {
+  SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+  DeleteFileW(path.c_str());
 }
 
 #else  // POSIX
@@ -240,16 +261,50 @@ void delete_file_if_present(const fs::path& path) {
   throw FsError(path, last_system_error());
 }
 
-void copy_file_preserving(const fs::path& source, const fs::path& target) {
+fs::path stage_copy(const fs::path& source, const fs::path& target) {
   OpenSource from(source);
   TemporarySibling temporary(target);
   copy_content(from.fd.get(), temporary.fd(), from.status.st_size, target);
   if (::fchmod(temporary.fd(), from.status.st_mode & 07777) != 0) throw FsError(target, last_system_error());
   const struct timespec times[2] = {from.status.st_atim, from.status.st_mtim};
   if (::futimens(temporary.fd(), times) != 0) throw FsError(target, last_system_error());
-  temporary.commit();
+  return temporary.keep();
 }
 
+std::optional<fs::path> set_aside(const fs::path& target) {
+  struct stat status {};
+  if (::lstat(target.c_str(), &status) != 0) {
+    if (is_absent_error(errno)) return std::nullopt;
+    throw FsError(target, last_system_error());
+  }
+  if (S_ISDIR(status.st_mode)) throw FsError(target, error_of(std::errc::is_a_directory));
+  // rename() would replace whatever had the new name; a placeholder made exclusively
+  // reserves it.
+  const fs::path aside = create_placeholder(target);
+  if (::rename(target.c_str(), aside.c_str()) != 0) {
+    const std::error_code error = last_system_error();
+    ::unlink(aside.c_str());
+    throw FsError(target, error);
+  }
+  return aside;
+}
+
+void move_into_place(const fs::path& from, const fs::path& target) {
+  if (::rename(from.c_str(), target.c_str()) != 0) throw FsError(target, last_system_error());
+}
+
+void discard_file(const fs::path& path) noexcept { ::unlink(path.c_str()); }
+
 #endif
+
+void copy_file_preserving(const fs::path& source, const fs::path& target) {
+  const fs::path staged = stage_copy(source, target);
+  try {
+    move_into_place(staged, target);
+  } catch (...) {
+    discard_file(staged);
+    throw;
+  }
+}
 
 }  // namespace installer

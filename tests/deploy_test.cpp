@@ -237,9 +237,9 @@ INSTANTIATE_TEST_SUITE_P(
                                                     "MQL5/Profiles/Templates/Шаблон.tpl = kit Шаблон.tpl"})}),
     [](const ::testing::TestParamInfo<InstallCase>& param) { return std::string(param.param.label); });
 
-// A kit file that vanished after the source check: the earlier copies of all four
-// categories are already gone, the files before it are copied, the ones after it are not.
-TEST_F(Deployment, InstallStopsAtAVanishedKitFileAfterRemovingEveryEarlierCopy) {
+// A kit file that vanished after the source check: nothing of the terminal is touched, the
+// earlier copies of the entries before and after it stay.
+TEST_F(Deployment, InstallStoppedByAVanishedKitFileLeavesTheTerminalAsItWas) {
   put_kit({"A.ex5", "C.ex5", "I.ex5"});
   lay_out(terminal("T"), {"MQL5/Experts/A.ex5 = old", "MQL5/Experts/C.ex5 = old", "MQL5/Indicators/I.ex5 = old"});
   const FileLists lists{.experts = {"A.ex5", "Gone.ex5", "C.ex5"}, .indicators = {"I.ex5"}, .scripts = {}, .templates = {}};
@@ -248,7 +248,8 @@ TEST_F(Deployment, InstallStopsAtAVanishedKitFileAfterRemovingEveryEarlierCopy) 
 
   ASSERT_TRUE(error);
   EXPECT_EQ(error->path(), program() / "Gone.ex5");
-  EXPECT_EQ(snapshot(terminal("T")), sorted({"MQL5/", "MQL5/Experts/", "MQL5/Experts/A.ex5 = kit A.ex5", "MQL5/Indicators/"}));
+  EXPECT_EQ(snapshot(terminal("T")), sorted({"MQL5/", "MQL5/Experts/", "MQL5/Experts/A.ex5 = old", "MQL5/Experts/C.ex5 = old",
+                                             "MQL5/Indicators/", "MQL5/Indicators/I.ex5 = old"}));
 }
 
 // ---------------------------------------------------------------------------------------

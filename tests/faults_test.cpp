@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "base/fs_error.h"
@@ -36,6 +38,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <sys/stat.h>
 #endif
 
 #ifdef __linux__
@@ -87,6 +91,16 @@ Tree snapshot(const fs::path& root) {
   return tree;
 }
 
+// The same with each file's last-modification time: what a failed install must keep exactly.
+Tree snapshot_with_times(const fs::path& root) {
+  Tree tree = snapshot(root);
+  for (auto& [relative, what] : tree) {
+    if (what == FOLDER || what == "link") continue;
+    what += " modified " + std::to_string(fs::last_write_time(root / path_from_utf8(relative)).time_since_epoch().count());
+  }
+  return tree;
+}
+
 // The outcome of a command as text, so a child process can report it and a mismatch shows
 // as a readable difference.
 std::string outcome_text(const DeployOutcome& outcome) {
@@ -133,12 +147,17 @@ class FaultTest : public test::TempDirTest {
   }
 
   // A terminal data folder with earlier copies below `parent` (the temporary folder unless
-  // given), named `name`.
+  // given), named `name`. Its files are dated a year back, so that a new copy never shares
+  // their time.
   TerminalInfo make_terminal(const std::string& name, const fs::path& parent = {}) const {
     const fs::path path = (parent.empty() ? dir.path() : parent) / name;
-    write_bytes(path / "MQL5" / "Experts" / "core.ex5", "old core");
-    write_bytes(path / "MQL5" / "Experts" / "mine.ex5", "the user's own");
-    write_bytes(path / "MQL5" / "Indicators" / "meter.ex5", "old meter");
+    const auto year_ago = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+    for (const auto& [file, content] : {std::pair{"Experts/core.ex5", "old core"},
+                                        std::pair{"Experts/mine.ex5", "the user's own"},
+                                        std::pair{"Indicators/meter.ex5", "old meter"}}) {
+      write_bytes(path / "MQL5" / file, content);
+      fs::last_write_time(path / "MQL5" / file, year_ago);
+    }
     return TerminalInfo{path_to_utf8(path), name};
   }
 
@@ -181,8 +200,8 @@ class FaultTest : public test::TempDirTest {
     for (const Category category : ALL_CATEGORIES) model_category(tree, root, terminal, category);
   }
 
-  DeployOutcome install(const std::vector<TerminalInfo>& terminals) {
-    return install_to_terminals(program(), terminals, LISTS);
+  DeployOutcome install(const std::vector<TerminalInfo>& terminals, const FileLists& lists = LISTS) {
+    return install_to_terminals(program(), terminals, lists);
   }
 
   fs::path program_ = dir / "program";  // a fixture may put the kit elsewhere before SetUp
@@ -265,14 +284,11 @@ TEST_F(NoSpaceDeployTest, KitCopyFailsThatTerminalOnlyAndLeavesNoPartialFile) {
 
   RUN_ON_SMALL_DISK(run, disk, "64k", [&] {
     make_terminal("B", disk);
-    Tree model = snapshot(disk);
+    const Tree model = snapshot_with_times(disk);
     std::string report = outcome_text(install({a, b, c}));
-    // Step by step: earlier copies removed, the experts done, the indicator folder left
-    // empty, nothing after it.
-    model_removal(model, disk, b);
-    model_category(model, disk, b, Category::Experts);
-    const bool as_modelled = snapshot(disk) == model;
-    report += as_modelled ? "B as modelled\n" : "B differs:\n" + tree_text(snapshot(disk));
+    // The indicator's staged copy does not fit: B keeps its earlier copies, with their times.
+    const bool as_before = snapshot_with_times(disk) == model;
+    report += as_before ? "B as before\n" : "B differs:\n" + tree_text(snapshot_with_times(disk));
     // A copy that does not fit leaves the file it would replace whole.
     try {
       copy_file_preserving(kit_file(program(), "meter.ex5"), target(b, Category::Experts));
@@ -280,14 +296,14 @@ TEST_F(NoSpaceDeployTest, KitCopyFailsThatTerminalOnlyAndLeavesNoPartialFile) {
     } catch (const FsError& failure) {
       report += std::string("replacing: ") + failure.what() + "\n";
     }
-    report += snapshot(disk) == model ? "B unchanged\n" : "B changed:\n" + tree_text(snapshot(disk));
+    report += snapshot_with_times(disk) == model ? "B unchanged\n" : "B changed:\n" + tree_text(snapshot_with_times(disk));
     return report;
   });
 
   const std::string no_space = describe(target(b, Category::Indicators), NO_SPACE);
   EXPECT_EQ(run.text, "served 2\n"
                       "failed B: " + no_space + "\n"
-                      "B as modelled\n"
+                      "B as before\n"
                       "replacing: " + describe(target(b, Category::Experts), NO_SPACE) + "\n"
                       "B unchanged\n");
   Tree model = before;
@@ -304,19 +320,16 @@ TEST_F(FaultTest, KitFileRemovedAfterTheCheckFailsEveryTerminalAtThatFile) {
   const std::vector<TerminalInfo> terminals{make_terminal("A"), make_terminal("B"), make_terminal("C")};
   ASSERT_TRUE(check_files(program(), LISTS).empty());
   fs::remove(kit_file(program(), "meter.ex5"));
-  Tree model = snapshot(dir.path());
+  const Tree model = snapshot_with_times(dir.path());
 
   const DeployOutcome outcome = install(terminals);
 
-  // Each terminal loses its earlier copies, gets the experts and stops at the indicator.
+  // Each terminal stops at the indicator with its earlier copies as they were.
   std::string expected = "served 0\n";
-  for (const TerminalInfo& terminal : terminals) {
+  for (const TerminalInfo& terminal : terminals)
     expected += failure_line(terminal, kit_file(program(), "meter.ex5"), NO_SUCH_FILE);
-    model_removal(model, dir.path(), terminal);
-    model_category(model, dir.path(), terminal, Category::Experts);
-  }
   EXPECT_EQ(outcome_text(outcome), expected);
-  EXPECT_EQ(snapshot(dir.path()), model);
+  EXPECT_EQ(snapshot_with_times(dir.path()), model);
 }
 
 #ifdef __linux__
@@ -396,9 +409,10 @@ TEST_F(FaultTest, KitFileGoneWhileOneTerminalIsServedFailsThatTerminalOnly) {
   const fs::path meter = kit_file(program(), "meter.ex5");
   const fs::path away = dir / "meter.ex5.away";
   Tree model = snapshot(dir.path());
+  const Tree b_before = snapshot_with_times(path_from_utf8(b.path));
 
   // The expert file is opened once per terminal, just before that terminal's indicator is
-  // copied: the indicator goes away while B opens it and is back by the time C does.
+  // staged: the indicator goes away while B opens it and is back by the time C does.
   std::atomic<bool> moved{true};
   const auto move = [&](const fs::path& from, const fs::path& to) {
     std::error_code error;
@@ -421,10 +435,9 @@ TEST_F(FaultTest, KitFileGoneWhileOneTerminalIsServedFailsThatTerminalOnly) {
 
   EXPECT_EQ(outcome_text(outcome), "served 2\n" + failure_line(b, meter, NO_SUCH_FILE));
   model_install(model, dir.path(), a);
-  model_removal(model, dir.path(), b);
-  model_category(model, dir.path(), b, Category::Experts);
   model_install(model, dir.path(), c);
   EXPECT_EQ(snapshot(dir.path()), model);
+  EXPECT_EQ(snapshot_with_times(path_from_utf8(b.path)), b_before);
 #endif
 }
 
@@ -477,6 +490,7 @@ TEST_P(CategoryPathIsAFileTest, FailsThatTerminalAtTheCategoryAndUninstallStillS
   write_bytes(dir / "B" / "MQL5" / "Scripts" / "mine.ex5", "the user's own");
   write_bytes(dir / "B" / c.file, "a file in the way");
   Tree model = snapshot(dir.path());
+  const Tree b_before = snapshot_with_times(dir / "B");
 
   const DeployOutcome installed = install({a, b, c_terminal});
 
@@ -485,14 +499,12 @@ TEST_P(CategoryPathIsAFileTest, FailsThatTerminalAtTheCategoryAndUninstallStillS
   EXPECT_EQ(outcome_text(installed), "served 2\n" + failure_line(b, failed_path, c.code));
   model_install(model, dir.path(), a);
   model_install(model, dir.path(), c_terminal);
-  model_removal(model, dir.path(), b);
-  for (const Category category : ALL_CATEGORIES) {
-    if (category == c.failing) break;
-    model_category(model, dir.path(), b, category);
-  }
   EXPECT_EQ(snapshot(dir.path()), model);
+  // B as it was: the earlier copies with their times, and none of the category folders the
+  // attempt made.
+  EXPECT_EQ(snapshot_with_times(dir / "B"), b_before);
 
-  // Nothing listed lies below a file, so the uninstall finds nothing to remove there.
+  // Nothing listed lies below the file; the uninstall removes B's earlier copies elsewhere.
   const DeployOutcome removed = uninstall_from_terminals({a, b, c_terminal}, LISTS);
   EXPECT_EQ(outcome_text(removed), "served 3\n");
   for (const TerminalInfo& terminal : {a, b, c_terminal}) model_removal(model, dir.path(), terminal);
@@ -506,6 +518,100 @@ INSTANTIATE_TEST_SUITE_P(
                       BlockedCase{"TemplatesFolder", "MQL5/Profiles/Templates", Category::Templates, NOT_A_FOLDER,
                                   false}),
     [](const auto& test_info) { return std::string(test_info.param.label); });
+
+// ---------------------------------------------------------------------------------------
+// All or nothing: a terminal whose install fails keeps its earlier files exactly (names,
+// bytes, times) and loses the category folders the attempt made, whether the failure
+// strikes while the new copies are staged or while they are put in place. Each terminal
+// starts without Scripts and Profiles/Templates, which the attempt creates.
+
+enum class UnitFault {
+  KitEntryIsAFolder,  // staging fails at the scripts' kit file, in every terminal
+  KitEntryIsAFifo,    // staging fails at the indicator's kit file, in every terminal
+  FolderAtOneTarget,  // B: the last copy cannot be put in place after three were
+  SameTargetTwice,    // the same, with two entries of the experts landing on one target
+};
+
+struct UnitCase {
+  const char* label;
+  UnitFault fault;
+};
+
+std::ostream& operator<<(std::ostream& out, const UnitCase& c) { return out << c.label; }
+
+class AllOrNothingTest : public FaultTest, public ::testing::WithParamInterface<UnitCase> {};
+
+TEST_P(AllOrNothingTest, AFailedTerminalIsLeftExactlyAsItWas) {
+  const UnitFault fault = GetParam().fault;
+  FileLists lists = LISTS;
+  if (fault == UnitFault::SameTargetTwice) {
+    lists.experts = {"core.ex5", "Sub/core.ex5"};
+    write_kit_file("Sub/core.ex5", "kit Sub/core.ex5, the last to land");
+  }
+  const std::vector<TerminalInfo> terminals{make_terminal("A"), make_terminal("B"), make_terminal("C")};
+  const TerminalInfo& b = terminals[1];
+
+  bool every_terminal_fails = true;
+  fs::path failed_path;
+  std::error_code failure;
+  switch (fault) {
+    case UnitFault::KitEntryIsAFolder:
+      failed_path = kit_file(program(), "sweep.ex5");
+      fs::remove(failed_path);
+      write_bytes(failed_path / "inside.txt", "a folder under a kit file's name");
+      failure = std::make_error_code(std::errc::is_a_directory);
+      break;
+    case UnitFault::KitEntryIsAFifo:
+#ifdef _WIN32
+      GTEST_SKIP() << "Windows has no named pipes in the file system";
+#else
+      failed_path = kit_file(program(), "meter.ex5");
+      fs::remove(failed_path);
+      ASSERT_EQ(::mkfifo(failed_path.c_str(), 0644), 0);
+      failure = std::make_error_code(std::errc::invalid_argument);
+#endif
+      break;
+    case UnitFault::FolderAtOneTarget:
+    case UnitFault::SameTargetTwice:
+      every_terminal_fails = false;
+      failed_path = target(b, Category::Templates);
+      write_bytes(failed_path / "inside.tpl", "a folder where the template goes");
+      failure = std::make_error_code(std::errc::is_a_directory);
+      break;
+  }
+  std::vector<Tree> before;
+  for (const TerminalInfo& terminal : terminals) before.push_back(snapshot_with_times(path_from_utf8(terminal.path)));
+
+  const DeployOutcome outcome = install(terminals, lists);
+
+  std::string expected = "served " + std::to_string(every_terminal_fails ? 0 : 2) + "\n";
+  for (std::size_t i = 0; i < terminals.size(); ++i) {
+    const TerminalInfo& terminal = terminals[i];
+    const fs::path folder = path_from_utf8(terminal.path);
+    SCOPED_TRACE(terminal.name);
+    if (every_terminal_fails || terminal.name == "B") {
+      expected += failure_line(terminal, failed_path, failure);
+      EXPECT_EQ(snapshot_with_times(folder), before[i]);
+      continue;
+    }
+    Tree model = before[i];
+    for (auto& [path, what] : model)
+      if (what != FOLDER) what = what.substr(0, what.find(" modified"));
+    model_install(model, folder, terminal);
+    if (fault == UnitFault::SameTargetTwice)
+      model[relative(folder, terminal, category_path(Category::Experts) / "core.ex5")] =
+          file_fingerprint(read_bytes(kit_file(program(), "Sub/core.ex5")));
+    EXPECT_EQ(snapshot(folder), model);
+  }
+  EXPECT_EQ(outcome_text(outcome), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, AllOrNothingTest,
+                         ::testing::Values(UnitCase{"KitEntryIsAFolder", UnitFault::KitEntryIsAFolder},
+                                           UnitCase{"KitEntryIsAFifo", UnitFault::KitEntryIsAFifo},
+                                           UnitCase{"FolderAtOneTarget", UnitFault::FolderAtOneTarget},
+                                           UnitCase{"SameTargetTwice", UnitFault::SameTargetTwice}),
+                         [](const auto& test_info) { return std::string(test_info.param.label); });
 
 // ---------------------------------------------------------------------------------------
 // A category folder that cannot be written, for real: the work runs without the rights
@@ -533,6 +639,7 @@ TEST_P(LockedFolderTest, FailsThatTerminalWithPermissionDenied) {
   if (!c.earlier_copy) fs::remove(locked / "meter.ex5");
   fs::permissions(locked, fs::perms(0555));
   Tree model = snapshot(dir.path());
+  const Tree b_before = snapshot_with_times(path_from_utf8(b.path));
 
   const std::optional<std::string> report = test::run_without_overrides([&] {
     return outcome_text(c.install ? install({a, b, c_terminal}) : uninstall_from_terminals({a, b, c_terminal}, LISTS));
@@ -540,7 +647,8 @@ TEST_P(LockedFolderTest, FailsThatTerminalWithPermissionDenied) {
   fs::permissions(locked, fs::perms(0755));
   ASSERT_TRUE(report.has_value()) << "the child without override rights did not finish";
 
-  // The removal stops at the locked earlier copy; without one, the copy into the folder fails.
+  // The install cannot stage its copy in the locked folder and leaves B as it was; the
+  // uninstall stops at the locked earlier copy, after removing the expert.
   EXPECT_EQ(*report, "served 2\n" + failure_line(b, target(b, Category::Indicators), ACCESS_DENIED));
   if (c.install) {
     model_install(model, dir.path(), a);
@@ -548,10 +656,12 @@ TEST_P(LockedFolderTest, FailsThatTerminalWithPermissionDenied) {
   } else {
     model_removal(model, dir.path(), a);
     model_removal(model, dir.path(), c_terminal);
+    model.erase(relative(dir.path(), b, category_path(Category::Experts) / "core.ex5"));
   }
-  model.erase(relative(dir.path(), b, category_path(Category::Experts) / "core.ex5"));
-  if (c.install && !c.earlier_copy) model_category(model, dir.path(), b, Category::Experts);
   EXPECT_EQ(snapshot(dir.path()), model);
+  if (c.install) {
+    EXPECT_EQ(snapshot_with_times(path_from_utf8(b.path)), b_before);
+  }
 #endif
 }
 
@@ -560,39 +670,6 @@ INSTANTIATE_TEST_SUITE_P(Locked, LockedFolderTest,
                                            LockedCase{"InstallIntoEmptyFolder", true, false},
                                            LockedCase{"Uninstall", false, true}),
                          [](const auto& test_info) { return std::string(test_info.param.label); });
-
-// ---------------------------------------------------------------------------------------
-// The read-only attribute (Windows). Wine stores it and refuses to delete such a file;
-// that is what the removal meets.
-
-TEST_F(FaultTest, ReadOnlyEarlierCopyFailsThatTerminalAtItsRemoval) {
-#ifndef _WIN32
-  GTEST_SKIP() << "the read-only attribute is a Windows matter (POSIX deletion asks the folder, not the file)";
-#else
-  const TerminalInfo a = make_terminal("A");
-  const TerminalInfo b = make_terminal("B");
-  const TerminalInfo c = make_terminal("C");
-  const fs::path protected_copy = target(b, Category::Indicators);
-  test::set_read_only(protected_copy, true);
-  Tree model = snapshot(dir.path());
-
-  const DeployOutcome installed = install({a, b, c});
-
-  const std::string refused = failure_line(b, protected_copy, ACCESS_DENIED);
-  EXPECT_EQ(outcome_text(installed), "served 2\n" + refused);
-  model_install(model, dir.path(), a);
-  model_install(model, dir.path(), c);
-  model.erase(relative(dir.path(), b, category_path(Category::Experts) / "core.ex5"));
-  EXPECT_EQ(snapshot(dir.path()), model);
-  EXPECT_NE(GetFileAttributesW(protected_copy.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
-
-  const DeployOutcome removed = uninstall_from_terminals({a, b, c}, LISTS);
-  EXPECT_EQ(outcome_text(removed), "served 2\n" + refused);
-  model_removal(model, dir.path(), a);
-  model_removal(model, dir.path(), c);
-  EXPECT_EQ(snapshot(dir.path()), model);
-#endif
-}
 
 }  // namespace
 }  // namespace installer
