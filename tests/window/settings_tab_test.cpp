@@ -229,7 +229,8 @@ TEST_F(SettingsTabTest, ShiftEnterBetweenTwoNamesSavesTwoNames) {
   QTest::keyClick(&experts, Qt::Key_Enter, Qt::ShiftModifier);  // the keypad's Enter
   QTest::keyClicks(&experts, "Third.ex5");
 
-  EXPECT_FALSE(experts.toPlainText().contains(QChar::LineSeparator));
+  // Three paragraphs, as Enter makes: no U+2028 hidden inside one of them.
+  EXPECT_EQ(lines_of(experts), (QStringList{"First.ex5", "Second.ex5", "Third.ex5"}));
   click("btn_save");
 
   EXPECT_EQ(saved_lists().experts, (std::vector<std::string>{"First.ex5", "Second.ex5", "Third.ex5"}));
