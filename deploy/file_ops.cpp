@@ -78,7 +78,7 @@ bool entry_exists(const fs::path& path) {
 
 void delete_file(const fs::path& path) {
   if (DeleteFileW(path.c_str())) return;
-  const std::error_code error = last_system_error();
+  std::error_code error = last_system_error();
   const DWORD attributes = GetFileAttributesW(path.c_str());
   const bool is_folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
   if (is_folder && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
@@ -86,7 +86,17 @@ void delete_file(const fs::path& path) {
     if (RemoveDirectoryW(path.c_str())) return;
     throw FsError(path, last_system_error());
   }
-  throw FsError(path, is_folder ? error_of(std::errc::is_a_directory) : error);
+  if (is_folder) throw FsError(path, error_of(std::errc::is_a_directory));
+  // DeleteFileW refuses a read-only file. The files removed here are the tool's own earlier
+  // copies, which keep the kit's read-only attribute; without this one install of such a
+  // kit file would lock every later install and uninstall of that terminal.
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
+      SetFileAttributesW(path.c_str(), attributes & ~DWORD{FILE_ATTRIBUTE_READONLY})) {
+    if (DeleteFileW(path.c_str())) return;
+    error = last_system_error();
+    SetFileAttributesW(path.c_str(), attributes);
+  }
+  throw FsError(path, error);
 }
 
 void delete_file_if_present(const fs::path& path) {

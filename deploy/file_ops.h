@@ -10,7 +10,8 @@ namespace installer {
 bool entry_exists(const std::filesystem::path& path);
 
 // Deletes the file or link at `path` (a link is removed as a link). Never deletes a folder:
-// a folder there is a failure. Throws FsError.
+// a folder there is a failure. On Windows a read-only file loses that attribute just before
+// it goes (the attribute is put back if it still cannot be deleted). Throws FsError.
 void delete_file(const std::filesystem::path& path);
 
 // delete_file, where nothing at `path` is no failure: one system call for the usual case.

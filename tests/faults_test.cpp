@@ -671,5 +671,48 @@ INSTANTIATE_TEST_SUITE_P(Locked, LockedFolderTest,
                                            LockedCase{"Uninstall", false, true}),
                          [](const auto& test_info) { return std::string(test_info.param.label); });
 
+// ---------------------------------------------------------------------------------------
+// The read-only attribute (Windows). A copy keeps the kit file's read-only attribute, and
+// DeleteFileW and MoveFileExW(REPLACE_EXISTING) refuse such a file (Wine stores the
+// attribute and refuses the same). The tool's own earlier copies lose it just before they
+// are replaced or removed, so one install of a read-only kit file does not lock the
+// terminal for every later install and uninstall. Other read-only files keep it.
+
+TEST_F(FaultTest, ReadOnlyKitFileInstallsAgainAndUninstalls) {
+#ifndef _WIN32
+  GTEST_SKIP() << "the read-only attribute is a Windows matter (POSIX deletion asks the folder, not the file)";
+#else
+  const auto is_read_only = [](const fs::path& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+  };
+  test::set_read_only(kit_file(program(), "meter.ex5"), true);
+  const TerminalInfo a = make_terminal("A");
+  const TerminalInfo b = make_terminal("B");
+  test::set_read_only(target(b, Category::Indicators), true);  // left by an earlier install
+  const fs::path own = path_from_utf8(b.path) / "MQL5" / "Indicators" / "mine.ex5";
+  write_bytes(own, "the user's own, read-only");
+  test::set_read_only(own, true);
+  Tree model = snapshot(dir.path());
+  model_install(model, dir.path(), a);
+  model_install(model, dir.path(), b);
+
+  for (const char* round : {"first install", "install over read-only copies"}) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(outcome_text(install({a, b})), "served 2\n");
+    EXPECT_EQ(snapshot(dir.path()), model);
+    EXPECT_TRUE(is_read_only(target(a, Category::Indicators)));
+    EXPECT_TRUE(is_read_only(target(b, Category::Indicators)));
+  }
+
+  EXPECT_EQ(outcome_text(uninstall_from_terminals({a, b}, LISTS)), "served 2\n");
+  model_removal(model, dir.path(), a);
+  model_removal(model, dir.path(), b);
+  EXPECT_EQ(snapshot(dir.path()), model);
+  EXPECT_TRUE(is_read_only(own));
+  EXPECT_TRUE(is_read_only(kit_file(program(), "meter.ex5")));
+#endif
+}
+
 }  // namespace
 }  // namespace installer
