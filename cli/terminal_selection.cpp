@@ -1,5 +1,6 @@
 #include "cli/terminal_selection.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -11,6 +12,18 @@ namespace installer {
 
 namespace {
 
+// Folder names compare as the platform's file names do: Windows ignores case (here ASCII
+// case, which covers MetaTrader's hexadecimal names), POSIX does not.
+bool same_folder_name(const std::string& a, const std::string& b) {
+#ifdef _WIN32
+  const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+#else
+  return a == b;
+#endif
+}
+
 bool leads_to_same_folder(const std::string& name, const fs::path& given, const TerminalInfo& terminal) {
   if (name == terminal.path) return true;
   std::error_code error;
@@ -21,7 +34,7 @@ bool leads_to_same_folder(const std::string& name, const fs::path& given, const 
 std::vector<std::size_t> matches_of(const std::vector<TerminalInfo>& scanned, const std::string& name) {
   std::vector<std::size_t> matches;
   for (std::size_t i = 0; i < scanned.size(); ++i) {
-    if (data_folder_name(scanned[i]) == name) matches.push_back(i);
+    if (same_folder_name(data_folder_name(scanned[i]), name)) matches.push_back(i);
   }
   if (!matches.empty()) return matches;
   const fs::path given = path_from_utf8(name);

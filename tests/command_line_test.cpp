@@ -194,6 +194,13 @@ TEST_F(CommandLineRun, NamedTerminalsAloneAreServedByFolderNameOrFullPath) {
   EXPECT_FALSE(fs::exists(copy_in("CCC", Category::Experts, "Core.ex5")));
 }
 
+TEST_F(CommandLineRun, FolderNamesCompareAsThePlatformsFileNames) {
+  add_terminal("D0E8209F", "Alpha MT5");
+  // Windows ignores the case of file names, so a name typed in lower case is the folder.
+  EXPECT_EQ(run({"--install", "--terminal", "d0e8209f"}), test::on_windows() ? 0 : 2) << err.str();
+  EXPECT_EQ(fs::exists(copy_in("D0E8209F", Category::Experts, "Core.ex5")), test::on_windows());
+}
+
 TEST_F(CommandLineRun, NonAsciiFolderNamesWork) {
   const std::string folder = "Vorm\xC3\xA4lin \xE6\x97\xA5\xE6\x9C\xAC";  // "Vormälin 日本"
   add_terminal(folder, "Broker MT5");
