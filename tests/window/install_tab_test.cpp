@@ -116,6 +116,10 @@ TEST_F(InstallTabTest, AClickAnywhereOnARowTicksAndUnticksIt) {
     EXPECT_TRUE(ticked_rows().empty());
   }
 
+  // A double click ticks twice, as on a check box: the row is as it was.
+  QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+  EXPECT_TRUE(ticked_rows().empty());
+
   // A press on one row and a release on another ticks neither; nor does the right button.
   const QRect other = list.visualRect(terminal_rows().index(row == 0 ? 1 : 0, 0));
   QTest::mousePress(list.viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());

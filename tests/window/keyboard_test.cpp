@@ -35,6 +35,14 @@ class KeyboardTest : public WindowTest {
     return met;
   }
 
+  // Object names (class names for unnamed widgets), for readable failures.
+  static QStringList names_of(const std::vector<QWidget*>& widgets) {
+    QStringList names;
+    for (const QWidget* one : widgets)
+      names << (one->objectName().isEmpty() ? QString(one->metaObject()->className()) : one->objectName());
+    return names;
+  }
+
   static bool contains(const std::vector<QWidget*>& widgets, const QWidget* wanted) {
     return std::find(widgets.begin(), widgets.end(), wanted) != widgets.end();
   }
@@ -75,6 +83,12 @@ TEST_F(KeyboardTest, TabReachesEveryControlOfBothPagesAndEachHasAName) {
     EXPECT_FALSE(spoken_name(control).isEmpty());
   }
   EXPECT_EQ(spoken_name(tab_bar), "Installation, File Settings");
+  // The order follows the page from top to bottom, starting at the tab bar.
+  const auto start = std::find(install_round.begin(), install_round.end(), tab_bar);
+  ASSERT_NE(start, install_round.end());
+  std::vector<QWidget*> from_tab_bar(start, install_round.end());
+  from_tab_bar.insert(from_tab_bar.end(), install_round.begin(), start);
+  EXPECT_EQ(names_of(from_tab_bar), names_of(install_controls));
   EXPECT_EQ(spoken_name(&terminal_list()), "MT5 Terminals");
   EXPECT_EQ(spoken_name(&widget<QPushButton>("btn_install")), "INSTALL FILES");
 
@@ -89,14 +103,21 @@ TEST_F(KeyboardTest, TabReachesEveryControlOfBothPagesAndEachHasAName) {
   const std::array<const char*, 4> boxes{"txt_experts", "txt_indicators", "txt_scripts", "txt_templates"};
   for (std::size_t i = 0; i < 4; ++i) texts[i] = widget<QPlainTextEdit>(boxes[i]).toPlainText();
   const std::vector<QWidget*> settings_round = tab_round();
-  std::vector<QWidget*> settings_controls{tab_bar, &widget<QPushButton>("btn_save"), &widget<QPushButton>("btn_reset")};
+  std::vector<QWidget*> settings_controls{tab_bar};
   for (const char* name : boxes) settings_controls.push_back(&widget<QPlainTextEdit>(name));
+  settings_controls.push_back(&widget<QPushButton>("btn_save"));
+  settings_controls.push_back(&widget<QPushButton>("btn_reset"));
   for (QWidget* control : settings_controls) {
     SCOPED_TRACE(control->objectName().toStdString());
     EXPECT_TRUE(contains(settings_round, control));
     EXPECT_FALSE(spoken_name(control).isEmpty());
   }
   EXPECT_EQ(spoken_name(&widget<QPlainTextEdit>("txt_experts")), "Expert Advisors List (.ex5)");
+  const auto settings_start = std::find(settings_round.begin(), settings_round.end(), tab_bar);
+  ASSERT_NE(settings_start, settings_round.end());
+  std::vector<QWidget*> settings_order(settings_start, settings_round.end());
+  settings_order.insert(settings_order.end(), settings_round.begin(), settings_start);
+  EXPECT_EQ(names_of(settings_order), names_of(settings_controls));
   // Tab left every box without typing into it.
   for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(widget<QPlainTextEdit>(boxes[i]).toPlainText(), texts[i]) << boxes[i];
 }
