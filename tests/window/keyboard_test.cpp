@@ -3,6 +3,8 @@
 
 #include <QAccessible>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QStringList>
 #include <algorithm>
@@ -120,6 +122,30 @@ TEST_F(KeyboardTest, TabReachesEveryControlOfBothPagesAndEachHasAName) {
   EXPECT_EQ(names_of(settings_order), names_of(settings_controls));
   // Tab left every box without typing into it.
   for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(widget<QPlainTextEdit>(boxes[i]).toPlainText(), texts[i]) << boxes[i];
+}
+
+TEST_F(KeyboardTest, InAShortWindowTheCursorOfEachBoxReachedWithTabIsScrolledIntoView) {
+  open_window();
+  show_window({600, 330});
+  show_page("tab_settings");
+  const auto& scroll_area = widget<QScrollArea>("settings_scroll");
+  ASSERT_GT(scroll_area.verticalScrollBar()->maximum(), 0);
+
+  for (const Qt::KeyboardModifiers direction : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+    SCOPED_TRACE(direction == Qt::NoModifier ? "Tab" : "Shift+Tab");
+    int boxes_met = 0;
+    for (int presses = 0; presses < 20; ++presses) {
+      QTest::keyClick(window->windowHandle(), Qt::Key_Tab, direction);
+      auto* box = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
+      if (box == nullptr) continue;
+      ++boxes_met;
+      // Where the user types: the box's text cursor is in sight.
+      const QRect cursor(box->viewport()->mapTo(scroll_area.viewport(), box->cursorRect().topLeft()),
+                         box->cursorRect().size());
+      EXPECT_TRUE(scroll_area.viewport()->rect().contains(cursor)) << box->objectName().toStdString();
+    }
+    EXPECT_GE(boxes_met, 4);
+  }
 }
 
 TEST_F(KeyboardTest, SpaceTicksTheCurrentTerminalAndArrowsMoveBetweenThem) {
