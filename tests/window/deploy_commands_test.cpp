@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QPlainTextEdit>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
@@ -266,6 +267,29 @@ TEST_F(DeployCommandsTest, StatusBesideEachTerminalFollowsInstallKitChangesAndUn
   click("btn_uninstall");
   EXPECT_EQ(row_status(row_of(served)), "");
   EXPECT_EQ(row_data(row_of(served), Qt::AccessibleDescriptionRole).toString(), "");
+}
+
+TEST_F(DeployCommandsTest, StatusFollowsTheSavedListsAtOnce) {
+  use_small_kit();
+  add_kit_files({"Extra.ex5"});
+  const fs::path terminal = add_terminal("T1", "C:\\Brokers\\One");
+  open_window();
+  tick({terminal});
+  click("btn_install");
+  ASSERT_EQ(row_status(row_of(terminal)), "Installed");
+
+  // One more file in the lists: the terminal lacks it as soon as the lists are saved.
+  auto& experts = widget<QPlainTextEdit>("txt_experts");
+  QTest::keyClick(&experts, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClick(&experts, Qt::Key_Return);
+  QTest::keyClicks(&experts, "Extra.ex5");
+  click("btn_save");
+  EXPECT_EQ(row_status(row_of(terminal)), "Partly installed (2 of 3)");
+
+  // Back to the defaults, whose files the terminal has none of.
+  dialogs.answer_next(true);
+  click("btn_reset");
+  EXPECT_EQ(row_status(row_of(terminal)), "");
 }
 
 TEST_F(DeployCommandsTest, StatusCountsTheFilesOfATerminalThatHasOnlyPartOfThem) {

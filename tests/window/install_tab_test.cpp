@@ -1,6 +1,8 @@
 // The Installation tab: the terminal list, its ticks, its names and its buttons.
 
 #include <QFontMetrics>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QLabel>
 #include <QScrollBar>
 #include <QStringList>
@@ -275,6 +277,17 @@ TEST_F(InstallTabTest, LongNamesKeepBothEndsAndTheTooltipHoldsNameAndFolder) {
   }
   shown.removeDuplicates();
   EXPECT_EQ(shown.size(), 40);  // every row tells itself apart
+
+  // Resting the pointer on a row shows the tooltip: the whole name and the data folder.
+  TerminalListView& list = terminal_list();
+  const int row = row_of(folders[6]);
+  list.scrollTo(terminal_rows().index(row, 0));
+  const QPoint pointer = list.visualRect(terminal_rows().index(row, 0)).center();
+  QHelpEvent hover(QEvent::ToolTip, pointer, list.viewport()->mapToGlobal(pointer));
+  QCoreApplication::sendEvent(list.viewport(), &hover);
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(), stem + " 7\n" + QString::fromStdString(path_to_utf8(folders[6])));
+  QToolTip::hideText();
   // A name that fits is shown whole.
   EXPECT_EQ(TerminalRowDelegate::shown_name("Short 1", metrics, narrow), "Short 1");
 }
