@@ -79,7 +79,8 @@ inline void paste_text(QPlainTextEdit& box, const QString& text) {
 // spaces into spaces).
 inline QStringList lines_of(const QPlainTextEdit& box) {
   QStringList result;
-  for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) result.push_back(block.text());
+  for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next())
+    result.push_back(block.text());
   return result;
 }
 

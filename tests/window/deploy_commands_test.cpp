@@ -180,10 +180,8 @@ TEST_F(DeployCommandsTest, TheProgramsOwnBoxShowsTwoHundredFailuresWholeAndFitsT
   ASSERT_EQ(lines.size(), 202);
   EXPECT_EQ(lines[1], "Failed on 200 terminals:");
   for (const fs::path& terminal : terminals) {
-    const QString reason = QString::fromStdString(path_to_utf8(expert_in(terminal)));
-    EXPECT_TRUE(lines.contains(row_name(row_of(terminal)) + ": " +
-                               QString::fromStdString(describe(expert_in(terminal), std::make_error_code(std::errc::is_a_directory)))))
-        << reason.toStdString();
+    const std::string reason = describe(expert_in(terminal), std::make_error_code(std::errc::is_a_directory));
+    EXPECT_TRUE(lines.contains(row_name(row_of(terminal)) + ": " + QString::fromStdString(reason))) << reason;
   }
   const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_LE(seen->size.height(), available.height());

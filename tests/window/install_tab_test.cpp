@@ -19,7 +19,7 @@ const ShownBox SELECT_ONE{"warning", "Warning", "Please select at least one brok
 
 class InstallTabTest : public WindowTest {
  protected:
-  // `count` terminals "T<i>" of brokers "Broker <i>", and a kit of one expert advisor.
+  // `count` terminals "T<i>" of brokers "Broker <i>".
   std::vector<fs::path> add_terminals(int count) {
     std::vector<fs::path> folders;
     for (int i = 0; i < count; ++i)
@@ -27,6 +27,7 @@ class InstallTabTest : public WindowTest {
     return folders;
   }
 
+  // A kit of one expert advisor, written as the saved configuration.
   void use_small_kit() {
     write_config({.experts = {"EA.ex5"}, .indicators = {}, .scripts = {}, .templates = {}});
     add_kit_files({"EA.ex5"});
@@ -161,7 +162,8 @@ TEST_F(InstallTabTest, SelectAllThenUntickOneThenClearAll) {
   click_row(2);
   EXPECT_EQ(ticked_rows(), (std::vector<int>{0, 1, 3}));
   click("btn_install");
-  for (const fs::path& folder : folders) EXPECT_EQ(fs::exists(expert_in(folder)), row_of(folder) != 2) << row_of(folder);
+  for (const fs::path& folder : folders)
+    EXPECT_EQ(fs::exists(expert_in(folder)), row_of(folder) != 2) << row_of(folder);
 
   click("btn_clear_all");
   EXPECT_TRUE(ticked_rows().empty());

@@ -131,7 +131,8 @@ TEST_F(KeyboardTest, InAShortWindowTheCursorOfEachBoxReachedWithTabIsScrolledInt
   const auto& scroll_area = widget<QScrollArea>("settings_scroll");
   ASSERT_GT(scroll_area.verticalScrollBar()->maximum(), 0);
 
-  for (const Qt::KeyboardModifiers direction : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+  for (const Qt::KeyboardModifiers direction :
+       {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
     SCOPED_TRACE(direction == Qt::NoModifier ? "Tab" : "Shift+Tab");
     int boxes_met = 0;
     for (int presses = 0; presses < 20; ++presses) {

@@ -305,12 +305,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Solo.ex5"},
                    {"Solo.ex5"}},
         LoadedCase{"NameHoldingALineFeed",
-                   R"({"experts": ["Line\nBreak.ex5"], "indicators": ["I.ex5"], "scripts": [], "templates": ["t.tpl"]})",
+                   R"({"experts": ["Line\nBreak.ex5"], "indicators": ["I.ex5"], "scripts": [],)"
+                   R"( "templates": ["t.tpl"]})",
                    {"Line", "Break.ex5"},
                    {"Line", "Break.ex5"}},
         // U+2028 shows as a new line inside one paragraph; it is read as the break it shows.
         LoadedCase{"NameHoldingALineSeparator",
-                   R"({"experts": ["One\u2028Two.ex5"], "indicators": ["I.ex5"], "scripts": [], "templates": ["t.tpl"]})",
+                   R"({"experts": ["One\u2028Two.ex5"], "indicators": ["I.ex5"], "scripts": [],)"
+                   R"( "templates": ["t.tpl"]})",
                    {QString("One") + QChar(QChar::LineSeparator) + "Two.ex5"},
                    {"One", "Two.ex5"}},
         LoadedCase{"NamesKeptExactly",
