@@ -125,7 +125,8 @@ def main_window_button(window: str, button: str) -> tuple[int, int, int, int]:
            and install[1] - (r[1] + r[3]) <= 60]
     if not row:
         raise SystemExit(f"drive: no Select All button among coloured areas {regions}")
-    select = min(row, key=lambda r: r[0])
+    lowest = max(r[1] + r[3] for r in row)
+    select = min((r for r in row if r[1] + r[3] >= lowest - 3), key=lambda r: r[0])
     return select if button == "select-all" else (select[0] + select[2] + 10, select[1], select[2], select[3])
 
 
