@@ -87,21 +87,23 @@ class HandleBuffer : public std::streambuf {
     const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
-    for (std::size_t done = 0; done < wide.size();) {
-      DWORD written = 0;
-      if (!WriteConsoleW(handle_, wide.data() + done, static_cast<DWORD>(wide.size() - done), &written, nullptr) ||
-          written == 0)
-        return;
-      done += written;
-    }
+    write_all(std::wstring_view(wide), [this](const wchar_t* text, DWORD count, DWORD* written) {
+      return WriteConsoleW(handle_, text, count, written, nullptr);
+    });
   }
 
   void write_bytes(std::string_view bytes) {
-    for (std::size_t done = 0; done < bytes.size();) {
+    write_all(bytes, [this](const char* text, DWORD count, DWORD* written) {
+      return WriteFile(handle_, text, count, written, nullptr);
+    });
+  }
+
+  // Hands `text` to `write` until all of it is taken; stops quietly when the handle refuses.
+  template <typename Char, typename Write>
+  static void write_all(std::basic_string_view<Char> text, Write write) {
+    for (std::size_t done = 0; done < text.size();) {
       DWORD written = 0;
-      if (!WriteFile(handle_, bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &written, nullptr) ||
-          written == 0)
-        return;
+      if (!write(text.data() + done, static_cast<DWORD>(text.size() - done), &written) || written == 0) return;
       done += written;
     }
   }
