@@ -1,5 +1,6 @@
 #include "app/settings_page.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/application_selection.h"
 #include "app/list_editor.h"
@@ -74,7 +76,9 @@ SettingsPage::SettingsPage(const FileLists& lists, QWidget* window, QWidget* par
 
   // Only the scroll area grows and shrinks with the window.
   auto* scroll = new QScrollArea(this);
+  scroll_ = scroll;
   scroll->setObjectName(QStringLiteral("settings_scroll"));
+  scroll->setFocusPolicy(Qt::NoFocus);  // Tab goes from box to box, not to the area around them
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->setFrameShape(QFrame::NoFrame);
@@ -101,6 +105,7 @@ SettingsPage::SettingsPage(const FileLists& lists, QWidget* window, QWidget* par
     boxes_[i] = box;
 
     fill_box(box, list_of(lists, row.category));
+    box->installEventFilter(this);  // brings the box into view when it gets the focus
     new TextBoxMenu(box, *selection_, window);
     space_before_label = BOX_VERTICAL;
   }
@@ -131,6 +136,19 @@ SettingsPage::SettingsPage(const FileLists& lists, QWidget* window, QWidget* par
 
   connect(save_button, &QPushButton::clicked, this, &SettingsPage::save_requested);
   connect(reset_button, &QPushButton::clicked, this, &SettingsPage::reset_requested);
+}
+
+bool SettingsPage::eventFilter(QObject* watched, QEvent* event) {
+  // Qt scrolls a child into view only when Tab moves forwards inside the scroll area; a box
+  // reached by Shift+Tab from the buttons, or clicked half hidden, is brought in here.
+  if (event->type() == QEvent::FocusIn) {
+    if (auto* box = qobject_cast<QWidget*>(watched)) {
+      // The whole box when it fits, else as much around its middle as the area shows.
+      const QPoint middle = box->mapTo(scroll_->widget(), box->rect().center());
+      scroll_->ensureVisible(middle.x(), middle.y(), 0, std::min(box->height(), scroll_->viewport()->height()) / 2);
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 std::vector<std::string> SettingsPage::get_clean_list(const QPlainTextEdit* box) {

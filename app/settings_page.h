@@ -10,6 +10,7 @@
 #include "config/file_lists.h"
 
 class QPlainTextEdit;
+class QScrollArea;
 
 namespace installer {
 
@@ -35,6 +36,9 @@ class SettingsPage final : public QWidget {
   void reset_requested();
 
  private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  QScrollArea* scroll_ = nullptr;
   std::array<QPlainTextEdit*, 4> boxes_{};  // in category order
   ApplicationSelection* selection_;
 };
