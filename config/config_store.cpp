@@ -6,16 +6,9 @@
 
 #include "base/atomic_file.h"
 #include "base/fs_error.h"
+#include "base/presence.h"
 #include "base/text.h"
 #include "config/config_format.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <sys/stat.h>
-
-#include <cerrno>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -33,28 +26,15 @@ std::optional<std::string> read_whole_file(const fs::path& path) {
   return bytes;
 }
 
-// True only when the system says that nothing at all is at `path`: lstat's ENOENT, or on
-// Windows "file not found" or "path not found" from the link-blind attribute query. A
-// dangling link is something; so is whatever cannot be examined (a folder without the
-// right to search it, a loop of links), since writing there could destroy a real file.
-bool nothing_at(const fs::path& path) {
-#ifdef _WIN32
-  if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) return false;
-  const DWORD code = GetLastError();
-  return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
-#else
-  struct stat status {};
-  return ::lstat(path.c_str(), &status) != 0 && errno == ENOENT;
-#endif
-}
-
 }  // namespace
 
 fs::path config_path(const fs::path& program_dir) { return program_dir / CONFIG_FILENAME; }
 
 LoadedConfig load_config(const fs::path& program_dir) {
   const fs::path path = config_path(program_dir);
-  if (nothing_at(path)) {
+  // Only where nothing at all is there: a link, or anything that cannot be examined, may
+  // stand for a real file that the defaults must not replace.
+  if (!entry_exists(path)) {
     // First start: write the defaults so the user finds a file to edit. The defaults are in
     // use either way; a failed write is only reported.
     SaveResult written = save_config(program_dir, DEFAULT_CONFIG);

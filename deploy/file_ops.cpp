@@ -70,12 +70,6 @@ fs::path copy_to_temporary(const fs::path& source, const fs::path& target) {
 
 }  // namespace
 
-bool entry_exists(const fs::path& path) {
-  // The attributes of a link are its own, so a dangling link counts.
-  if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
-  return !is_absent_error(GetLastError());
-}
-
 void delete_file(const fs::path& path) {
   if (DeleteFileW(path.c_str())) return;
   std::error_code error = last_system_error();
@@ -252,14 +246,6 @@ void copy_content(int from, int to, off_t, const fs::path& target) { copy_with_b
 #endif
 
 }  // namespace
-
-bool entry_exists(const fs::path& path) {
-  struct stat status {};
-  if (::lstat(path.c_str(), &status) == 0) return true;
-  // Anything but "not there" (a permission error, say) leaves the question to the
-  // operation that follows, which reports the real cause.
-  return !is_absent_error(errno);
-}
 
 void delete_file(const fs::path& path) {
   // unlink() removes a link itself and refuses a folder (EISDIR on Linux).

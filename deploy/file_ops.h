@@ -4,10 +4,9 @@
 #include <filesystem>
 #include <optional>
 
-namespace installer {
+#include "base/presence.h"  // entry_exists
 
-// Anything at `path`, a broken link included (the link itself is examined).
-bool entry_exists(const std::filesystem::path& path);
+namespace installer {
 
 // Deletes the file or link at `path` (a link is removed as a link). Never deletes a folder:
 // a folder there is a failure. On Windows a read-only file loses that attribute just before
