@@ -66,9 +66,8 @@ cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 \
   || { grep -B2 -A20 -m3 'FAILED:' "$work/build.log" >&2 || tail -60 "$work/build.log" >&2; exit 1; }
 cmake --install "$work/build" >/dev/null
 
-# The toolchain Qt's qt.toolchain.cmake chain-loads by default lives in the cache too, so the
-# cache does not depend on the checkout that built it.
-cp "$root/cmake/mingw-w64-x86_64.cmake" "$prefix/lib/cmake/mingw-w64-x86_64.cmake"
+# Users of the cache name their own chain-loaded toolchain (QT_CHAINLOAD_TOOLCHAIN_FILE), so
+# the cache does not depend on the checkout that built it.
 touch "$prefix/.complete"
 elapsed=$((SECONDS - started))
 printf 'Qt for Windows: built in %dm%02ds (%s)\n' $((elapsed / 60)) $((elapsed % 60)) "$prefix" >&2

@@ -9,7 +9,7 @@ import sys
 
 # DLLs every Windows installation has; anything else would have to lie beside the program.
 SYSTEM_DLLS = {
-    "advapi32.dll", "api-ms-win-core-synch-l1-2-0.dll", "authz.dll", "comdlg32.dll", "d3d9.dll",
+    "advapi32.dll", "authz.dll", "comdlg32.dll", "d3d9.dll",
     "d3d11.dll", "dwmapi.dll", "dwrite.dll", "dxgi.dll", "gdi32.dll", "imm32.dll", "kernel32.dll",
     "msvcrt.dll", "netapi32.dll", "ole32.dll", "oleaut32.dll", "setupapi.dll", "shell32.dll",
     "shlwapi.dll", "user32.dll", "userenv.dll", "uxtheme.dll", "version.dll", "winmm.dll",
@@ -65,7 +65,9 @@ def main() -> int:
     if subsystem != 2:
         failures.append(f"subsystem {subsystem}, expected 2 (Windows GUI: no console window)")
 
-    foreign = [name for name in imported_dlls(image) if name.lower() not in SYSTEM_DLLS]
+    # api-ms-win-* names are API sets, resolved by Windows itself (8 and later).
+    foreign = [name for name in imported_dlls(image)
+               if name.lower() not in SYSTEM_DLLS and not name.lower().startswith("api-ms-win-")]
     if foreign:
         failures.append(f"needs DLLs that Windows does not have: {', '.join(foreign)}")
 
