@@ -22,6 +22,7 @@ export WINEPREFIX="$sandbox/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree
 # another display finds a server that shows nothing.
 trap 'wineserver -k 2>/dev/null || true' EXIT
 [[ -f "$WINEPREFIX/system.reg" ]] || wine wineboot --init >/dev/null 2>&1
+scripts/wine-fonts.sh
 
 windows_path() { local path="${1//\//\\}"; printf 'Z:%s' "$path"; }
 echo "Opening VormalinManager.exe under Wine on the demo sandbox in $sandbox"

@@ -17,6 +17,7 @@ SHOTS="$root/docs" DRIVE="$root/tests/wine/drive.py" PROGRAM="$program" WORK="$w
     export WINEPREFIX="$WORK/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     trap "wineserver -k 2>/dev/null || true" EXIT
     wine wineboot --init >/dev/null 2>&1
+    bash "$ROOT/scripts/wine-fonts.sh"
     windows_path() { local path="${1//\//\\}"; printf "Z:%s" "$path"; }
     for appearance in light dark; do
       light=1; [[ "$appearance" == dark ]] && light=0
