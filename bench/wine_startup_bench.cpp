@@ -109,6 +109,12 @@ int main(int argc, char** argv) try {
   const Clock::time_point boot_start = Clock::now();
   if (run({"wine", "wineboot", "--init"}, with_display) != 0) throw std::runtime_error("wineboot failed");
   std::cout << "Wine prefix made in " << seconds_since(boot_start) << " s\n";
+  // The UI face the user sees (scripts/wine-fonts.sh): DejaVu Sans shown as "Segoe UI".
+  for (const char* face : {"Segoe UI", "Tahoma"}) {
+    run({"wine", "reg", "add", "HKCU\\Software\\Wine\\Fonts\\Replacements", "/v", face, "/t", "REG_SZ", "/d",
+         "DejaVu Sans", "/f"},
+        with_display);
+  }
   make_terminals(wine_profile(prefix) / "AppData" / "Roaming", 20, true);
 
   struct Variant {
