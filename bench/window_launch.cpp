@@ -100,6 +100,25 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
   return result;
 }
 
+}  // namespace
+
+pid_t spawn_silenced(std::vector<std::string> argv, std::vector<std::string> environment, bool search_path) {
+  std::vector<char*> args = pointers(argv);
+  std::vector<char*> env = pointers(environment);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  const int spawned = search_path ? ::posix_spawnp(&pid, argv[0].c_str(), &actions, nullptr, args.data(), env.data())
+                                  : ::posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, args.data(), env.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(spawned));
+  return pid;
+}
+
+namespace {
+
 // Ends a launched program and reaps it.
 void end_process(pid_t pid) {
   ::kill(pid, SIGKILL);
@@ -190,19 +209,8 @@ VirtualDisplay::Launch VirtualDisplay::launch(const std::vector<std::string>& ar
   drain_events();
 
   environment.push_back("DISPLAY=" + name_);
-  std::vector<std::string> argv = argv_in;
-  std::vector<char*> args = pointers(argv);
-  std::vector<char*> env = pointers(environment);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-
-  pid_t pid = -1;
   const Clock::time_point start = Clock::now();
-  const int spawned = ::posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, args.data(), env.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(spawned));
+  const pid_t pid = spawn_silenced(argv_in, environment, false);
 
   Launch result;
   std::map<unsigned, unsigned> damages;  // window -> damage object
@@ -218,10 +226,10 @@ VirtualDisplay::Launch VirtualDisplay::launch(const std::vector<std::string>& ar
       }
       int status = 0;
       if (::waitpid(pid, &status, WNOHANG) == pid)
-        throw std::runtime_error(argv[0] + " ended before its window was shown");
+        throw std::runtime_error(argv_in[0] + " ended before its window was shown");
       if (seconds_since(start) > static_cast<double>(timeout.count())) {
         end_process(pid);
-        throw std::runtime_error(argv[0] + " showed no window in time");
+        throw std::runtime_error(argv_in[0] + " showed no window in time");
       }
       pollfd waiting{fd, POLLIN, 0};
       ::poll(&waiting, 1, 20);

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <sys/types.h>
 // Launching a windowed program in a private virtual X display and timing it from process
 // start to its window on screen, as a user would see it.
 
@@ -47,6 +49,10 @@ class VirtualDisplay {
   unsigned root_ = 0;
   unsigned damage_first_event_ = 0;
 };
+
+// Starts `argv` with exactly `environment`, its output dropped; `search_path` looks the
+// program up in PATH. Throws when it cannot start.
+pid_t spawn_silenced(std::vector<std::string> argv, std::vector<std::string> environment, bool search_path);
 
 // The environment every launched program gets: the same for the program and its baselines.
 std::vector<std::string> base_environment(const std::string& runtime_dir);
