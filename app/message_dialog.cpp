@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextOption>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -89,11 +90,19 @@ void MessageDialog::fit_text() {
   for (const QString& line : text_view_->toPlainText().split(QLatin1Char('\n')))
     widest = std::max(widest, metrics.horizontalAdvance(line));
   const int width = std::clamp(widest + 4, MIN_TEXT_WIDTH, MAX_TEXT_WIDTH);
-  QTextDocument* document = text_view_->document();
-  document->setTextWidth(width);
+  // Measured on a document of its own: the box's own layout follows the widget's width,
+  // which is not settled before the dialog is shown.
+  QTextDocument probe;
+  probe.setDefaultFont(text_view_->font());
+  probe.setDocumentMargin(0);
+  QTextOption wrapping = probe.defaultTextOption();
+  wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  probe.setDefaultTextOption(wrapping);
+  probe.setPlainText(text_view_->toPlainText());
+  probe.setTextWidth(width);
   const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
   const int screen_height = screen != nullptr ? screen->availableGeometry().height() : 768;
-  const int wanted = static_cast<int>(std::ceil(document->size().height())) + 2;
+  const int wanted = static_cast<int>(std::ceil(probe.size().height())) + 2;
   const int height = std::clamp(wanted, ICON_SIZE, std::max(ICON_SIZE, screen_height / 2));
   const int scroll_bar = wanted > height ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
   text_view_->setFixedSize(width + scroll_bar, height);
