@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -80,6 +81,21 @@ TEST_P(MessageDialogTest, FitsTheScreenHoldsTheWholeTextAndLetsItBeCopied) {
   QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   EXPECT_TRUE(view->textCursor().hasSelection());
   EXPECT_TRUE(c.text.startsWith(view->textCursor().selectedText())) << view->textCursor().selectedText().toStdString();
+  dialog.close();
+}
+
+TEST(MessageDialogSize, AFewWrappedLinesGetABoxJustTallEnoughForThem) {
+  // One failed terminal: five lines on screen once its path wraps.
+  MessageDialog dialog(MessageKind::Warning, "Completed with Errors", failed_terminals(1));
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  auto* view = dialog.findChild<QTextEdit*>("message_text");
+  ASSERT_NE(view, nullptr);
+  const int line = view->fontMetrics().lineSpacing();
+
+  EXPECT_FALSE(view->verticalScrollBar()->isVisible());
+  EXPECT_LE(view->height(), 8 * line);  // not half the screen
+  EXPECT_GE(view->document()->size().height(), 4 * line);  // and the whole text in it
   dialog.close();
 }
 
