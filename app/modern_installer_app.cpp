@@ -4,15 +4,18 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "app/dialogs.h"
 #include "app/install_page.h"
 #include "app/qt_text.h"
 #include "app/settings_page.h"
 #include "app/theme.h"
+#include "base/log_file.h"
+#include "base/text.h"
 #include "config/config_store.h"
+#include "deploy/command_checks.h"
 #include "deploy/deploy.h"
-#include "deploy/entries.h"
 #include "deploy/install_status.h"
 #include "terminals/discovery.h"
 
@@ -48,7 +51,10 @@ ModernInstallerApp::ModernInstallerApp(AppContext context, Dialogs& dialogs, QWi
   // is written with the defaults here, so it exists from the first start on.
   LoadedConfig loaded = load_config(context_.program_dir);
   if (loaded.write_error) write_diagnostic(context_, *loaded.write_error);
+  // A damaged file is used silently as the defaults, as ever; support finds why in the log.
+  if (loaded.problem && !context_.log_file.empty()) append_log_line(context_.log_file, *loaded.problem);
   config_data_ = std::move(loaded.lists);
+  prepare_current_kit();
 
   auto* central = new QWidget(this);
   central->setObjectName(QStringLiteral("centralWidget"));
@@ -82,7 +88,7 @@ ModernInstallerApp::~ModernInstallerApp() = default;
 void ModernInstallerApp::setup_install_tab() {
   // The only scan of the run: the list is fixed until the next start.
   tab_install_ = new InstallPage(get_mt5_folders(context_.environment),
-                                 [this](const TerminalInfo& terminal) { return status_of(terminal); }, tabview_);
+                                 [this](const TerminalInfo& terminal) { return row_status(terminal); }, tabview_);
   tab_install_->setObjectName(QStringLiteral("tab_install"));
   tabview_->addTab(tab_install_, QStringLiteral("Installation"));
   connect(tab_install_, &InstallPage::install_requested, this, &ModernInstallerApp::start_install);
@@ -97,18 +103,20 @@ void ModernInstallerApp::setup_settings_tab() {
   connect(tab_settings_, &SettingsPage::reset_requested, this, &ModernInstallerApp::reset_to_default);
 }
 
-std::string ModernInstallerApp::status_of(const TerminalInfo& terminal) const {
-  return status_text(installation_statuses(context_.program_dir, {terminal}, config_data_).front());
+const Kit& ModernInstallerApp::prepare_current_kit() {
+  kit_ = prepare_kit(context_.program_dir, config_data_);
+  return kit_;
 }
 
-bool ModernInstallerApp::entries_acceptable(const FileLists& lists) {
-  // Entries that would reach outside the program folder or a category folder are refused
-  // before any terminal is touched.
-  const std::vector<std::string> refused = invalid_entries(lists);
-  if (refused.empty()) return true;
-  dialogs_.error(this, QStringLiteral("Invalid File Names"),
-                 QStringLiteral("These entries are not file names inside the program folder:\n") +
-                     joined(refused, QStringLiteral(", ")));
+TerminalListModel::RowStatus ModernInstallerApp::row_status(const TerminalInfo& terminal) const {
+  const InstallStatus status = kit_status(kit_, path_from_utf8(terminal.path));
+  return {status_text(status), status_details(status)};
+}
+
+bool ModernInstallerApp::passes_checks(DeployCommand command, const Kit& kit) {
+  const std::optional<Refusal> refusal = refusal_before(command, kit);
+  if (!refusal) return true;
+  dialogs_.error(this, to_qstring(refusal->title), to_qstring(refusal->text));
   return false;
 }
 
@@ -126,14 +134,9 @@ void ModernInstallerApp::report_outcome(const QString& summary, const DeployOutc
 }
 
 void ModernInstallerApp::start_install() {
-  const FileLists lists = config_data_;  // the saved lists, never the unsaved text of the boxes
-  if (!entries_acceptable(lists)) return;
-  const std::vector<std::string> missing = check_files(context_.program_dir, lists);
-  if (!missing.empty()) {
-    dialogs_.error(this, QStringLiteral("Missing Files"),
-                   QStringLiteral("Files not found:\n") + joined(missing, QStringLiteral(", ")));
-    return;
-  }
+  // The saved lists, never the unsaved text of the boxes; the kit as the folder holds it now.
+  const Kit& kit = prepare_current_kit();
+  if (!passes_checks(DeployCommand::Install, kit)) return;
   const std::vector<TerminalInfo> selected = tab_install_->get_selected_terminals();
   if (selected.empty()) {
     dialogs_.warning(this, QStringLiteral("Warning"), QStringLiteral("Please select at least one broker."));
@@ -142,7 +145,7 @@ void ModernInstallerApp::start_install() {
   DeployOutcome outcome;
   {
     BusyCursor busy;
-    outcome = install_to_terminals(context_.program_dir, selected, lists);
+    outcome = deploy_to_terminals(DeployCommand::Install, kit, selected);
   }
   for (const TerminalFailure& failure : outcome.failures)
     write_diagnostic(context_, "Error at " + failure.name + ": " + failure.error);
@@ -151,8 +154,8 @@ void ModernInstallerApp::start_install() {
 }
 
 void ModernInstallerApp::start_delete() {
-  const FileLists lists = config_data_;
-  if (!entries_acceptable(lists)) return;
+  const Kit& kit = prepare_current_kit();
+  if (!passes_checks(DeployCommand::Uninstall, kit)) return;
   const std::vector<TerminalInfo> selected = tab_install_->get_selected_terminals();
   if (selected.empty()) {
     dialogs_.warning(this, QStringLiteral("Warning"), QStringLiteral("Please select at least one broker."));
@@ -163,7 +166,7 @@ void ModernInstallerApp::start_delete() {
   DeployOutcome outcome;
   {
     BusyCursor busy;
-    outcome = uninstall_from_terminals(selected, lists);
+    outcome = deploy_to_terminals(DeployCommand::Uninstall, kit, selected);
   }
   tab_install_->refresh_statuses(selected);
   report_outcome(QStringLiteral("Deleted files from %1 terminals.").arg(outcome.served), outcome);
@@ -172,8 +175,13 @@ void ModernInstallerApp::start_delete() {
 void ModernInstallerApp::save_settings_ui() {
   // The new lists are in use from here on, also when the file cannot take them.
   config_data_ = tab_settings_->cleaned_lists();
+  const Kit& kit = prepare_current_kit();
   tab_install_->refresh_statuses();
-  write_config_and_report(QStringLiteral("Saved"), QStringLiteral("Settings saved successfully!"));
+  // Saved as asked; what INSTALL FILES will meet is said now, not at the next install.
+  QString text = QStringLiteral("Settings saved successfully!");
+  if (const std::string warnings = install_warnings(kit); !warnings.empty())
+    text += QStringLiteral("\n\n") + to_qstring(warnings);
+  write_config_and_report(QStringLiteral("Saved"), text);
 }
 
 void ModernInstallerApp::reset_to_default() {
@@ -183,6 +191,7 @@ void ModernInstallerApp::reset_to_default() {
     return;
   }
   config_data_ = DEFAULT_CONFIG;
+  prepare_current_kit();
   tab_settings_->show_lists(config_data_);
   tab_install_->refresh_statuses();
   // Memory and boxes hold the defaults either way; the box tells whether the file does too.

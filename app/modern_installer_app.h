@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "app/app_context.h"
+#include "app/terminal_list_model.h"
 #include "config/file_lists.h"
+#include "deploy/kit.h"
 #include "terminals/terminal_info.h"
 
 class QLabel;
@@ -19,6 +21,7 @@ namespace installer {
 class Dialogs;
 class InstallPage;
 struct DeployOutcome;
+enum class DeployCommand;
 class SettingsPage;
 
 class ModernInstallerApp final : public QMainWindow {
@@ -41,13 +44,17 @@ class ModernInstallerApp final : public QMainWindow {
   // Writes config_data_; shows `title` and `text` when that worked, the "Error" box with the
   // system's reason when it did not.
   void write_config_and_report(const QString& title, const QString& text);
-  bool entries_acceptable(const FileLists& lists);
+  // The kit of config_data_ as the program folder holds it now, also kept for the statuses.
+  const Kit& prepare_current_kit();
+  // The checks before `command`: false, after showing the box of the first that fails.
+  bool passes_checks(DeployCommand command, const Kit& kit);
   void report_outcome(const QString& summary, const DeployOutcome& outcome);
-  std::string status_of(const TerminalInfo& terminal) const;
+  TerminalListModel::RowStatus row_status(const TerminalInfo& terminal) const;
 
   AppContext context_;
   Dialogs& dialogs_;
   FileLists config_data_;  // the lists in use: replaced whole by a save or a reset
+  Kit kit_;                // what config_data_ names, as last looked up in the program folder
   QTabWidget* tabview_ = nullptr;
   InstallPage* tab_install_ = nullptr;
   SettingsPage* tab_settings_ = nullptr;

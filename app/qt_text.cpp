@@ -2,7 +2,6 @@
 
 #include <QStringConverter>
 #include <QStringDecoder>
-#include <QStringList>
 
 namespace installer {
 
@@ -15,13 +14,6 @@ QString to_qstring(std::string_view utf8) {
 std::string to_utf8(const QString& text) {
   const QByteArray bytes = text.toUtf8();  // never adds a mark
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-QString joined(const std::vector<std::string>& items, const QString& separator) {
-  QStringList texts;
-  texts.reserve(static_cast<qsizetype>(items.size()));
-  for (const std::string& item : items) texts.push_back(to_qstring(item));
-  return texts.join(separator);
 }
 
 }  // namespace installer

@@ -6,15 +6,11 @@
 #include <QString>
 #include <string>
 #include <string_view>
-#include <vector>
 
 
 namespace installer {
 
 QString to_qstring(std::string_view utf8);
 std::string to_utf8(const QString& text);
-
-// The items joined by `separator`, as the message boxes show lists of names.
-QString joined(const std::vector<std::string>& items, const QString& separator);
 
 }  // namespace installer

@@ -21,8 +21,14 @@ class TerminalListModel final : public QAbstractListModel {
     StatusRole = Qt::UserRole + 1,  // the kit's status in the terminal ("Installed", ...), may be empty
     PathRole,                       // the terminal data folder
   };
-  // Works out the status text of one terminal; asked only for rows that are shown or read.
-  using StatusSource = std::function<std::string(const TerminalInfo&)>;
+  // One terminal's status: the short text beside its name and, for its tooltip, what more
+  // there is to say (may be empty).
+  struct RowStatus {
+    std::string text;
+    std::string details;
+  };
+  // Works out the status of one terminal; asked only for rows that are shown or read.
+  using StatusSource = std::function<RowStatus(const TerminalInfo&)>;
 
   TerminalListModel(std::vector<TerminalInfo> terminals, StatusSource status_source, QObject* parent = nullptr);
 
@@ -42,11 +48,15 @@ class TerminalListModel final : public QAbstractListModel {
   void refresh_statuses(const std::vector<TerminalInfo>& terminals = {});
 
  private:
-  QString status_of(int row) const;
+  struct ShownStatus {
+    QString text;
+    QString details;
+  };
+  const ShownStatus& row_status(int row) const;
 
   std::vector<TerminalInfo> terminals_;
   std::vector<bool> checked_;
-  mutable std::vector<std::optional<QString>> statuses_;
+  mutable std::vector<std::optional<ShownStatus>> statuses_;
   StatusSource status_source_;
 };
 

@@ -1,6 +1,5 @@
-// Install and uninstall: a 10-file, 20 MiB kit into 200 terminals with install_to_terminals
-// and uninstall_from_terminals, against a baseline that copies the same files with the
-// kernel's copy (copy_file_range) and sets their times, and deletes them with unlink
+// Install and uninstall: a 10-file, 20 MiB kit into 200 terminals with deploy_to_terminals,
+// against a baseline that copies the same files with the kernel's copy (copy_file_range) and sets their times, and deletes them with unlink
 // (target <= 1.1x for install; uninstall is reported against the same bound).
 // The fixture lies in $BENCH_TMPDIR (default /tmp), on a real disk unless pointed elsewhere.
 // The written data is flushed with syncfs() before every timed phase, untimed, so each
@@ -183,13 +182,19 @@ int main(int argc, char** argv) try {
   };
   const auto program_round = [&] {
     installer::DeployOutcome installed;
-    timed(install_runs, [&] { installed = installer::install_to_terminals(kit_dir, terminals, lists); });
+    timed(install_runs, [&] {
+      installed = installer::deploy_to_terminals(installer::DeployCommand::Install,
+                                                 installer::prepare_kit(kit_dir, lists), terminals);
+    });
     if (installed.served != terminal_count || !holds_kit(terminals, copies))
-      throw std::runtime_error("install_to_terminals did not install the kit everywhere");
+      throw std::runtime_error("the install did not install the kit everywhere");
     installer::DeployOutcome removed;
-    timed(uninstall_runs, [&] { removed = installer::uninstall_from_terminals(terminals, lists); });
+    timed(uninstall_runs, [&] {
+      removed = installer::deploy_to_terminals(installer::DeployCommand::Uninstall,
+                                               installer::prepare_kit(kit_dir, lists), terminals);
+    });
     if (removed.served != terminal_count || !holds_nothing(terminals, copies))
-      throw std::runtime_error("uninstall_from_terminals left files behind");
+      throw std::runtime_error("the uninstall left files behind");
   };
   const auto plain_round = [&](std::vector<double>& copy_into, std::vector<double>& unlink_into) {
     timed(copy_into, [&] { plain_install(terminals, copies); });
@@ -215,12 +220,12 @@ int main(int argc, char** argv) try {
   flush(scratch.path());
 
   const Comparison install{"install of the kit into " + std::to_string(terminal_count) + " terminals",
-                           "install_to_terminals", "copy_file_range + futimens", "s", install_runs, copy_runs, 1.1};
+                           "deploy_to_terminals", "copy_file_range + futimens", "s", install_runs, copy_runs, 1.1};
   const Comparison uninstall{"uninstall of the kit from " + std::to_string(terminal_count) + " terminals",
-                             "uninstall_from_terminals", "unlink", "s", uninstall_runs, unlink_runs, 1.1};
-  const Comparison install_cpu{"install, CPU time (for reference)", "install_to_terminals",
+                             "deploy_to_terminals", "unlink", "s", uninstall_runs, unlink_runs, 1.1};
+  const Comparison install_cpu{"install, CPU time (for reference)", "deploy_to_terminals",
                                "copy_file_range + futimens", "s", cpu_runs[&install_runs], cpu_runs[&copy_runs], 0};
-  const Comparison uninstall_cpu{"uninstall, CPU time (for reference)", "uninstall_from_terminals", "unlink", "s",
+  const Comparison uninstall_cpu{"uninstall, CPU time (for reference)", "deploy_to_terminals", "unlink", "s",
                                  cpu_runs[&uninstall_runs], cpu_runs[&unlink_runs], 0};
   print(install);
   print(uninstall);

@@ -32,8 +32,10 @@ ProgramFixture::ProgramFixture(const fs::path& program, const std::vector<int>& 
     make_terminals(appdata(count), count, true);
     installer::ScanEnvironment environment;
     environment.appdata = appdata(count);
-    const auto outcome = installer::install_to_terminals(program_dir, installer::get_mt5_folders(environment),
-                                                         installer::DEFAULT_CONFIG);
+    const auto outcome =
+        installer::deploy_to_terminals(installer::DeployCommand::Install,
+                                       installer::prepare_kit(program_dir, installer::DEFAULT_CONFIG),
+                                       installer::get_mt5_folders(environment));
     if (!outcome.failures.empty()) throw std::runtime_error("cannot install the kit: " + outcome.failures[0].error);
   }
 }

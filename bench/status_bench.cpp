@@ -1,4 +1,4 @@
-// Installation statuses: installation_statuses over 1,000 terminals with the default lists
+// Installation statuses: kit_status over 1,000 terminals with the default lists
 // (10 files), the kit installed in every other terminal, against a baseline that does the
 // least the result needs with plain system calls: one stat per listed file per terminal on
 // paths built beforehand, and a size and time comparison (target <= 1.5x). The scan of the
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "base/text.h"
 #include "config/file_lists.h"
 #include "deploy/deploy.h"
 #include "deploy/install_status.h"
@@ -59,10 +60,14 @@ std::size_t plain_statuses(const std::vector<std::string>& terminals, const std:
   return installed;
 }
 
-std::size_t installed_count(const std::vector<installer::InstallStatus>& statuses) {
+// The kit prepared once, then one status per terminal, as the window and --list work.
+std::size_t installed_count(const fs::path& kit_dir, const std::vector<installer::TerminalInfo>& terminals,
+                            const installer::FileLists& lists) {
+  const installer::Kit kit = installer::prepare_kit(kit_dir, lists);
   std::size_t installed = 0;
-  for (const installer::InstallStatus& status : statuses)
-    if (status.state == installer::InstallState::Installed) ++installed;
+  for (const installer::TerminalInfo& terminal : terminals)
+    if (installer::kit_status(kit, installer::path_from_utf8(terminal.path)).state == installer::InstallState::Installed)
+      ++installed;
   return installed;
 }
 
@@ -91,7 +96,7 @@ int main(int argc, char** argv) try {
     if (i % 2 == 0) every_other.push_back(terminals[i]);
     paths.push_back(terminals[i].path);
   }
-  if (!installer::install_to_terminals(kit_dir, every_other, lists).failures.empty()) {
+  if (!installer::deploy_to_terminals(installer::DeployCommand::Install, installer::prepare_kit(kit_dir, lists), every_other).failures.empty()) {
     std::cerr << "bench_status: the install failed\n";
     return 2;
   }
@@ -100,7 +105,7 @@ int main(int argc, char** argv) try {
 
   // Warm-up and a check that both see the same.
   const std::vector<PlainTarget> targets = plain_targets(kit_dir, lists);
-  const std::size_t by_status = installed_count(installer::installation_statuses(kit_dir, terminals, lists));
+  const std::size_t by_status = installed_count(kit_dir, terminals, lists);
   const std::size_t by_plain = plain_statuses(paths, targets);
   if (by_status != every_other.size() || by_plain != by_status) {
     std::cerr << "bench_status: installed in " << by_status << " (statuses) and " << by_plain << " (baseline) of "
@@ -115,7 +120,7 @@ int main(int argc, char** argv) try {
       const Clock::time_point start = Clock::now();
       switch ((k + run) % 3) {
         case 0:
-          sink += installed_count(installer::installation_statuses(kit_dir, terminals, lists));
+          sink += installed_count(kit_dir, terminals, lists);
           status_runs.push_back(seconds_since(start));
           break;
         case 1:
@@ -131,8 +136,8 @@ int main(int argc, char** argv) try {
   }
   if (sink == 0) return 2;
 
-  const Comparison statuses{"statuses of " + std::to_string(count) + " terminals: installation_statuses vs plain calls",
-                            "installation_statuses", "stat per listed file", "s", status_runs, plain_runs, 1.5};
+  const Comparison statuses{"statuses of " + std::to_string(count) + " terminals: kit_status vs plain calls",
+                            "kit_status", "stat per listed file", "s", status_runs, plain_runs, 1.5};
   print(statuses);
   const double per_terminal_us = statuses.subject_median() / count * 1e6;
   std::cout << "per terminal: " << per_terminal_us << " us; the scan of the same terminals: " << median(scan_runs)

@@ -40,15 +40,19 @@ void move_legacy_expert(const json& object, std::optional<std::vector<std::strin
 
 }  // namespace
 
-std::optional<FileLists> parse_config(std::string_view bytes) {
+ConfigReading read_config(std::string_view bytes) {
   // The JSON reader would skip a byte-order mark; the file format does not allow one.
-  if (bytes.substr(0, UTF8_MARK.size()) == UTF8_MARK) return std::nullopt;
+  if (bytes.substr(0, UTF8_MARK.size()) == UTF8_MARK) return {std::nullopt, "it starts with a byte-order mark"};
   // The JSON reader takes a NUL byte for the end of its input and would accept whatever
   // stands before it; no JSON text holds one (not even inside a string).
-  if (bytes.find('\0') != std::string_view::npos) return std::nullopt;
-  const json document = json::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false,
-                                     /*ignore_comments=*/false);
-  if (!document.is_object()) return std::nullopt;  // also the parse failure (discarded value)
+  if (bytes.find('\0') != std::string_view::npos) return {std::nullopt, "it holds a NUL byte"};
+  json document;
+  try {
+    document = json::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/false);
+  } catch (const json::exception& failure) {
+    return {std::nullopt, std::string("it is not JSON (") + failure.what() + ")"};
+  }
+  if (!document.is_object()) return {std::nullopt, std::string("it holds a JSON ") + document.type_name() + ", not an object"};
 
   FileLists lists;
   for (const Category category : ALL_CATEGORIES) {
@@ -56,8 +60,10 @@ std::optional<FileLists> parse_config(std::string_view bytes) {
     if (category == Category::Experts) move_legacy_expert(document, names);
     list_of(lists, category) = names ? std::move(*names) : list_of(DEFAULT_CONFIG, category);
   }
-  return lists;
+  return {std::move(lists), std::string()};
 }
+
+std::optional<FileLists> parse_config(std::string_view bytes) { return read_config(bytes).lists; }
 
 std::string serialize_config(const FileLists& lists) {
   nlohmann::ordered_json document = nlohmann::ordered_json::object();

@@ -15,6 +15,13 @@ namespace installer {
 // any other value counts as absent; "expert" moves into "experts"; absent keys take defaults.
 std::optional<FileLists> parse_config(std::string_view bytes);
 
+// parse_config with the reason the bytes were not taken, for the log of support requests.
+struct ConfigReading {
+  std::optional<FileLists> lists;
+  std::string problem;  // empty when `lists` holds the file's lists
+};
+ConfigReading read_config(std::string_view bytes);
+
 // The file's bytes: 4-space indent, CR LF between lines, none after the closing brace.
 std::string serialize_config(const FileLists& lists);
 

@@ -16,14 +16,27 @@ namespace installer {
 
 namespace {
 
-std::optional<std::string> read_whole_file(const fs::path& path) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return std::nullopt;  // a folder or device of that name
+// The whole file, or the system's description of why it cannot be read.
+struct FileBytes {
+  std::optional<std::string> bytes;
+  std::string error;
+};
+
+FileBytes read_config_file(const fs::path& path) {
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (error) return {std::nullopt, describe(path, error)};
+  if (fs::is_directory(status)) return {std::nullopt, describe(path, std::make_error_code(std::errc::is_a_directory))};
+  if (!fs::is_regular_file(status)) return {std::nullopt, "not a file: '" + path_to_utf8(path) + "'"};
   std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+  if (!in) return {std::nullopt, describe(path, last_system_error())};
   std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  if (in.bad()) return {std::nullopt, describe(path, std::make_error_code(std::errc::io_error))};
+  return {std::move(bytes), std::string()};
+}
+
+std::string defaults_in_use(const std::string& reason) {
+  return "installer_config.json was not used, the built-in lists are in use until the next save: " + reason;
 }
 
 }  // namespace
@@ -38,12 +51,14 @@ LoadedConfig load_config(const fs::path& program_dir) {
     // First start: write the defaults so the user finds a file to edit. The defaults are in
     // use either way; a failed write is only reported.
     SaveResult written = save_config(program_dir, DEFAULT_CONFIG);
-    if (written.ok()) return {DEFAULT_CONFIG, std::nullopt};
-    return {DEFAULT_CONFIG, std::move(written.error)};
+    if (written.ok()) return {DEFAULT_CONFIG, std::nullopt, std::nullopt};
+    return {DEFAULT_CONFIG, std::move(written.error), std::nullopt};
   }
-  const std::optional<std::string> bytes = read_whole_file(path);
-  if (!bytes) return {DEFAULT_CONFIG, std::nullopt};
-  return {parse_config(*bytes).value_or(DEFAULT_CONFIG), std::nullopt};
+  const FileBytes read = read_config_file(path);
+  if (!read.bytes) return {DEFAULT_CONFIG, std::nullopt, defaults_in_use(read.error)};
+  ConfigReading reading = read_config(*read.bytes);
+  if (!reading.lists) return {DEFAULT_CONFIG, std::nullopt, defaults_in_use(reading.problem + ": '" + path_to_utf8(path) + "'")};
+  return {std::move(*reading.lists), std::nullopt, std::nullopt};
 }
 
 SaveResult save_config(const fs::path& program_dir, const FileLists& lists) {

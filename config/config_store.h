@@ -26,12 +26,15 @@ SaveResult save_config(const std::filesystem::path& program_dir, const FileLists
 struct LoadedConfig {
   FileLists lists;
   std::optional<std::string> write_error;  // the first-start write of the defaults failed: its description
+  // Why a file that is there was not used and the defaults are in use instead (the next
+  // save replaces it): a line for the log, naming the file.
+  std::optional<std::string> problem;
 };
 
 // The lists of the file in `program_dir`. Only where nothing at all is at the file's path
 // (no file, folder or link, not even a dangling one) are the defaults written there. Any
 // failure to examine, read or understand what is there gives a copy of the defaults and
-// leaves it untouched.
+// its reason, and leaves the file untouched.
 LoadedConfig load_config(const std::filesystem::path& program_dir);
 
 }  // namespace installer

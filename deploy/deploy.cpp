@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <system_error>
-#include <utility>
 
 #include "base/fs_error.h"
 #include "base/text.h"
@@ -16,110 +15,70 @@ namespace installer {
 
 namespace {
 
-// Calls `action(entry)` for every non-blank entry of a category, in list order.
-template <typename Action>
-void for_each_entry(const FileLists& lists, Category category, Action&& action) {
-  for (const std::string& entry : list_of(lists, category)) {
-    if (!is_blank(entry)) action(entry);
-  }
-}
-
-// The window refuses such entries before any terminal is touched; this keeps the core from
-// ever acting outside the category folders should one get through.
-void refuse_invalid_entries(const FileLists& lists) {
-  const std::vector<std::string> invalid = invalid_entries(lists);
-  if (!invalid.empty()) throw FsError(path_from_utf8(invalid.front()), std::make_error_code(std::errc::invalid_argument));
+// The checks before a command refuse such a kit before any terminal is touched; this keeps
+// the core from ever acting outside the category folders should one get through.
+void refuse_if_entries_refused(const Kit& kit) {
+  if (!kit.refused.empty())
+    throw FsError(path_from_utf8(kit.refused.front()), std::make_error_code(std::errc::invalid_argument));
 }
 
 // True when the copy target is the kit file itself (the program folder is that category
-// folder, or leads to it): the copy is already in place, and removing the "earlier copy"
+// folder, or leads to it): the copy is already in place, and replacing the "earlier copy"
 // would delete the kit. A link at the target is not the kit; it is replaced as usual.
-bool is_kit_file_itself(const fs::path& kit, const fs::path& target) {
+bool is_kit_file_itself(const fs::path& source, const fs::path& target) {
   std::error_code error;
   if (!fs::is_regular_file(fs::symlink_status(target, error))) return false;
-  return fs::equivalent(kit, target, error) && !error;
-}
-
-// The lists without the entries whose kit file already lies at its copy target in this
-// terminal. Only valid entries can go, so the removal still refuses the others.
-FileLists without_kit_files_in_place(const fs::path& program_dir, const fs::path& terminal_dir, const FileLists& lists) {
-  FileLists remaining = lists;
-  for (const Category category : ALL_CATEGORIES) {
-    const fs::path folder = category_folder(terminal_dir, category);
-    std::erase_if(list_of(remaining, category), [&](const std::string& entry) {
-      return !is_blank(entry) && is_valid_entry(entry) &&
-             is_kit_file_itself(kit_file(program_dir, entry), installed_file(folder, entry));
-    });
-  }
-  return remaining;
-}
-
-// Runs `work` for each terminal under its own guard: a failure ends the work on that
-// terminal only and is recorded in the outcome.
-template <typename Work>
-DeployOutcome serve_each(const std::vector<TerminalInfo>& terminals, Work&& work) {
-  DeployOutcome outcome;
-  for (const TerminalInfo& terminal : terminals) {
-    try {
-      work(terminal.path);
-      ++outcome.served;
-    } catch (const std::exception& failure) {
-      outcome.failures.push_back(TerminalFailure{terminal.name, failure.what()});
-    }
-  }
-  return outcome;
+  return fs::equivalent(source, target, error) && !error;
 }
 
 }  // namespace
 
-std::vector<std::string> check_files(const fs::path& program_dir, const FileLists& lists) {
-  std::vector<std::string> missing;
-  for (const Category category : ALL_CATEGORIES) {
-    for_each_entry(lists, category, [&](const std::string& entry) {
-      // Follows links: a kit file is something to read, so a dangling link is as good as absent.
-      std::error_code ignored;
-      if (!fs::exists(kit_file(program_dir, entry), ignored)) missing.push_back(entry);
-    });
-  }
-  return missing;
-}
-
-void remove_files(const std::string& terminal_path, const FileLists& lists) {
-  refuse_invalid_entries(lists);
-  const fs::path terminal_dir = path_from_utf8(terminal_path);
-  for (const Category category : ALL_CATEGORIES) {
-    const fs::path folder = category_folder(terminal_dir, category);
-    for_each_entry(lists, category, [&](const std::string& entry) {
-      const fs::path target = installed_file(folder, entry);
-      delete_file_if_present(target);
-    });
-  }
-}
-
-void install_files(const fs::path& program_dir, const std::string& terminal_path, const FileLists& lists) {
-  refuse_invalid_entries(lists);
-  const fs::path terminal_dir = path_from_utf8(terminal_path);
-  const FileLists to_copy = without_kit_files_in_place(program_dir, terminal_dir, lists);
+void install_kit(const Kit& kit, const fs::path& terminal_dir) {
+  refuse_if_entries_refused(kit);
   InstallUnit unit;  // undoes everything below if anything fails
-  for (const Category category : ALL_CATEGORIES) {
-    const fs::path folder = category_folder(terminal_dir, category);
-    unit.ensure_folder(folder);
-    for_each_entry(to_copy, category, [&](const std::string& entry) {
-      unit.stage(kit_file(program_dir, entry), installed_file(folder, entry));
-    });
+  for (const Category category : ALL_CATEGORIES) unit.ensure_folder(category_folder(terminal_dir, category));
+  for (const KitFile& file : kit.files) {
+    const fs::path target = kit.target(terminal_dir, file);
+    if (!is_kit_file_itself(file.source, target)) unit.stage(file.source, target);
   }
   unit.put_in_place();
   unit.finish();
 }
 
-DeployOutcome install_to_terminals(const fs::path& program_dir, const std::vector<TerminalInfo>& terminals,
-                                   const FileLists& lists) {
-  return serve_each(terminals,
-                    [&](const std::string& terminal_path) { install_files(program_dir, terminal_path, lists); });
+void uninstall_kit(const Kit& kit, const fs::path& terminal_dir) {
+  refuse_if_entries_refused(kit);
+  for (const KitFile& file : kit.files) delete_file_if_present(kit.target(terminal_dir, file));
 }
 
-DeployOutcome uninstall_from_terminals(const std::vector<TerminalInfo>& terminals, const FileLists& lists) {
-  return serve_each(terminals, [&](const std::string& terminal_path) { remove_files(terminal_path, lists); });
+std::vector<std::string> check_files(const fs::path& program_dir, const FileLists& lists) {
+  return prepare_kit(program_dir, lists).missing;
+}
+
+void install_files(const fs::path& program_dir, const std::string& terminal_path, const FileLists& lists) {
+  install_kit(prepare_kit(program_dir, lists), path_from_utf8(terminal_path));
+}
+
+void remove_files(const std::string& terminal_path, const FileLists& lists) {
+  // The removal needs no kit file: any program folder gives the same targets.
+  uninstall_kit(prepare_kit(fs::path(), lists), path_from_utf8(terminal_path));
+}
+
+DeployOutcome deploy_to_terminals(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo>& terminals,
+                                  const TerminalDone& done) {
+  DeployOutcome outcome;
+  for (const TerminalInfo& terminal : terminals) {
+    const TerminalFailure* failure = nullptr;
+    try {
+      const fs::path terminal_dir = path_from_utf8(terminal.path);
+      if (command == DeployCommand::Install) install_kit(kit, terminal_dir);
+      else uninstall_kit(kit, terminal_dir);
+      ++outcome.served;
+    } catch (const std::exception& error) {
+      failure = &outcome.failures.emplace_back(TerminalFailure{terminal.name, error.what()});
+    }
+    if (done) done(terminal, failure);
+  }
+  return outcome;
 }
 
 }  // namespace installer

@@ -1,30 +1,39 @@
 #pragma once
-// Install and uninstall of the kit into terminal data folders.
+// Install and uninstall of the kit, one terminal data folder at a time.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "config/file_lists.h"
+#include "deploy/kit.h"
 #include "terminals/terminal_info.h"
 
 namespace installer {
 
-// The non-blank entries whose kit file is absent from the program folder, as written, in
-// category order then list order; an entry listed twice is named twice.
+// Creates each category folder and puts a fresh copy of each kit file into it, in place of
+// any earlier copy. A kit file that already lies at its copy target (the program folder is
+// that category folder) is left as it is. All or nothing: the first failure ends it with
+// the terminal as it was before (earlier copies back, created folders removed). A kit with
+// refused entries touches nothing. Throws FsError.
+void install_kit(const Kit& kit, const std::filesystem::path& terminal_dir);
+
+// Removes the kit's files from the four category folders of one terminal. The first
+// failure (a file that cannot be deleted, a folder in the way) ends it. A kit with refused
+// entries touches nothing. Throws FsError.
+void uninstall_kit(const Kit& kit, const std::filesystem::path& terminal_dir);
+
+// The source check: the non-blank, valid entries whose kit file is absent from the program
+// folder, as written, in category order then list order; an entry listed twice is named
+// twice (prepare_kit's `missing`).
 std::vector<std::string> check_files(const std::filesystem::path& program_dir, const FileLists& lists);
 
-// Removes the listed files from the four category folders of one terminal. The first
-// failure (a file that cannot be deleted, a folder in the way) ends it. Throws FsError.
+// install_kit and uninstall_kit with the kit of these lists, for one terminal.
+void install_files(const std::filesystem::path& program_dir, const std::string& terminal_path, const FileLists& lists);
 void remove_files(const std::string& terminal_path, const FileLists& lists);
 
-// Creates each category folder and puts a fresh copy of each listed kit file into it, in
-// place of any earlier copy. A kit file that already lies at its copy target (the program
-// folder is that category folder) is left as it is. All or nothing: the first failure ends
-// it with the terminal as it was before (earlier copies back, created folders removed).
-// Throws FsError.
-void install_files(const std::filesystem::path& program_dir, const std::string& terminal_path,
-                   const FileLists& lists);
+enum class DeployCommand { Install, Uninstall };
 
 struct TerminalFailure {
   std::string name;   // the terminal's display name
@@ -36,13 +45,12 @@ struct DeployOutcome {
   std::vector<TerminalFailure> failures;  // in terminal order
 };
 
-// Installs into each terminal in order; a failure ends the work on that terminal only and
-// is recorded in the outcome (the caller shows it as "Error at {name}: {error}").
-DeployOutcome install_to_terminals(const std::filesystem::path& program_dir,
-                                   const std::vector<TerminalInfo>& terminals, const FileLists& lists);
+// Hears each terminal as soon as its work is done: its failure, or nothing when it was served.
+using TerminalDone = std::function<void(const TerminalInfo& terminal, const TerminalFailure* failure)>;
 
-// Removes the listed files from each terminal in order; a failure ends the work on that
-// terminal only and is recorded in the outcome.
-DeployOutcome uninstall_from_terminals(const std::vector<TerminalInfo>& terminals, const FileLists& lists);
+// Runs the command on each terminal in order; a failure ends the work on that terminal only
+// and is recorded in the outcome (the window shows it as "{name}: {error}").
+DeployOutcome deploy_to_terminals(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo>& terminals,
+                                  const TerminalDone& done = {});
 
 }  // namespace installer

@@ -79,16 +79,6 @@ bool is_valid_entry(std::string_view entry) {
   return std::all_of(parts.begin(), parts.end(), is_safe_part);
 }
 
-std::vector<std::string> invalid_entries(const FileLists& lists) {
-  std::vector<std::string> invalid;
-  for (const Category category : ALL_CATEGORIES) {
-    for (const std::string& entry : list_of(lists, category)) {
-      if (!is_blank(entry) && !is_valid_entry(entry)) invalid.push_back(entry);
-    }
-  }
-  return invalid;
-}
-
 std::string_view entry_file_name(std::string_view entry) {
   const std::size_t last = entry.find_last_of("\\/");
   return last == std::string_view::npos ? entry : entry.substr(last + 1);

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "config/file_lists.h"
 
@@ -19,9 +18,6 @@ std::filesystem::path category_folder(const std::filesystem::path& terminal_dir,
 // a root, a `.` or `..` component, or nothing after its last separator. Blank entries are
 // skipped elsewhere and count as valid here.
 bool is_valid_entry(std::string_view entry);
-
-// The non-blank entries that are not valid, in category order then list order.
-std::vector<std::string> invalid_entries(const FileLists& lists);
 
 // The part of an entry after its last `\` or `/`.
 std::string_view entry_file_name(std::string_view entry);

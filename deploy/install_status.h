@@ -1,40 +1,41 @@
 #pragma once
-// Whether the kit is in a terminal: each listed file's installed copy compared with its kit
-// file by size and last-modification time (the install gives every copy its kit file's times).
+// Whether the kit is in a terminal: each kit file's installed copy compared with its source
+// by size and last-modification time (the install gives every copy its kit file's times).
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "config/file_lists.h"
-#include "terminals/terminal_info.h"
+#include "deploy/kit.h"
 
 namespace installer {
 
 enum class InstallState { NotInstalled, Installed, UpdateAvailable, PartlyInstalled, Unknown };
 
-// `total` counts the files the lists name, `present` those found in the terminal.
+// `total` counts the files of the kit (one per copy target, see KitFile) plus one for each
+// refused entry, which is never present: nothing can install it. `present` counts the kit
+// files found in the terminal.
 //
-// What counts as one file: every non-blank entry names the file at its copy target
-// (installed_file below its category folder). Entries that land on the same target (listed
-// twice, or from two sub-folders with one last component) are one file, judged against the
-// kit file of the last of them, which is the copy the install leaves there. An entry that is
-// refused (is_valid_entry false) is one file that is never present: nothing can install it.
-// An entry whose kit file is missing or not a regular file is judged at its target like any
-// other, but never matches.
-//
-// A file is present when anything is at its target (a link is followed: a dangling link is
-// absence); it matches when that is a regular file of the kit file's size and exact
-// modification time.
+// A file is present when a file is at its target (a link is followed: a dangling link is
+// absence); it matches when that is a regular file of its source's size and exact
+// modification time. A source that is missing or not a regular file never matches. A
+// folder at a target is no installed file: it counts as missing and is named in
+// `folders_at_targets`.
 struct InstallStatus {
+  InstallStatus() = default;
+  InstallStatus(InstallState state_, int present_, int total_, std::vector<std::filesystem::path> folders = {})
+      : state(state_), present(present_), total(total_), folders_at_targets(std::move(folders)) {}
+
   InstallState state = InstallState::NotInstalled;
   int present = 0;
   int total = 0;
+  std::vector<std::filesystem::path> folders_at_targets;
 
   friend bool operator==(const InstallStatus&, const InstallStatus&) = default;
 };
 
-// One status per terminal, in the given order:
+// The kit's status in one terminal data folder:
 // - Installed: every file present and matching;
 // - UpdateAvailable: every file present, some not matching;
 // - PartlyInstalled: some present, some not;
@@ -42,12 +43,14 @@ struct InstallStatus {
 // - Unknown: a target could not be examined for a reason other than absence (ENOENT or
 //   ENOTDIR, so a category folder that is a file means its files are missing), e.g.
 //   permission denied or a link loop; `present` and `total` are then 0.
-// Each kit file is examined once for all terminals, then one stat per file per terminal.
-// File-system failures never throw.
-std::vector<InstallStatus> installation_statuses(const std::filesystem::path& program_dir,
-                                                 const std::vector<TerminalInfo>& terminals, const FileLists& lists);
+// One stat per kit file; file-system failures never throw.
+InstallStatus kit_status(const Kit& kit, const std::filesystem::path& terminal_dir);
 
 // "Installed", "Update available", "Partly installed (3 of 10)", "" (NotInstalled), "Unknown".
 std::string status_text(const InstallStatus& status);
+
+// What a status adds for a closer look (the row's tooltip): one line per folder that stands
+// where a kit file belongs; empty when there is nothing to add.
+std::string status_details(const InstallStatus& status);
 
 }  // namespace installer

@@ -16,6 +16,7 @@
 #include "base/text.h"
 #include "config/file_lists.h"
 #include "deploy/entries.h"
+#include "deploy/kit.h"
 
 namespace fs = std::filesystem;
 
@@ -81,10 +82,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool valid = installer::is_valid_entry(entry);
   const bool blank = installer::is_blank(entry);
 
-  // invalid_entries names the entry once for each list that holds it, unless it is valid.
+  // The kit refuses the entry once for each list that holds it, unless it is valid.
   const installer::FileLists lists{{entry}, {entry}, {entry}, {entry}};
   const std::size_t expected_invalid = valid || blank ? 0 : 4;
-  if (installer::invalid_entries(lists).size() != expected_invalid) fail("invalid_entries disagrees with is_valid_entry");
+  const fs::path program = fs::path("/fuzz") / "program";
+  const installer::Kit kit = installer::prepare_kit(program, lists);
+  if (kit.refused.size() != expected_invalid) fail("the kit's refused entries disagree with is_valid_entry");
 
   if (!valid || blank) return 0;
 
@@ -101,7 +104,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (file_name.empty() || is_dot_name(file_name)) fail("a valid entry has no file name");
   if (file_name.find_first_of("\\/") != std::string_view::npos) fail("the file name holds a separator");
 
-  const fs::path program = fs::path("/fuzz") / "program";
   const fs::path terminal = fs::path("/fuzz") / "terminal";
   check_inside(program, installer::kit_file(program, entry), /*direct=*/false);
   for (const installer::Category category : installer::ALL_CATEGORIES) {
@@ -109,6 +111,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fs::path target = installer::installed_file(folder, entry);
     check_inside(folder, target, /*direct=*/true);
     if (target.filename() != installer::path_from_utf8(file_name)) fail("the target is not named after the entry");
+  }
+  // The kit's own paths, which install, uninstall and status use.
+  for (const installer::KitFile& file : kit.files) {
+    check_inside(program, file.source, /*direct=*/false);
+    check_inside(installer::category_folder(terminal, file.category), kit.target(terminal, file), /*direct=*/true);
   }
   return 0;
 }

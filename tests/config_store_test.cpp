@@ -301,6 +301,45 @@ TEST_F(ConfigStore, FolderThatCannotBeSearchedLoadsTheDefaultsAndWritesNothing) 
   EXPECT_EQ(tree_listing(dir.path()), (std::vector<std::string>{"program/", "program/installer_config.json"}));
 }
 
+// A file that is there but not used says why, naming the file, so support can tell why a
+// vendor's lists vanished; a file that is used says nothing.
+TEST_F(ConfigStore, AFileNotUsedSaysWhy) {
+  const std::string lead = "installer_config.json was not used, the built-in lists are in use until the next save: ";
+  const std::string at = ": '" + path_to_utf8(file()) + "'";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string reason;  // empty: the file is used
+  };
+  const std::vector<Case> cases = {
+      {"cut short", R"({"experts": ["a.ex5")", "it is not JSON ([json.exception.parse_error.101] parse error at line 1"},
+      {"empty", "", "it is not JSON ([json.exception.parse_error.101] parse error at line 1"},
+      {"an array", R"(["a.ex5"])", "it holds a JSON array, not an object"},
+      {"a byte-order mark", "\xEF\xBB\xBF{}", "it starts with a byte-order mark"},
+      {"a NUL byte", std::string("{}\0", 3), "it holds a NUL byte"},
+      {"an empty object is used", "{}", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write_bytes(file(), c.bytes);
+    const LoadedConfig loaded = load_config(dir.path());
+    EXPECT_EQ(loaded.lists, DEFAULT_CONFIG);
+    EXPECT_EQ(read_bytes(file()), c.bytes);
+    if (c.reason.empty()) {
+      EXPECT_EQ(loaded.problem, std::nullopt);
+      continue;
+    }
+    // The JSON reader's own words follow "at line 1"; the line ends with the file.
+    const std::string problem = loaded.problem.value_or("");
+    EXPECT_TRUE(problem.starts_with(lead + c.reason)) << problem;
+    EXPECT_TRUE(problem.ends_with(at)) << problem;
+  }
+  fs::remove(file());
+  fs::create_directory(file());
+  EXPECT_EQ(load_config(dir.path()).problem,
+            lead + describe(file(), std::make_error_code(std::errc::is_a_directory)));
+}
+
 TEST_F(ConfigStore, FolderOfThatNameGivesDefaultsAndIsLeftAlone) {
   write_bytes(file() / "inside.txt", "kept");
   const auto before = tree_listing(dir.path());
@@ -444,10 +483,12 @@ TEST_F(ConfigStore, FileThatCannotBeReadLoadsTheDefaultsUntouched) {
   fs::permissions(config_path(dir.path()), fs::perms::none);
   const auto result = test::run_without_overrides([&] {
     const LoadedConfig loaded = load_config(dir.path());
-    return std::string(loaded.lists == DEFAULT_CONFIG ? "D" : "?") + loaded.write_error.value_or("");
+    return std::string(loaded.lists == DEFAULT_CONFIG ? "D" : "?") + loaded.write_error.value_or("") + "|" +
+           loaded.problem.value_or("");
   });
   ASSERT_TRUE(result.has_value()) << "the child process failed";
-  EXPECT_EQ(*result, "D");
+  EXPECT_EQ(*result, "D|installer_config.json was not used, the built-in lists are in use until the next save: " +
+                         describe(config_path(dir.path()), std::make_error_code(std::errc::permission_denied)));
   EXPECT_EQ(fs::status(config_path(dir.path())).permissions(), fs::perms::none);
   EXPECT_EQ(read_bytes(config_path(dir.path())), serialize_config(OLD_LISTS));
   EXPECT_EQ(tree_listing(dir.path()), std::vector<std::string>{CONFIG_FILENAME});

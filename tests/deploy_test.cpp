@@ -397,6 +397,10 @@ class Terminals : public Deployment {
     return folder;
   }
 
+  DeployOutcome serve(DeployCommand command, const std::vector<TerminalInfo>& terminals) const {
+    return deploy_to_terminals(command, prepare_kit(program(), lists), terminals);
+  }
+
   static std::string is_a_folder(const fs::path& path) {
     return describe(path, std::make_error_code(std::errc::is_a_directory));
   }
@@ -407,7 +411,7 @@ TEST_F(Terminals, InstallFailureOnOneTerminalLeavesTheOthersServed) {
   const fs::path blocked = block("Beta");
 
   const DeployOutcome outcome =
-      install_to_terminals(program(), {terminal_info("Alpha"), terminal_info("Beta"), terminal_info("Gamma")}, lists);
+      serve(DeployCommand::Install, {terminal_info("Alpha"), terminal_info("Beta"), terminal_info("Gamma")});
 
   EXPECT_EQ(outcome.served, 2);
   ASSERT_EQ(outcome.failures.size(), 1u);
@@ -422,7 +426,7 @@ TEST_F(Terminals, InstallFailingEverywhereServesNone) {
   const fs::path first = block("One");
   const fs::path second = block("Two");
 
-  const DeployOutcome outcome = install_to_terminals(program(), {terminal_info("One"), terminal_info("Two")}, lists);
+  const DeployOutcome outcome = serve(DeployCommand::Install, {terminal_info("One"), terminal_info("Two")});
 
   EXPECT_EQ(outcome.served, 0);
   ASSERT_EQ(outcome.failures.size(), 2u);
@@ -433,13 +437,14 @@ TEST_F(Terminals, InstallFailingEverywhereServesNone) {
 }
 
 TEST_F(Terminals, UninstallCountsTerminalsWithNothingToRemoveAndSkipsFailures) {
-  ASSERT_EQ(install_to_terminals(program(), {terminal_info("Installed")}, lists).served, 1);
+  ASSERT_EQ(serve(DeployCommand::Install, {terminal_info("Installed")}).served, 1);
   lay_out(terminal("Empty"), {"MQL5/"});
   const fs::path blocked = block("Blocked");
   lay_out(terminal("Blocked"), {"MQL5/Experts/E.ex5 = e"});
 
-  const DeployOutcome outcome = uninstall_from_terminals(
-      {terminal_info("Installed"), terminal_info("Blocked"), terminal_info("Empty"), terminal_info("Gone")}, lists);
+  const DeployOutcome outcome = serve(
+      DeployCommand::Uninstall,
+      {terminal_info("Installed"), terminal_info("Blocked"), terminal_info("Empty"), terminal_info("Gone")});
 
   EXPECT_EQ(outcome.served, 3);
   ASSERT_EQ(outcome.failures.size(), 1u);

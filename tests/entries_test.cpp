@@ -41,19 +41,6 @@ TEST(EntryValidity, EntriesThatReachOutsideAreRefused) {
   EXPECT_FALSE(is_valid_entry("x\0/../y"s));
 }
 
-TEST(InvalidEntries, NamesTheRefusedEntriesInCategoryThenListOrder) {
-  const FileLists lists{
-      .experts = {"ok.ex5", "C:\\x.ex5", "  ", "/etc/x"},
-      .indicators = {"..\\..\\x.ex5"},
-      .scripts = {"fine\\s.ex5"},
-      .templates = {"sub/", "C:\\x.ex5"},
-  };
-  EXPECT_EQ(invalid_entries(lists),
-            (std::vector<std::string>{"C:\\x.ex5", "/etc/x", "..\\..\\x.ex5", "sub/", "C:\\x.ex5"}));
-}
-
-TEST(InvalidEntries, NoneForTheDefaults) { EXPECT_TRUE(invalid_entries(DEFAULT_CONFIG).empty()); }
-
 // Both separators split folder parts on every platform, so a list written on Windows finds
 // the same kit file elsewhere; the copy lands under the last component, where uninstall
 // looks for it too.

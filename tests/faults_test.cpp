@@ -201,7 +201,11 @@ class FaultTest : public test::TempDirTest {
   }
 
   DeployOutcome install(const std::vector<TerminalInfo>& terminals, const FileLists& lists = LISTS) {
-    return install_to_terminals(program(), terminals, lists);
+    return deploy_to_terminals(DeployCommand::Install, prepare_kit(program(), lists), terminals);
+  }
+
+  DeployOutcome uninstall(const std::vector<TerminalInfo>& terminals) {
+    return deploy_to_terminals(DeployCommand::Uninstall, prepare_kit(program(), LISTS), terminals);
   }
 
   fs::path program_ = dir / "program";  // a fixture may put the kit elsewhere before SetUp
@@ -505,7 +509,7 @@ TEST_P(CategoryPathIsAFileTest, FailsThatTerminalAtTheCategoryAndUninstallStillS
   EXPECT_EQ(snapshot_with_times(dir / "B"), b_before);
 
   // Nothing listed lies below the file; the uninstall removes B's earlier copies elsewhere.
-  const DeployOutcome removed = uninstall_from_terminals({a, b, c_terminal}, LISTS);
+  const DeployOutcome removed = uninstall({a, b, c_terminal});
   EXPECT_EQ(outcome_text(removed), "served 3\n");
   for (const TerminalInfo& terminal : {a, b, c_terminal}) model_removal(model, dir.path(), terminal);
   EXPECT_EQ(snapshot(dir.path()), model);
@@ -642,7 +646,7 @@ TEST_P(LockedFolderTest, FailsThatTerminalWithPermissionDenied) {
   const Tree b_before = snapshot_with_times(path_from_utf8(b.path));
 
   const std::optional<std::string> report = test::run_without_overrides([&] {
-    return outcome_text(c.install ? install({a, b, c_terminal}) : uninstall_from_terminals({a, b, c_terminal}, LISTS));
+    return outcome_text(c.install ? install({a, b, c_terminal}) : uninstall({a, b, c_terminal}));
   });
   fs::permissions(locked, fs::perms(0755));
   ASSERT_TRUE(report.has_value()) << "the child without override rights did not finish";
@@ -705,7 +709,7 @@ TEST_F(FaultTest, ReadOnlyKitFileInstallsAgainAndUninstalls) {
     EXPECT_TRUE(is_read_only(target(b, Category::Indicators)));
   }
 
-  EXPECT_EQ(outcome_text(uninstall_from_terminals({a, b}, LISTS)), "served 2\n");
+  EXPECT_EQ(outcome_text(uninstall({a, b})), "served 2\n");
   model_removal(model, dir.path(), a);
   model_removal(model, dir.path(), b);
   EXPECT_EQ(snapshot(dir.path()), model);

@@ -42,21 +42,17 @@ class InstallStatusTest : public test::TempDirTest {
  public:  // the alterations of the state table reach the folders through these
   fs::path program() const { return dir / "program"; }
   fs::path terminal(const std::string& name = "T") const { return dir / "terminals" / name; }
-  TerminalInfo info(const std::string& name = "T") const { return {path_to_utf8(terminal(name)), name}; }
   fs::path experts(const std::string& name = "T") const { return category_folder(terminal(name), Category::Experts); }
 
  protected:
 
   void install(const std::string& name = "T", const FileLists& lists = KIT_LISTS) {
     fs::create_directories(terminal(name));
-    const DeployOutcome outcome = install_to_terminals(program(), {info(name)}, lists);
-    ASSERT_TRUE(outcome.failures.empty()) << outcome.failures.front().error;
+    ASSERT_NO_THROW(install_kit(prepare_kit(program(), lists), terminal(name)));
   }
 
-  InstallStatus status_of(const std::string& name = "T", const FileLists& lists = KIT_LISTS) const {
-    const std::vector<InstallStatus> statuses = installation_statuses(program(), {info(name)}, lists);
-    EXPECT_EQ(statuses.size(), 1u);
-    return statuses.empty() ? InstallStatus{} : statuses.front();
+  InstallStatus status_in(const std::string& name = "T", const FileLists& lists = KIT_LISTS) const {
+    return kit_status(prepare_kit(program(), lists), terminal(name));
   }
 };
 
@@ -89,7 +85,7 @@ TEST_F(InstallStatusTest, StatesFollowWhatLiesAtEachCopyTarget) {
          fs::remove(t.experts() / "Alpha.ex5");
          fs::create_directory(t.experts() / "Alpha.ex5");
        },
-       {InstallState::UpdateAvailable, 4, 4}},
+       {InstallState::PartlyInstalled, 3, 4, {experts() / "Alpha.ex5"}}},
       {"two copies removed", true,
        [](const InstallStatusTest& t) {
          fs::remove(t.experts() / "Alpha.ex5");
@@ -115,30 +111,44 @@ TEST_F(InstallStatusTest, StatesFollowWhatLiesAtEachCopyTarget) {
     fs::create_directories(terminal());
     if (c.install_first) install();
     c.alter(*this);
-    EXPECT_EQ(status_of(), c.expected);
+    EXPECT_EQ(status_in(), c.expected);
   }
+}
+
+TEST_F(InstallStatusTest, AFolderAtATargetIsNoInstalledFileAndIsNamed) {
+  // Nothing of the kit but a folder under one kit file's name: nothing is installed.
+  fs::create_directories(experts() / "Beta.ex5");
+  InstallStatus status = status_in();
+  EXPECT_EQ(status, (InstallStatus{InstallState::NotInstalled, 0, 4, {experts() / "Beta.ex5"}}));
+  EXPECT_EQ(status_details(status), "A folder stands where a kit file belongs: " + path_to_utf8(experts() / "Beta.ex5"));
+
+  fs::remove(experts() / "Beta.ex5");
+  install();
+  status = status_in();
+  EXPECT_TRUE(status.folders_at_targets.empty());
+  EXPECT_EQ(status_details(status), "");
 }
 
 TEST_F(InstallStatusTest, KitFileChangedAfterTheInstallIsAnUpdateUntilInstalledAgain) {
   install();
-  ASSERT_EQ(status_of().state, InstallState::Installed);
+  ASSERT_EQ(status_in().state, InstallState::Installed);
 
   // Same size, new content and a newer time: a new build of the expert.
   const fs::path kit = program() / "Gamma.ex5";
   const auto installed_time = fs::last_write_time(kit);
   test::write_bytes(kit, "KIT Gamma.ex5");
   fs::last_write_time(kit, installed_time + std::chrono::hours(1));
-  EXPECT_EQ(status_of(), (InstallStatus{InstallState::UpdateAvailable, 4, 4}));
+  EXPECT_EQ(status_in(), (InstallStatus{InstallState::UpdateAvailable, 4, 4}));
 
   install();
-  EXPECT_EQ(status_of(), (InstallStatus{InstallState::Installed, 4, 4}));
+  EXPECT_EQ(status_in(), (InstallStatus{InstallState::Installed, 4, 4}));
 }
 
 TEST_F(InstallStatusTest, TimesDifferingBelowASecondCount) {
   install();
   const fs::path copy = experts() / "Alpha.ex5";
   fs::last_write_time(copy, fs::last_write_time(copy) + std::chrono::microseconds(1));
-  EXPECT_EQ(status_of().state, InstallState::UpdateAvailable);
+  EXPECT_EQ(status_in().state, InstallState::UpdateAvailable);
 }
 
 TEST_F(InstallStatusTest, RefusedAndMissingEntriesNeverMatch) {
@@ -146,18 +156,18 @@ TEST_F(InstallStatusTest, RefusedAndMissingEntriesNeverMatch) {
   // A refused entry counts as a file that is never there.
   FileLists with_refused = KIT_LISTS;
   with_refused.scripts = {"../outside.ex5"};
-  EXPECT_EQ(status_of("T", with_refused), (InstallStatus{InstallState::PartlyInstalled, 4, 5}));
+  EXPECT_EQ(status_in("T", with_refused), (InstallStatus{InstallState::PartlyInstalled, 4, 5}));
 
   // A kit file gone from the program folder: its earlier copy is there but matches nothing.
   fs::remove(program() / "Beta.ex5");
-  EXPECT_EQ(status_of(), (InstallStatus{InstallState::UpdateAvailable, 4, 4}));
+  EXPECT_EQ(status_in(), (InstallStatus{InstallState::UpdateAvailable, 4, 4}));
   fs::remove(experts() / "Beta.ex5");
-  EXPECT_EQ(status_of(), (InstallStatus{InstallState::PartlyInstalled, 3, 4}));
+  EXPECT_EQ(status_in(), (InstallStatus{InstallState::PartlyInstalled, 3, 4}));
 
   // A kit entry that is a folder is never a match either.
   fs::create_directory(program() / "Beta.ex5");
   test::write_bytes(experts() / "Beta.ex5", "");
-  EXPECT_EQ(status_of().state, InstallState::UpdateAvailable);
+  EXPECT_EQ(status_in().state, InstallState::UpdateAvailable);
 }
 
 TEST_F(InstallStatusTest, EntriesSharingATargetAreOneFileJudgedByTheLastKit) {
@@ -170,26 +180,12 @@ TEST_F(InstallStatusTest, EntriesSharingATargetAreOneFileJudgedByTheLastKit) {
       .templates = {},
   };
   install("T", lists);
-  EXPECT_EQ(status_of("T", lists), (InstallStatus{InstallState::Installed, 3, 3}));
+  EXPECT_EQ(status_in("T", lists), (InstallStatus{InstallState::Installed, 3, 3}));
 }
 
 TEST_F(InstallStatusTest, EmptyListsShowNothing) {
   install();
-  EXPECT_EQ(status_of("T", FileLists{}), (InstallStatus{InstallState::NotInstalled, 0, 0}));
-}
-
-TEST_F(InstallStatusTest, OneStatusPerTerminalInTheGivenOrder) {
-  install("B");
-  install("C");
-  fs::remove(experts("C") / "Alpha.ex5");
-  fs::create_directories(terminal("A"));
-  const std::vector<InstallStatus> statuses =
-      installation_statuses(program(), {info("B"), info("A"), info("C"), info("B")}, KIT_LISTS);
-  const std::vector<InstallStatus> expected = {{InstallState::Installed, 4, 4},
-                                               {InstallState::NotInstalled, 0, 4},
-                                               {InstallState::PartlyInstalled, 3, 4},
-                                               {InstallState::Installed, 4, 4}};
-  EXPECT_EQ(statuses, expected);
+  EXPECT_EQ(status_in("T", FileLists{}), (InstallStatus{InstallState::NotInstalled, 0, 0}));
 }
 
 TEST_F(InstallStatusTest, LinksAreJudgedByWhatTheyPointTo) {
@@ -199,11 +195,11 @@ TEST_F(InstallStatusTest, LinksAreJudgedByWhatTheyPointTo) {
   const fs::path elsewhere = dir / "elsewhere.ex5";
   fs::rename(experts() / "Alpha.ex5", elsewhere);
   fs::create_symlink(elsewhere, experts() / "Alpha.ex5");
-  EXPECT_EQ(status_of(), (InstallStatus{InstallState::Installed, 4, 4}));
+  EXPECT_EQ(status_in(), (InstallStatus{InstallState::Installed, 4, 4}));
 
   // A dangling link is no file.
   fs::remove(elsewhere);
-  EXPECT_EQ(status_of(), (InstallStatus{InstallState::PartlyInstalled, 3, 4}));
+  EXPECT_EQ(status_in(), (InstallStatus{InstallState::PartlyInstalled, 3, 4}));
 }
 
 TEST_F(InstallStatusTest, ALinkLoopMakesTheTerminalUnknown) {
@@ -212,10 +208,9 @@ TEST_F(InstallStatusTest, ALinkLoopMakesTheTerminalUnknown) {
   install("Other");
   fs::remove(experts() / "Beta.ex5");
   fs::create_symlink("Beta.ex5", experts() / "Beta.ex5");  // points to itself
-  const std::vector<InstallStatus> statuses = installation_statuses(program(), {info(), info("Other")}, KIT_LISTS);
-  ASSERT_EQ(statuses.size(), 2u);
-  EXPECT_EQ(statuses[0], (InstallStatus{InstallState::Unknown, 0, 0}));
-  EXPECT_EQ(statuses[1].state, InstallState::Installed);  // the next terminal is examined as usual
+  const Kit kit = prepare_kit(program(), KIT_LISTS);
+  EXPECT_EQ(kit_status(kit, terminal()), (InstallStatus{InstallState::Unknown, 0, 0}));
+  EXPECT_EQ(kit_status(kit, terminal("Other")).state, InstallState::Installed);  // the same kit serves the next
 }
 
 TEST_F(InstallStatusTest, ATerminalThatCannotBeSearchedIsUnknown) {
@@ -225,12 +220,11 @@ TEST_F(InstallStatusTest, ATerminalThatCannotBeSearchedIsUnknown) {
   install("Open");
   // Root ignores file modes; the check runs in a child that has dropped that right.
   fs::permissions(terminal() / "MQL5", fs::perms::none);
-  const fs::path program_dir = program();
-  const std::vector<TerminalInfo> terminals = {info(), info("Open")};
+  const Kit kit = prepare_kit(program(), KIT_LISTS);
+  const std::vector<fs::path> terminals = {terminal(), terminal("Open")};
   const auto texts = test::run_without_overrides([&] {
     std::string text;
-    for (const InstallStatus& status : installation_statuses(program_dir, terminals, KIT_LISTS))
-      text += status_text(status) + ";";
+    for (const fs::path& terminal_dir : terminals) text += status_text(kit_status(kit, terminal_dir)) + ";";
     return text;
   });
   fs::permissions(terminal() / "MQL5", fs::perms::owner_all);

@@ -97,7 +97,8 @@ Try 'VormalinManager --help'." -- --list --bogus
 expect 2 "" "Unknown terminal 'CCCC': --list shows the terminals found." -- --uninstall --terminal AAAA --terminal CCCC
 write_config '["Core.ex5", "Gone.ex5"]' '["chart.tpl"]'
 expect 2 "" "Files not found:
-Gone.ex5" -- --install --all
+Gone.ex5
+Looked in: $work/program" -- --install --all
 write_config '["Core.ex5", "../up.ex5"]' '["chart.tpl"]'
 expect 2 "" "These entries are not file names inside the program folder:
 ../up.ex5" -- --uninstall --all

@@ -50,8 +50,10 @@ TEST_F(DeployCommandsTest, MissingKitFilesComeFirstAndNameEveryAbsentEntry) {
 
   click("btn_install");
 
-  EXPECT_EQ(dialogs.shown, (std::vector<ShownBox>{
-                               {"error", "Missing Files", "Files not found:\nA.ex5, B.ex5, A.ex5, C.tpl"}}));
+  // The folder it looked in comes last: the program may lie away from the kit.
+  EXPECT_EQ(dialogs.shown, (std::vector<ShownBox>{{"error", "Missing Files",
+                                                   "Files not found:\nA.ex5, B.ex5, A.ex5, C.tpl\nLooked in: " +
+                                                       QString::fromStdString(path_to_utf8(program_dir()))}}));
 }
 
 TEST_F(DeployCommandsTest, NothingTickedWarnsForBothCommands) {
@@ -301,6 +303,20 @@ TEST_F(DeployCommandsTest, StatusCountsTheFilesOfATerminalThatHasOnlyPartOfThem)
   open_window();
   EXPECT_EQ(row_status(row_of(terminal)), "Partly installed (1 of 2)");
   EXPECT_EQ(row_data(row_of(terminal), Qt::AccessibleDescriptionRole).toString(), "Partly installed (1 of 2)");
+}
+
+TEST_F(DeployCommandsTest, AFolderWhereAKitFileBelongsIsNoInstalledFileAndTheTooltipSaysSo) {
+  use_small_kit();
+  const fs::path terminal = add_terminal("T1", "C:\\Brokers\\One");
+  fs::create_directories(expert_in(terminal));  // a folder named EA.ex5, nothing else of the kit
+
+  open_window();
+
+  const int row = row_of(terminal);
+  EXPECT_EQ(row_status(row), "");
+  EXPECT_EQ(row_data(row, Qt::ToolTipRole).toString(),
+            QString::fromStdString("One\n" + path_to_utf8(terminal) +
+                                   "\nA folder stands where a kit file belongs: " + path_to_utf8(expert_in(terminal))));
 }
 
 }  // namespace

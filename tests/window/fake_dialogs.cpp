@@ -27,8 +27,8 @@ bool FakeDialogs::ask_yes_no(QWidget*, const QString& title, const QString& text
   return yes;
 }
 
-}  // namespace installer::test
-
-void PrintTo(const installer::test::ShownBox& box, std::ostream* out) {
+void PrintTo(const ShownBox& box, std::ostream* out) {
   *out << box.kind.toStdString() << " \"" << box.title.toStdString() << "\": \"" << box.text.toStdString() << "\"";
 }
+
+}  // namespace installer::test

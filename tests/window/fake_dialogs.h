@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <deque>
+#include <ostream>
 #include <vector>
 
 #include "app/dialogs.h"
@@ -31,7 +32,7 @@ class FakeDialogs final : public Dialogs {
   std::deque<bool> answers;
 };
 
-}  // namespace installer::test
+// Readable failure messages for ShownBox comparisons (found by argument-dependent lookup).
+void PrintTo(const ShownBox& box, std::ostream* out);
 
-// Readable failure messages for ShownBox comparisons.
-void PrintTo(const installer::test::ShownBox& box, std::ostream* out);
+}  // namespace installer::test

@@ -22,12 +22,6 @@ namespace fs = std::filesystem;
 
 // Characters in UTF-8, spelt as bytes so the source's encoding does not matter.
 #define NBSP "\xC2\xA0"                   // U+00A0
-#define OGHAM_SPACE "\xE1\x9A\x80"        // U+1680
-#define EN_QUAD "\xE2\x80\x80"            // U+2000
-#define EM_SPACE "\xE2\x80\x83"           // U+2003
-#define ZWSP "\xE2\x80\x8B"               // U+200B, not white space
-#define NARROW_NBSP "\xE2\x80\xAF"        // U+202F
-#define MATH_SPACE "\xE2\x81\x9F"         // U+205F
 #define IDEOGRAPHIC_SPACE "\xE3\x80\x80"  // U+3000
 #define BOM "\xEF\xBB\xBF"                // U+FEFF
 #define KANJI_NAME "\xE5\x90\x8D\xE5\x89\x8D v2"  // U+540D U+524D " v2"
@@ -165,25 +159,20 @@ TEST_F(SettingsTabTest, SaveTrimsEachLineAndDropsBlankOnes) {
     std::string text;  // pasted into the box
     std::vector<std::string> names;
   };
+  // How the box's text becomes lines; which characters trimming takes is the core's own test.
   const std::vector<Case> cases{
       {"empty box", "", {}},
       {"blank lines", "\n\nA.ex5\n\n\nB.ex5\n\n", {"A.ex5", "B.ex5"}},
-      {"tabs and spaces around names", "\t A.ex5 \t\n   B.ex5", {"A.ex5", "B.ex5"}},
-      {"empty last line", "A.ex5\n", {"A.ex5"}},
+      {"white space around names", "\t A.ex5 \t\n" IDEOGRAPHIC_SPACE "B.ex5" NBSP, {"A.ex5", "B.ex5"}},
       {"CR LF line ends", "A.ex5\r\nB.ex5\r\n", {"A.ex5", "B.ex5"}},
-      {"inner spaces kept", "  My Expert  v2.ex5 ", {"My Expert  v2.ex5"}},
       {"duplicates kept, order kept", "B.ex5\nA.ex5\nB.ex5", {"B.ex5", "A.ex5", "B.ex5"}},
-      {"ideographic and no-break space at the ends", IDEOGRAPHIC_SPACE "A.ex5" NBSP "\n" NBSP IDEOGRAPHIC_SPACE,
-       {"A.ex5"}},
-      {"no-break space inside kept", "Pro" NBSP "Edition.ex5", {"Pro" NBSP "Edition.ex5"}},
-      {"zero width space is no white space", ZWSP "A.ex5" ZWSP, {ZWSP "A.ex5" ZWSP}},
-      {"other white space at the ends", EM_SPACE MATH_SPACE "A.ex5" NARROW_NBSP OGHAM_SPACE "\v\f", {"A.ex5"}},
-      {"only white space", " \t\n" EN_QUAD "\n" IDEOGRAPHIC_SPACE " ", {}},
       {"non-ASCII names", KANJI_NAME ".ex5", {KANJI_NAME ".ex5"}},
   };
+  for (const Category category : ALL_CATEGORIES) add_kit_files(list_of(DEFAULT_CONFIG, category));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     dialogs.shown.clear();
+    add_kit_files(c.names);
     paste_text(box("txt_scripts"), QString::fromUtf8(c.text));
 
     click("btn_save");
@@ -201,6 +190,7 @@ TEST_F(SettingsTabTest, SaveWritesTheCleanedListsAndLeavesTheBoxesAsTyped) {
   type_lines(box("txt_indicators"), {"", " ", ""});
   type_lines(box("txt_scripts"), {"My Script.ex5", "My Script.ex5"});
   paste_text(box("txt_templates"), "\tT.tpl\t");
+  add_kit_files({"A.ex5", "B.ex5", "My Script.ex5", "T.tpl"});
   std::array<QString, 4> typed;
   for (std::size_t i = 0; i < 4; ++i) typed[i] = boxes()[i]->toPlainText();
   EXPECT_EQ(typed[0], "  A.ex5\n\nB.ex5  \n");
@@ -216,6 +206,45 @@ TEST_F(SettingsTabTest, SaveWritesTheCleanedListsAndLeavesTheBoxesAsTyped) {
             "    \"templates\": [\r\n        \"T.tpl\"\r\n    ]\r\n"
             "}");
   for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(boxes()[i]->toPlainText(), typed[i]) << i;
+}
+
+// Saved as asked, and told at once what INSTALL FILES will refuse, with the folder the kit
+// files were looked for in.
+TEST_F(SettingsTabTest, SaveSaysWhatTheNextInstallWillRefuse) {
+  for (const Category category : ALL_CATEGORIES) add_kit_files(list_of(DEFAULT_CONFIG, category));
+  open_window();
+  show_settings();
+  type_lines(box("txt_experts"), {"..\\..\\escape.ex5", "Nothing.ex5", "Vormalin_Core.ex5"});
+
+  click("btn_save");
+
+  EXPECT_EQ(saved_lists().experts,
+            (std::vector<std::string>{"..\\..\\escape.ex5", "Nothing.ex5", "Vormalin_Core.ex5"}));
+  const QString folder = QString::fromStdString(path_to_utf8(program_dir()));
+  EXPECT_EQ(dialogs.shown, (std::vector<ShownBox>{{"information", "Saved",
+                                                   "Settings saved successfully!\n\n"
+                                                   "These entries are not file names inside the program folder:\n"
+                                                   "..\\..\\escape.ex5\nINSTALL FILES will refuse them.\n\n"
+                                                   "Files not found:\nNothing.ex5\nLooked in: " + folder +
+                                                       "\nINSTALL FILES needs them in that folder."}}));
+}
+
+// A damaged file is used as the defaults without a box, as ever; the log says why.
+TEST_F(SettingsTabTest, ADamagedConfigurationIsLoggedAndReplacedOnlyBySave) {
+  write_bytes(config_file(), "{\"experts\": [\"Mine.ex5\"");
+  log_file = dir / "logs" / "VormalinManager.log";
+  open_window();
+
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(lines_of(box("txt_experts")), lines(DEFAULT_CONFIG.experts));
+  const std::string logged = read_bytes(log_file);
+  EXPECT_NE(logged.find(" installer_config.json was not used, the built-in lists are in use until the next save: "
+                        "it is not JSON ("),
+            std::string::npos)
+      << logged;
+  EXPECT_NE(logged.find(path_to_utf8(config_file())), std::string::npos) << logged;
+  EXPECT_EQ(diagnostics.str(), "");  // no diagnostic line: nothing on standard output
+  EXPECT_EQ(read_bytes(config_file()), "{\"experts\": [\"Mine.ex5\"");
 }
 
 TEST_F(SettingsTabTest, ShiftEnterBetweenTwoNamesSavesTwoNames) {
@@ -241,6 +270,7 @@ TEST_F(SettingsTabTest, ANameWithALeadingByteOrderMarkSurvivesASaveByteForByte) 
   lists.experts = {BOM "Marked.ex5", "Plain.ex5"};
   lists.templates = {BOM "marked.tpl"};
   write_config(lists);
+  add_kit_files({BOM "Marked.ex5", "Plain.ex5", "Own_Indicator.ex5", "Second.ex5", BOM "marked.tpl"});
   const std::string bytes = read_bytes(config_file());
   open_window();
   EXPECT_EQ(box("txt_experts").toPlainText(), QString(QChar(0xFEFF)) + "Marked.ex5\nPlain.ex5");
@@ -287,6 +317,8 @@ TEST_P(SettingsTabLoadedFile, ShowAsLinesAndSaveAsNames) {
   open_window();
 
   EXPECT_EQ(lines_of(box("txt_experts")), GetParam().experts_lines);
+  add_kit_files(GetParam().saved_experts);
+  add_kit_files({"I.ex5", "t.tpl"});
 
   click("btn_save");
   const FileLists expected{.experts = GetParam().saved_experts,

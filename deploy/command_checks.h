@@ -1,0 +1,28 @@
+#pragma once
+// The checks before INSTALL FILES and UNINSTALL FILES, and their texts: the window shows them
+// in its boxes, the command line prints them. Also what a saved list will meet at the next
+// install, for the box of SAVE SETTINGS.
+
+#include <optional>
+#include <string>
+
+#include "deploy/deploy.h"
+#include "deploy/kit.h"
+
+namespace installer {
+
+struct Refusal {
+  std::string title;  // the window's box title: "Invalid File Names" or "Missing Files"
+  std::string text;
+};
+
+// The first check the kit fails before `command`, in this order: entries that are not file
+// names inside the program folder (both commands), then absent kit files (install only).
+// Nothing when the command may go on.
+std::optional<Refusal> refusal_before(DeployCommand command, const Kit& kit);
+
+// What INSTALL FILES will refuse in this kit, one paragraph per kind, for the user who just
+// saved the lists; empty when an install would pass both checks.
+std::string install_warnings(const Kit& kit);
+
+}  // namespace installer

@@ -1,0 +1,50 @@
+#include <windows.h>
+
+#include "deploy/file_stamp.h"
+
+namespace fs = std::filesystem;
+
+namespace installer {
+
+namespace {
+
+// Absence, as ENOENT and ENOTDIR on POSIX: a file in the way of a folder gives
+// ERROR_PATH_NOT_FOUND or ERROR_DIRECTORY, and a name Windows cannot hold is never there.
+bool is_absent_error(DWORD code) {
+  return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND || code == ERROR_DIRECTORY ||
+         code == ERROR_INVALID_NAME;
+}
+
+FileStamp stamp_of(DWORD size_high, DWORD size_low, const FILETIME& written) {
+  const std::uint64_t time = (std::uint64_t{written.dwHighDateTime} << 32) | written.dwLowDateTime;
+  return {(std::uint64_t{size_high} << 32) | size_low, static_cast<std::int64_t>(time), 0};
+}
+
+Examined examined_file(DWORD attributes, FileStamp stamp) {
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return {Examined::folder, {}};
+  return {Examined::regular_file, stamp};
+}
+
+// A link's own attributes describe the link; what it points to is read through a handle.
+Examined examine_link_target(const fs::path& path) {
+  HANDLE handle = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return {is_absent_error(GetLastError()) ? Examined::absent : Examined::failed, {}};
+  BY_HANDLE_FILE_INFORMATION info{};
+  const BOOL read = GetFileInformationByHandle(handle, &info);
+  CloseHandle(handle);
+  if (!read) return {Examined::failed, {}};
+  return examined_file(info.dwFileAttributes, stamp_of(info.nFileSizeHigh, info.nFileSizeLow, info.ftLastWriteTime));
+}
+
+}  // namespace
+
+Examined examine(const fs::path& path) {
+  WIN32_FILE_ATTRIBUTE_DATA info{};
+  if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &info))
+    return {is_absent_error(GetLastError()) ? Examined::absent : Examined::failed, {}};
+  if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) return examine_link_target(path);
+  return examined_file(info.dwFileAttributes, stamp_of(info.nFileSizeHigh, info.nFileSizeLow, info.ftLastWriteTime));
+}
+
+}  // namespace installer
