@@ -133,43 +133,37 @@ void ModernInstallerApp::report_outcome(const QString& summary, const DeployOutc
   dialogs_.warning(this, QStringLiteral("Completed with Errors"), text);
 }
 
-void ModernInstallerApp::start_install() {
+void ModernInstallerApp::start_install() { run_deploy_command(DeployCommand::Install); }
+
+void ModernInstallerApp::start_delete() { run_deploy_command(DeployCommand::Uninstall); }
+
+void ModernInstallerApp::run_deploy_command(DeployCommand command) {
+  const bool install = command == DeployCommand::Install;
   // The saved lists, never the unsaved text of the boxes; the kit as the folder holds it now.
   const Kit& kit = prepare_current_kit();
-  if (!passes_checks(DeployCommand::Install, kit)) return;
+  if (!passes_checks(command, kit)) return;
   const std::vector<TerminalInfo> selected = tab_install_->get_selected_terminals();
   if (selected.empty()) {
     dialogs_.warning(this, QStringLiteral("Warning"), QStringLiteral("Please select at least one broker."));
     return;
   }
-  DeployOutcome outcome;
-  {
-    BusyCursor busy;
-    outcome = deploy_to_terminals(DeployCommand::Install, kit, selected);
-  }
-  for (const TerminalFailure& failure : outcome.failures)
-    write_diagnostic(context_, "Error at " + failure.name + ": " + failure.error);
-  tab_install_->refresh_statuses(selected);
-  report_outcome(QStringLiteral("Installed successfully to %1 terminals.").arg(outcome.served), outcome);
-}
-
-void ModernInstallerApp::start_delete() {
-  const Kit& kit = prepare_current_kit();
-  if (!passes_checks(DeployCommand::Uninstall, kit)) return;
-  const std::vector<TerminalInfo> selected = tab_install_->get_selected_terminals();
-  if (selected.empty()) {
-    dialogs_.warning(this, QStringLiteral("Warning"), QStringLiteral("Please select at least one broker."));
-    return;
-  }
-  if (!dialogs_.ask_yes_no(this, QStringLiteral("Confirm"), QStringLiteral("Delete files from selected terminals?")))
+  if (!install &&
+      !dialogs_.ask_yes_no(this, QStringLiteral("Confirm"), QStringLiteral("Delete files from selected terminals?")))
     return;
   DeployOutcome outcome;
   {
     BusyCursor busy;
-    outcome = deploy_to_terminals(DeployCommand::Uninstall, kit, selected);
+    outcome = deploy_to_terminals(command, kit, selected);
+  }
+  if (install) {  // only the install writes a diagnostic line per failed terminal
+    for (const TerminalFailure& failure : outcome.failures)
+      write_diagnostic(context_, "Error at " + failure.name + ": " + failure.error);
   }
   tab_install_->refresh_statuses(selected);
-  report_outcome(QStringLiteral("Deleted files from %1 terminals.").arg(outcome.served), outcome);
+  report_outcome((install ? QStringLiteral("Installed successfully to %1 terminals.")
+                          : QStringLiteral("Deleted files from %1 terminals."))
+                     .arg(outcome.served),
+                 outcome);
 }
 
 void ModernInstallerApp::save_settings_ui() {

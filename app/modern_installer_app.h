@@ -38,6 +38,8 @@ class ModernInstallerApp final : public QMainWindow {
   void setup_settings_tab();
   void start_install();
   void start_delete();
+  // The checks, the ticked terminals, the question before an uninstall, the work and its box.
+  void run_deploy_command(DeployCommand command);
   void save_settings_ui();
   void reset_to_default();
 
