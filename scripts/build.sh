@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Configures and builds one lane. Usage: scripts/build.sh native|windows|windows-gui|sanitize
+# INSTALLER_JOBS=N sets the number of parallel compile jobs (default: the number of cores).
 # windows-gui: VormalinManager.exe (static, with a static Qt built once by
 # scripts/build-qt-windows.sh) and the bare-window baseline, in build/win-gui.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 lane="${1:-native}"
+jobs="${INSTALLER_JOBS:-$(nproc)}"
+[[ "$jobs" =~ ^[1-9][0-9]*$ ]] || { echo "INSTALLER_JOBS must be a whole number of 1 or more, not '$jobs'" >&2; exit 2; }
 case "$lane" in
   native)   args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
   windows)  args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
@@ -22,9 +25,9 @@ case "$lane" in
     # The window tests for Windows (offscreen platform, run under Wine) only on request:
     # INSTALLER_WINDOW_TESTS=1. They add minutes to every test run.
     [[ "${INSTALLER_WINDOW_TESTS:-0}" == 1 ]] && targets+=(window_tests)
-    cmake --build "$root/build/win-gui" --parallel "$(nproc)" --target "${targets[@]}"
+    cmake --build "$root/build/win-gui" --parallel "$jobs" --target "${targets[@]}"
     exit 0 ;;
   *) echo "usage: $0 native|windows|windows-gui|sanitize" >&2; exit 2 ;;
 esac
 cmake -S "$root" -B "$root/build/$lane" -G Ninja -Wno-dev "${args[@]}" >/dev/null
-cmake --build "$root/build/$lane" --parallel "$(nproc)"
+cmake --build "$root/build/$lane" --parallel "$jobs"
