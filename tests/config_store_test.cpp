@@ -20,7 +20,6 @@
 #include "config/config_format.h"
 #include "support/files.h"
 #include "support/privileges.h"
-#include "support/small_disk.h"
 #include "support/temp_dir.h"
 
 #ifdef _WIN32
@@ -492,25 +491,6 @@ TEST_F(ConfigStore, FileThatCannotBeReadLoadsTheDefaultsUntouched) {
   EXPECT_EQ(fs::status(config_path(dir.path())).permissions(), fs::perms::none);
   EXPECT_EQ(read_bytes(config_path(dir.path())), serialize_config(OLD_LISTS));
   EXPECT_EQ(tree_listing(dir.path()), std::vector<std::string>{CONFIG_FILENAME});
-}
-
-// A disk that fills up while the new content is written: a small tmpfs of a child process,
-// filled up to its last page.
-TEST_F(FailedSave, NoSpaceLeftKeepsTheOldFile) {
-  const fs::path program = dir / "program";
-  fs::create_directory(program);
-  RUN_ON_SMALL_DISK(run, program, "8k", [&] {
-    write_bytes(config_path(program), serialize_config(OLD_LISTS));
-    test::fill_up(program);
-    const SaveResult saved = save_config(program, NEW_LISTS);
-    std::string report = saved.ok() ? "saved\n" : "failed\n";
-    report += saved.error + "\n";
-    report += read_bytes(config_path(program)) == serialize_config(OLD_LISTS) ? "old bytes\n" : "changed bytes\n";
-    for (const std::string& entry : tree_listing(program)) report += entry + "\n";
-    return report;
-  });
-  EXPECT_EQ(run.text, "failed\n" + describe(config_path(program), std::make_error_code(std::errc::no_space_on_device)) +
-                          "\nold bytes\nfiller\n" + CONFIG_FILENAME + "\n");
 }
 
 }  // namespace

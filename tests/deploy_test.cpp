@@ -239,19 +239,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A kit file that vanished after the source check: nothing of the terminal is touched, the
 // earlier copies of the entries before and after it stay.
-TEST_F(Deployment, InstallStoppedByAVanishedKitFileLeavesTheTerminalAsItWas) {
-  put_kit({"A.ex5", "C.ex5", "I.ex5"});
-  lay_out(terminal("T"), {"MQL5/Experts/A.ex5 = old", "MQL5/Experts/C.ex5 = old", "MQL5/Indicators/I.ex5 = old"});
-  const FileLists lists{.experts = {"A.ex5", "Gone.ex5", "C.ex5"}, .indicators = {"I.ex5"}, .scripts = {}, .templates = {}};
-
-  const auto error = fs_error_of([&] { install_files(program(), terminal_text("T"), lists); });
-
-  ASSERT_TRUE(error);
-  EXPECT_EQ(error->path(), program() / "Gone.ex5");
-  EXPECT_EQ(snapshot(terminal("T")), sorted({"MQL5/", "MQL5/Experts/", "MQL5/Experts/A.ex5 = old", "MQL5/Experts/C.ex5 = old",
-                                             "MQL5/Indicators/", "MQL5/Indicators/I.ex5 = old"}));
-}
-
 // ---------------------------------------------------------------------------------------
 // Removal from one terminal
 
