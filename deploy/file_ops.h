@@ -4,8 +4,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "base/presence.h"  // entry_exists
-
 namespace installer {
 
 // Deletes the file or link at `path` (a link is removed as a link). Never deletes a folder:

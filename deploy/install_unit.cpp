@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "base/fs_error.h"
+#include "base/presence.h"
 #include "deploy/file_ops.h"
 
 namespace fs = std::filesystem;
