@@ -13,6 +13,9 @@ namespace installer {
 // with a long name shortened to stay within one name's length limit.
 std::filesystem::path fresh_temporary_name(const std::filesystem::path& target);
 
+// The running process's id, as the temporary names carry it.
+unsigned long current_process_id();
+
 // How often a new name is tried when an earlier run left a file of the same name behind.
 inline constexpr int TEMPORARY_NAME_ATTEMPTS = 16;
 

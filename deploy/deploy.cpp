@@ -9,6 +9,7 @@
 #include "deploy/entries.h"
 #include "deploy/file_ops.h"
 #include "deploy/install_unit.h"
+#include "deploy/recovery.h"
 
 namespace fs = std::filesystem;
 
@@ -87,6 +88,7 @@ std::vector<std::string> check_files(const fs::path& program_dir, const FileList
 void remove_files(const std::string& terminal_path, const FileLists& lists) {
   refuse_invalid_entries(lists);
   const fs::path terminal_dir = path_from_utf8(terminal_path);
+  const TerminalSession session(terminal_dir);  // this copy of the program alone, an interrupted install finished
   for (const Category category : ALL_CATEGORIES) {
     const fs::path folder = category_folder(terminal_dir, category);
     for_each_entry(lists, category, [&](const std::string& entry) {
@@ -99,8 +101,9 @@ void remove_files(const std::string& terminal_path, const FileLists& lists) {
 void install_files(const fs::path& program_dir, const std::string& terminal_path, const FileLists& lists) {
   refuse_invalid_entries(lists);
   const fs::path terminal_dir = path_from_utf8(terminal_path);
+  const TerminalSession session(terminal_dir);  // this copy of the program alone, an interrupted install finished
   const FileLists to_copy = without_kit_files_in_place(program_dir, terminal_dir, lists);
-  InstallUnit unit;  // undoes everything below if anything fails
+  InstallUnit unit(terminal_dir);  // undoes everything below if anything fails
   for (const Category category : ALL_CATEGORIES) {
     const fs::path folder = category_folder(terminal_dir, category);
     unit.ensure_folder(folder);

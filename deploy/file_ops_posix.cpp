@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 #if defined(__linux__)
@@ -124,11 +125,13 @@ void copy_content(int from, int to, off_t, const fs::path& target) { copy_with_b
 }  // namespace
 
 void delete_file(const fs::path& path) {
+  before_terminal_change();
   // unlink() removes a link itself and refuses a folder (EISDIR on Linux).
   if (::unlink(path.c_str()) != 0) throw FsError(path, last_system_error());
 }
 
 void delete_file_if_present(const fs::path& path) {
+  before_terminal_change();
   if (::unlink(path.c_str()) == 0 || is_absent_error(errno)) return;
   throw FsError(path, last_system_error());
 }
@@ -143,28 +146,52 @@ fs::path stage_copy(const fs::path& source, const fs::path& target) {
   return temporary.keep();
 }
 
-std::optional<fs::path> set_aside(const fs::path& target) {
+std::optional<fs::path> set_aside(const fs::path& target, const fs::path& reserved) {
   struct stat status {};
   if (::lstat(target.c_str(), &status) != 0) {
     if (is_absent_error(errno)) return std::nullopt;
     throw FsError(target, last_system_error());
   }
   if (S_ISDIR(status.st_mode)) throw FsError(target, error_of(std::errc::is_a_directory));
-  // rename() would replace whatever had the new name; a placeholder made exclusively
-  // reserves it.
-  const fs::path aside = create_placeholder(target);
-  if (::rename(target.c_str(), aside.c_str()) != 0) {
-    const std::error_code error = last_system_error();
-    ::unlink(aside.c_str());
-    throw FsError(target, error);
-  }
-  return aside;
+  before_terminal_change();
+  if (::rename(target.c_str(), reserved.c_str()) != 0) throw FsError(target, last_system_error());
+  return reserved;
 }
 
 void move_into_place(const fs::path& from, const fs::path& target) {
+  before_terminal_change();
   if (::rename(from.c_str(), target.c_str()) != 0) throw FsError(target, last_system_error());
 }
 
-void discard_file(const fs::path& path) noexcept { ::unlink(path.c_str()); }
+void discard_file(const fs::path& path) noexcept {
+  before_terminal_change();
+  ::unlink(path.c_str());
+}
+
+namespace {
+
+void sync_one(const fs::path& path, int flags) {
+  const Descriptor fd(::open(path.c_str(), flags | O_CLOEXEC));
+  if (fd.get() < 0 || ::fsync(fd.get()) != 0) throw FsError(path, last_system_error());
+}
+
+}  // namespace
+
+void sync_to_disk(const std::vector<fs::path>& files) {
+  std::vector<fs::path> folders;
+  for (const fs::path& file : files) {
+    sync_one(file, O_RDONLY | O_NOFOLLOW);
+    if (std::find(folders.begin(), folders.end(), file.parent_path()) == folders.end())
+      folders.push_back(file.parent_path());
+  }
+  // The new names in their folders; without this a power cut may keep the data but lose the name.
+  for (const fs::path& folder : folders) sync_one(folder, O_RDONLY | O_DIRECTORY);
+}
+
+std::optional<std::uintmax_t> entry_size(const fs::path& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
+  return static_cast<std::uintmax_t>(status.st_size);
+}
 
 }  // namespace installer

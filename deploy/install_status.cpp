@@ -8,6 +8,7 @@
 
 #include "base/text.h"
 #include "deploy/entries.h"
+#include "deploy/recovery.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -139,6 +140,8 @@ std::vector<ListedFile> listed_files(const fs::path& program_dir, const FileList
 }
 
 InstallStatus status_of(const fs::path& terminal_dir, const std::vector<ListedFile>& files) {
+  if (RecoveryResult recovered = recover_terminal(terminal_dir); !recovered.ok())
+    return {InstallState::Interrupted, 0, 0, std::move(recovered.reason)};
   InstallStatus status;
   status.total = static_cast<int>(files.size());
   bool all_match = true;
@@ -155,7 +158,7 @@ InstallStatus status_of(const fs::path& terminal_dir, const std::vector<ListedFi
     }
     const Examined examined = examine(folder / file.name);
     switch (examined.kind) {
-      case Examined::failed: return {InstallState::Unknown, 0, 0};
+      case Examined::failed: return {InstallState::Unknown, 0, 0, {}};
       case Examined::absent: all_match = false; break;
       case Examined::other: ++status.present; all_match = false; break;
       case Examined::regular_file:
@@ -189,6 +192,7 @@ std::string status_text(const InstallStatus& status) {
     case InstallState::PartlyInstalled:
       return "Partly installed (" + std::to_string(status.present) + " of " + std::to_string(status.total) + ")";
     case InstallState::Unknown: return "Unknown";
+    case InstallState::Interrupted: return "Interrupted";
   }
   return std::string();
 }

@@ -11,7 +11,7 @@
 
 namespace installer {
 
-enum class InstallState { NotInstalled, Installed, UpdateAvailable, PartlyInstalled, Unknown };
+enum class InstallState { NotInstalled, Installed, UpdateAvailable, PartlyInstalled, Unknown, Interrupted };
 
 // `total` counts the files the lists name, `present` those found in the terminal.
 //
@@ -30,6 +30,7 @@ struct InstallStatus {
   InstallState state = InstallState::NotInstalled;
   int present = 0;
   int total = 0;
+  std::string reason{};  // Interrupted: why the unfinished install could not be finished
 
   friend bool operator==(const InstallStatus&, const InstallStatus&) = default;
 };
@@ -42,12 +43,17 @@ struct InstallStatus {
 // - Unknown: a target could not be examined for a reason other than absence (ENOENT or
 //   ENOTDIR, so a category folder that is a file means its files are missing), e.g.
 //   permission denied or a link loop; `present` and `total` are then 0.
+// - Interrupted: an install broken off earlier (a kill, a power cut) could not be finished
+//   or undone, or another running copy of the program is working on the terminal; `reason`
+//   says which and names the files concerned. Before its files are examined, each terminal
+//   gets what an earlier run left finished (recover_terminal, deploy/recovery.h).
 // Each kit file is examined once for all terminals, then one stat per file per terminal.
 // File-system failures never throw.
 std::vector<InstallStatus> installation_statuses(const std::filesystem::path& program_dir,
                                                  const std::vector<TerminalInfo>& terminals, const FileLists& lists);
 
-// "Installed", "Update available", "Partly installed (3 of 10)", "" (NotInstalled), "Unknown".
+// "Installed", "Update available", "Partly installed (3 of 10)", "" (NotInstalled), "Unknown",
+// "Interrupted".
 std::string status_text(const InstallStatus& status);
 
 }  // namespace installer
