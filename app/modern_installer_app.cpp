@@ -97,8 +97,9 @@ void ModernInstallerApp::setup_settings_tab() {
   connect(tab_settings_, &SettingsPage::reset_requested, this, &ModernInstallerApp::reset_to_default);
 }
 
-std::string ModernInstallerApp::status_of(const TerminalInfo& terminal) const {
-  return status_text(installation_statuses(context_.program_dir, {terminal}, config_data_).front());
+TerminalListModel::RowStatus ModernInstallerApp::status_of(const TerminalInfo& terminal) const {
+  const InstallStatus status = installation_statuses(context_.program_dir, {terminal}, config_data_).front();
+  return {status_text(status), status.reason};
 }
 
 bool ModernInstallerApp::entries_acceptable(const FileLists& lists) {

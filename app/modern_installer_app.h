@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/app_context.h"
+#include "app/terminal_list_model.h"
 #include "config/file_lists.h"
 #include "terminals/terminal_info.h"
 
@@ -43,7 +44,7 @@ class ModernInstallerApp final : public QMainWindow {
   void write_config_and_report(const QString& title, const QString& text);
   bool entries_acceptable(const FileLists& lists);
   void report_outcome(const QString& summary, const DeployOutcome& outcome);
-  std::string status_of(const TerminalInfo& terminal) const;
+  TerminalListModel::RowStatus status_of(const TerminalInfo& terminal) const;
 
   AppContext context_;
   Dialogs& dialogs_;

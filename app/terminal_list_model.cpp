@@ -27,9 +27,14 @@ QVariant TerminalListModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole: return to_qstring(terminal.name);
     case Qt::CheckStateRole: return checked_[row] ? Qt::Checked : Qt::Unchecked;
-    case Qt::ToolTipRole: return to_qstring(terminal.name) + QLatin1Char('\n') + to_qstring(terminal.path);
+    case Qt::ToolTipRole: {
+      QString tip = to_qstring(terminal.name) + QLatin1Char('\n') + to_qstring(terminal.path);
+      const ShownStatus& status = status_of(index.row());
+      if (!status.reason.isEmpty()) tip += QLatin1Char('\n') + status.reason;
+      return tip;
+    }
     case Qt::AccessibleDescriptionRole:
-    case StatusRole: return status_of(index.row());
+    case StatusRole: return status_of(index.row()).text;
     case PathRole: return to_qstring(terminal.path);
     default: return {};
   }
@@ -79,9 +84,12 @@ void TerminalListModel::refresh_statuses(const std::vector<TerminalInfo>& termin
   emit dataChanged(index(0), index(rowCount() - 1), {StatusRole, Qt::AccessibleDescriptionRole});
 }
 
-QString TerminalListModel::status_of(int row) const {
+const TerminalListModel::ShownStatus& TerminalListModel::status_of(int row) const {
   auto& cached = statuses_[static_cast<std::size_t>(row)];
-  if (!cached) cached = status_source_ ? to_qstring(status_source_(terminals_[static_cast<std::size_t>(row)])) : QString();
+  if (!cached) {
+    const RowStatus status = status_source_ ? status_source_(terminals_[static_cast<std::size_t>(row)]) : RowStatus();
+    cached = ShownStatus{to_qstring(status.text), to_qstring(status.reason)};
+  }
   return *cached;
 }
 

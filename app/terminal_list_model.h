@@ -21,8 +21,16 @@ class TerminalListModel final : public QAbstractListModel {
     StatusRole = Qt::UserRole + 1,  // the kit's status in the terminal ("Installed", ...), may be empty
     PathRole,                       // the terminal data folder
   };
-  // Works out the status text of one terminal; asked only for rows that are shown or read.
-  using StatusSource = std::function<std::string(const TerminalInfo&)>;
+  // The status of one terminal: its text ("Installed", ...) and, for "Interrupted", the reason,
+  // which the row's tooltip shows.
+  struct RowStatus {
+    RowStatus(std::string status_text = {}, std::string status_reason = {})  // NOLINT: a text alone is a status
+        : text(std::move(status_text)), reason(std::move(status_reason)) {}
+    std::string text;
+    std::string reason;
+  };
+  // Works out the status of one terminal; asked only for rows that are shown or read.
+  using StatusSource = std::function<RowStatus(const TerminalInfo&)>;
 
   TerminalListModel(std::vector<TerminalInfo> terminals, StatusSource status_source, QObject* parent = nullptr);
 
@@ -42,11 +50,15 @@ class TerminalListModel final : public QAbstractListModel {
   void refresh_statuses(const std::vector<TerminalInfo>& terminals = {});
 
  private:
-  QString status_of(int row) const;
+  struct ShownStatus {
+    QString text;
+    QString reason;
+  };
+  const ShownStatus& status_of(int row) const;
 
   std::vector<TerminalInfo> terminals_;
   std::vector<bool> checked_;
-  mutable std::vector<std::optional<QString>> statuses_;
+  mutable std::vector<std::optional<ShownStatus>> statuses_;
   StatusSource status_source_;
 };
 

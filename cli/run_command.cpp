@@ -42,9 +42,11 @@ int refuse(std::ostream& err, const std::string& text) {
 void list_terminals(const CommandContext& context, const FileLists& lists, std::ostream& out) {
   const std::vector<TerminalInfo> terminals = get_mt5_folders(context.environment);
   const std::vector<InstallStatus> statuses = installation_statuses(context.program_dir, terminals, lists);
-  for (std::size_t i = 0; i < terminals.size(); ++i)
-    out << field(data_folder_name(terminals[i])) << '\t' << status_text(statuses[i]) << '\t' << field(terminals[i].name)
-        << '\n';
+  for (std::size_t i = 0; i < terminals.size(); ++i) {
+    out << field(data_folder_name(terminals[i])) << '\t' << status_text(statuses[i]) << '\t' << field(terminals[i].name);
+    if (!statuses[i].reason.empty()) out << '\t' << field(statuses[i].reason);  // why it is Interrupted
+    out << '\n';
+  }
   out << std::flush;
 }
 
