@@ -65,9 +65,14 @@ std::string step_from_json(const json& object, JournalStep& step) {
 
   const std::string target = object["target"].get<std::string>();
   // Only '/' separates: a '\' or ':' in a name is refused by the name check below.
-  const std::size_t slash = target.rfind('/');
-  const fs::path folder = slash == std::string::npos ? fs::path() : path_from_utf8(std::string_view(target).substr(0, slash));
-  const fs::path name = path_from_utf8(slash == std::string::npos ? target : target.substr(slash + 1));
+  // Part by part, so the path has the platform's own separators.
+  fs::path folder;
+  std::size_t start = 0;
+  for (std::size_t slash = target.find('/'); slash != std::string::npos; slash = target.find('/', start)) {
+    folder /= path_from_utf8(std::string_view(target).substr(start, slash - start));
+    start = slash + 1;
+  }
+  const fs::path name = path_from_utf8(std::string_view(target).substr(start));
   if (!is_category_folder(folder) || !is_plain_file_name(name)) return "names a file outside the terminal: " + target;
   step.target = folder / name;
   step.staged = path_from_utf8(object["staged"].get<std::string>());

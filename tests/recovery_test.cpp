@@ -54,11 +54,16 @@ class Recovery : public test::TempDirTest {
       fs::create_directories(terminal() / "MQL5" / path_from_utf8(folder));
   }
 
-  // Every entry below the temporary folder with the bytes of each file.
+  // Every entry below the temporary folder with the bytes of each file (the lock file, which
+  // its holder may keep from being read, by its name only).
   std::vector<std::string> everything() const {
     std::vector<std::string> listing;
     for (const std::string& entry : tree_listing(dir.path())) {
       const fs::path path = dir / path_from_utf8(entry);
+      if (path.filename() == TERMINAL_LOCK_NAME) {
+        listing.push_back(entry);
+        continue;
+      }
       const bool file = fs::is_regular_file(fs::symlink_status(path));
       listing.push_back(file ? entry + " = " + read_bytes(path) : entry);
     }
