@@ -141,11 +141,9 @@ RecoveryResult recover_locked(const fs::path& terminal_dir) {
 
 RecoveryResult recover_terminal(const fs::path& terminal_dir) {
   try {
-    // The usual case: no journal and no lock file left, nothing to lock.
-    if (!entry_size(terminal_dir / JOURNAL_NAME) && !entry_size(terminal_dir / TERMINAL_LOCK_NAME)) {
-      remove_stray_temporaries(terminal_dir);
-      return {};
-    }
+    // The usual case: no journal and no lock file left by a killed run, nothing to do. (Strays
+    // of older runs are removed by the next install or uninstall.)
+    if (!entry_size(terminal_dir / JOURNAL_NAME) && !entry_size(terminal_dir / TERMINAL_LOCK_NAME)) return {};
     const TerminalLock lock(terminal_dir);
     return recover_locked(terminal_dir);
   } catch (const TerminalBusy& busy) {

@@ -27,8 +27,9 @@ struct RecoveryResult {
 // lock: completes it when every new copy is in place or staged and whole (its recorded
 // size), otherwise puts every earlier copy back; then removes the journal and every
 // temporary file it names. Also removes this program's stray temporary files (staged copies
-// of a process that is gone) from the category folders. Costs a few look-ups, and writes
-// nothing, when there is nothing to do. Never throws.
+// of a process that is gone) from the category folders when a killed run left its lock file
+// (install and uninstall always do). Costs two look-ups, and writes nothing, when there is
+// nothing to do. Never throws.
 RecoveryResult recover_terminal(const std::filesystem::path& terminal_dir);
 
 // What install and uninstall hold while they work on a terminal: its lock, taken first, and

@@ -1,7 +1,9 @@
 #pragma once
 // One running copy of the program at a time per terminal. The lock is held by the operating
 // system on a small file in the terminal data folder (flock on POSIX, an open handle without
-// sharing on Windows), so it dies with the process that holds it, however that ends.
+// sharing on Windows), so it dies with the process that holds it, however that ends. The
+// file is deleted when the lock is released in order; one left behind tells the next run that
+// a run was killed there.
 
 #include <filesystem>
 #include <stdexcept>

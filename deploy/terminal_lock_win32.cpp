@@ -12,9 +12,11 @@ namespace installer {
 TerminalLock::TerminalLock(const fs::path& terminal_dir) : file_(terminal_dir / TERMINAL_LOCK_NAME) {
   const DWORD folder = GetFileAttributesW(terminal_dir.c_str());
   if (folder == INVALID_FILE_ATTRIBUTES || !(folder & FILE_ATTRIBUTE_DIRECTORY)) return;
-  // No sharing: a second open fails while this handle lives, and the file goes when it closes.
+  // No sharing: a second open fails while this handle lives, and the system closes it when
+  // the process ends, however it ends. The file itself then stays, a sign to the next run
+  // that this one did not finish; an orderly release deletes it.
   HANDLE handle = CreateFileW(file_.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, OPEN_ALWAYS,
-                              FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+                              FILE_ATTRIBUTE_HIDDEN, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     // A file whose deletion is pending refuses access too: its holder is just letting go.
@@ -25,7 +27,11 @@ TerminalLock::TerminalLock(const fs::path& terminal_dir) : file_(terminal_dir / 
 }
 
 TerminalLock::~TerminalLock() {
-  if (handle_ != nullptr) CloseHandle(static_cast<HANDLE>(handle_));
+  if (handle_ == nullptr) return;
+  FILE_DISPOSITION_INFO dispose{};
+  dispose.DeleteFile = TRUE;  // deleted as the handle closes, with no moment where another could take it
+  SetFileInformationByHandle(static_cast<HANDLE>(handle_), FileDispositionInfo, &dispose, sizeof dispose);
+  CloseHandle(static_cast<HANDLE>(handle_));
 }
 
 bool is_process_running(unsigned long process_id) {

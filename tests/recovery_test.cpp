@@ -276,6 +276,7 @@ TEST_F(Recovery, StrayTemporaryFilesOfAGoneProcessGoAndNothingElseDoes) {
   write_bytes(terminal() / path_from_utf8(temporary(JOURNAL_NAME, 2)), "stray");
   write_bytes(terminal() / path_from_utf8(temporary("origin.txt", 2)), "not in a category folder");
   fs::create_directories(experts() / path_from_utf8(temporary("Folder.ex5", 1)));
+  write_bytes(terminal() / TERMINAL_LOCK_NAME, "");  // the sign of a killed run
 
   status();
 
@@ -286,6 +287,7 @@ TEST_F(Recovery, StrayTemporaryFilesOfAGoneProcessGoAndNothingElseDoes) {
   EXPECT_EQ(tree_listing(terminal() / "MQL5" / "Profiles" / "Templates"), std::vector<std::string>{});
   EXPECT_FALSE(fs::exists(terminal() / path_from_utf8(temporary(JOURNAL_NAME, 2))));
   EXPECT_TRUE(fs::exists(terminal() / path_from_utf8(temporary("origin.txt", 2))));
+  EXPECT_FALSE(fs::exists(terminal() / TERMINAL_LOCK_NAME));
 }
 
 TEST(TemporaryNames, AreToldFromOtherNames) {
