@@ -107,10 +107,8 @@ void delete_file(const fs::path& path) {
 }
 
 void delete_file_if_present(const fs::path& path) {
-  if (DeleteFileW(path.c_str()) || is_absent_error(GetLastError())) {
-    before_terminal_change();
-    return;
-  }
+  before_terminal_change();
+  if (DeleteFileW(path.c_str()) || is_absent_error(GetLastError())) return;
   delete_file(path);  // tells a folder or a link to one from other failures, and retries a busy file
 }
 

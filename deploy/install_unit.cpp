@@ -15,7 +15,10 @@ namespace fs = std::filesystem;
 
 namespace installer {
 
-InstallUnit::InstallUnit(fs::path terminal_dir) : terminal_dir_(std::move(terminal_dir)) {}
+InstallUnit::InstallUnit(fs::path terminal_dir) : terminal_dir_(std::move(terminal_dir)) {
+  // "T/" and "T" are one folder; the journal's targets are relative to it either way.
+  if (terminal_dir_.has_parent_path() && terminal_dir_.filename().empty()) terminal_dir_ = terminal_dir_.parent_path();
+}
 
 InstallUnit::~InstallUnit() {
   if (!finished_) undo();

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <charconv>
 #include <cerrno>
 #include <fstream>
 #include <iterator>
@@ -168,7 +169,10 @@ bool is_temporary_name(const fs::path& name, unsigned long* process_id) {
     end = dot;
   }
   if (end <= 1) return false;  // no name between the leading dot and the pid
-  if (process_id != nullptr) *process_id = std::stoul(numbers[1]);
+  unsigned long owner = 0;
+  const std::string& pid = numbers[1];
+  if (std::from_chars(pid.data(), pid.data() + pid.size(), owner).ec != std::errc()) return false;  // too large
+  if (process_id != nullptr) *process_id = owner;
   return true;
 }
 

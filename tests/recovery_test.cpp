@@ -295,7 +295,8 @@ TEST(TemporaryNames, AreToldFromOtherNames) {
   EXPECT_TRUE(is_temporary_name(".Core 2.1.ex5.4242.17.part", &owner));
   EXPECT_EQ(owner, 4242u);
   for (const char* other : {"Core.ex5.4242.17.part", ".Core.ex5.4242.17.tmp", ".Core.ex5.42x.17.part", ".4242.17.part",
-                            ".Core.ex5..17.part", ".Core.ex5.4242.part", ".Core.ex5.99999999999.1.part"})
+                            ".Core.ex5..17.part", ".Core.ex5.4242.part", ".Core.ex5.99999999999.1.part",
+                            ".Core.ex5.99999999999999999999.1.part"})
     EXPECT_FALSE(is_temporary_name(other)) << other;
 }
 
