@@ -11,7 +11,10 @@ namespace installer {
 
 // A fresh name beside `target` for a file in progress: ".<name>.<pid>.<counter>.part",
 // with a long name shortened to stay within one name's length limit.
-std::filesystem::path temporary_sibling(const std::filesystem::path& target);
+std::filesystem::path fresh_temporary_name(const std::filesystem::path& target);
+
+// The running process's id, as the temporary names carry it.
+unsigned long current_process_id();
 
 // How often a new name is tried when an earlier run left a file of the same name behind.
 inline constexpr int TEMPORARY_NAME_ATTEMPTS = 16;
@@ -39,12 +42,12 @@ std::filesystem::path create_placeholder(const std::filesystem::path& target);
 // A temporary file beside a target, created exclusively (never through a link) and
 // deleted when it goes unless `keep` or `commit` took it over. Throws FsError naming the
 // target.
-class TemporarySibling {
+class OpenTemporaryFile {
  public:
-  explicit TemporarySibling(const std::filesystem::path& target);
-  ~TemporarySibling();
-  TemporarySibling(const TemporarySibling&) = delete;
-  TemporarySibling& operator=(const TemporarySibling&) = delete;
+  explicit OpenTemporaryFile(const std::filesystem::path& target);
+  ~OpenTemporaryFile();
+  OpenTemporaryFile(const OpenTemporaryFile&) = delete;
+  OpenTemporaryFile& operator=(const OpenTemporaryFile&) = delete;
 
   int fd() const { return fd_; }
 

@@ -37,6 +37,9 @@ std::string describe(const std::filesystem::path& path, std::error_code code) {
 FsError::FsError(const std::filesystem::path& path, std::error_code code)
     : std::runtime_error(describe(path, code)), path_(path), code_(code) {}
 
+FsError::FsError(const std::filesystem::path& path, std::error_code code, const std::string& note)
+    : std::runtime_error(describe(path, code) + " (" + note + ")"), path_(path), code_(code) {}
+
 std::error_code last_system_error() {
 #ifdef _WIN32
   return std::error_code(static_cast<int>(GetLastError()), std::system_category());

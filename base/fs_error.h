@@ -12,6 +12,9 @@ namespace installer {
 class FsError : public std::runtime_error {
  public:
   FsError(const std::filesystem::path& path, std::error_code code);
+  // With a note that says more than the system can, e.g. which program holds the file:
+  // "<description>: '<path>' (<note>)".
+  FsError(const std::filesystem::path& path, std::error_code code, const std::string& note);
 
   const std::filesystem::path& path() const noexcept { return path_; }
   std::error_code code() const noexcept { return code_; }

@@ -35,9 +35,12 @@ int refuse(std::ostream& err, const std::string& text) {
 }
 
 void list_terminals(const CommandContext& context, const Kit& kit, std::ostream& out) {
-  for (const TerminalInfo& terminal : get_mt5_folders(context.environment))
-    out << field(data_folder_name(terminal)) << '\t' << status_text(kit_status(kit, path_from_utf8(terminal.path)))
-        << '\t' << field(terminal.name) << '\n';
+  for (const TerminalInfo& terminal : get_mt5_folders(context.environment)) {
+    const InstallStatus status = kit_status(kit, path_from_utf8(terminal.path));
+    out << field(data_folder_name(terminal)) << '\t' << status_text(status) << '\t' << field(terminal.name);
+    if (!status.reason.empty()) out << '\t' << field(status.reason);  // why it is Interrupted
+    out << '\n';
+  }
   out << std::flush;
 }
 

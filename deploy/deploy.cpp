@@ -8,6 +8,7 @@
 #include "deploy/entries.h"
 #include "deploy/file_ops.h"
 #include "deploy/install_unit.h"
+#include "deploy/recovery.h"
 
 namespace fs = std::filesystem;
 
@@ -35,7 +36,8 @@ bool is_kit_file_itself(const fs::path& source, const fs::path& target) {
 
 void install_kit(const Kit& kit, const fs::path& terminal_dir) {
   refuse_if_entries_refused(kit);
-  InstallUnit unit;  // undoes everything below if anything fails
+  const TerminalSession session(terminal_dir);  // this copy of the program alone, an interrupted install finished
+  InstallUnit unit(terminal_dir);  // undoes everything below if anything fails
   for (const Category category : ALL_CATEGORIES) unit.ensure_folder(category_folder(terminal_dir, category));
   for (const KitFile& file : kit.files) {
     const fs::path target = kit.target(terminal_dir, file);
@@ -47,6 +49,7 @@ void install_kit(const Kit& kit, const fs::path& terminal_dir) {
 
 void uninstall_kit(const Kit& kit, const fs::path& terminal_dir) {
   refuse_if_entries_refused(kit);
+  const TerminalSession session(terminal_dir);  // this copy of the program alone, an interrupted install finished
   for (const KitFile& file : kit.files) delete_file_if_present(kit.target(terminal_dir, file));
 }
 

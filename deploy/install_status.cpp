@@ -3,12 +3,15 @@
 #include "base/text.h"
 #include "deploy/entries.h"
 #include "deploy/file_stamp.h"
+#include "deploy/recovery.h"
 
 namespace fs = std::filesystem;
 
 namespace installer {
 
 InstallStatus kit_status(const Kit& kit, const fs::path& terminal_dir) {
+  if (RecoveryResult recovered = recover_terminal(terminal_dir); !recovered.ok())
+    return {InstallState::Interrupted, 0, 0, {}, std::move(recovered.reason)};
   InstallStatus status;
   status.total = static_cast<int>(kit.files.size() + kit.refused.size());
   bool all_match = kit.refused.empty();
@@ -40,12 +43,13 @@ std::string status_text(const InstallStatus& status) {
     case InstallState::PartlyInstalled:
       return "Partly installed (" + std::to_string(status.present) + " of " + std::to_string(status.total) + ")";
     case InstallState::Unknown: return "Unknown";
+    case InstallState::Interrupted: return "Interrupted";
   }
   return std::string();
 }
 
 std::string status_details(const InstallStatus& status) {
-  std::string details;
+  std::string details = status.reason;
   for (const fs::path& folder : status.folders_at_targets) {
     if (!details.empty()) details += '\n';
     details += "A folder stands where a kit file belongs: " + path_to_utf8(folder);

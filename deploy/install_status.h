@@ -11,7 +11,7 @@
 
 namespace installer {
 
-enum class InstallState { NotInstalled, Installed, UpdateAvailable, PartlyInstalled, Unknown };
+enum class InstallState { NotInstalled, Installed, UpdateAvailable, PartlyInstalled, Unknown, Interrupted };
 
 // `total` counts the files of the kit (one per copy target, see KitFile) plus one for each
 // refused entry, which is never present: nothing can install it. `present` counts the kit
@@ -24,13 +24,16 @@ enum class InstallState { NotInstalled, Installed, UpdateAvailable, PartlyInstal
 // `folders_at_targets`.
 struct InstallStatus {
   InstallStatus() = default;
-  InstallStatus(InstallState state_, int present_, int total_, std::vector<std::filesystem::path> folders = {})
-      : state(state_), present(present_), total(total_), folders_at_targets(std::move(folders)) {}
+  InstallStatus(InstallState state_, int present_, int total_, std::vector<std::filesystem::path> folders = {},
+                std::string reason_ = {})
+      : state(state_), present(present_), total(total_), folders_at_targets(std::move(folders)),
+        reason(std::move(reason_)) {}
 
   InstallState state = InstallState::NotInstalled;
   int present = 0;
   int total = 0;
   std::vector<std::filesystem::path> folders_at_targets;
+  std::string reason;  // Interrupted: why the unfinished install could not be finished
 
   friend bool operator==(const InstallStatus&, const InstallStatus&) = default;
 };
@@ -43,14 +46,19 @@ struct InstallStatus {
 // - Unknown: a target could not be examined for a reason other than absence (ENOENT or
 //   ENOTDIR, so a category folder that is a file means its files are missing), e.g.
 //   permission denied or a link loop; `present` and `total` are then 0.
+// - Interrupted: an install broken off earlier (a kill, a power cut) could not be finished
+//   or undone, or another running copy of the program is working on the terminal; `reason`
+//   says which and names the files concerned. Before its files are examined, the terminal
+//   gets what an earlier run left finished (recover_terminal, deploy/recovery.h).
 // One stat per kit file; file-system failures never throw.
 InstallStatus kit_status(const Kit& kit, const std::filesystem::path& terminal_dir);
 
-// "Installed", "Update available", "Partly installed (3 of 10)", "" (NotInstalled), "Unknown".
+// "Installed", "Update available", "Partly installed (3 of 10)", "" (NotInstalled), "Unknown",
+// "Interrupted".
 std::string status_text(const InstallStatus& status);
 
-// What a status adds for a closer look (the row's tooltip): one line per folder that stands
-// where a kit file belongs; empty when there is nothing to add.
+// What a status adds for a closer look (the row's tooltip): why it is Interrupted, then one
+// line per folder that stands where a kit file belongs; empty when there is nothing to add.
 std::string status_details(const InstallStatus& status);
 
 }  // namespace installer

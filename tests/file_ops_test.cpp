@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "base/fs_error.h"
+#include "base/presence.h"
 #include "base/text.h"
 #include "support/failures.h"
 #include "support/files.h"

@@ -110,6 +110,20 @@ expect 0 "ok	BBBB	Bäta MT5
 Deleted files from 1 terminals." "" -- --uninstall --terminal BBBB
 [[ ! -e "$terminals/BBBB/MQL5/Experts/Core.ex5" ]] || fail "Core.ex5 was not removed"
 
+# A broken-off install whose journal cannot be trusted: Interrupted with the reason, and
+# the install refuses that terminal with the same words, touching nothing.
+printf '{"format": 1, "steps": [' >"$terminals/AAAA/.vormalin-install.journal"
+reason="Recovery journal refused, it is damaged (not a JSON object): '$terminals/AAAA/.vormalin-install.journal'"
+run --list
+grep -qx "AAAA	Interrupted	Alpha MT5	$reason" <<<"$out" || fail "--list does not show AAAA Interrupted: $out"
+# Every entry, and each file's size and time (a folder's time moves with the lock file).
+files_now() { (cd "$terminals" && find . \( -type f -printf '%p %s %T@\n' \) -o -printf '%p\n' | sort); }
+before="$(files_now)"
+run --install --terminal AAAA
+[[ "$status" == 1 && "$out" == "failed	AAAA	Alpha MT5	$reason"* ]] || fail "install into AAAA: $status $out"
+[[ "$(files_now)" == "$before" ]] || fail "a refused journal's terminal was touched"
+rm "$terminals/AAAA/.vormalin-install.journal"
+
 # No terminal at all.
 rm -rf "$terminals"
 expect 2 "" "No MT5 Terminals found." -- --install --all

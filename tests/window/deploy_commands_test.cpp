@@ -13,6 +13,7 @@
 
 #include "app/dialogs.h"
 #include "base/fs_error.h"
+#include "deploy/journal.h"
 
 #include "window/window_fixture.h"
 
@@ -317,6 +318,32 @@ TEST_F(DeployCommandsTest, AFolderWhereAKitFileBelongsIsNoInstalledFileAndTheToo
   EXPECT_EQ(row_data(row, Qt::ToolTipRole).toString(),
             QString::fromStdString("One\n" + path_to_utf8(terminal) +
                                    "\nA folder stands where a kit file belongs: " + path_to_utf8(expert_in(terminal))));
+}
+
+// An install broken off that cannot be finished shows as such, with the reason in the tooltip,
+// never as "Update available"; once the cause is gone the next start shows the truth.
+TEST_F(DeployCommandsTest, AnInterruptedInstallThatCannotBeFinishedShowsWhyInTheTooltip) {
+  use_small_kit();
+  const fs::path terminal = add_terminal("T1", "C:\\Brokers\\One");
+  open_window();
+  tick({terminal});
+  click("btn_install");
+  ASSERT_EQ(row_status(row_of(terminal)), "Installed");
+  write_bytes(terminal / JOURNAL_NAME, "{\"format\": 1, \"steps\": [");  // cut short
+
+  open_window();
+  EXPECT_EQ(row_status(row_of(terminal)), "Interrupted");
+  const QString tooltip = row_data(row_of(terminal), Qt::ToolTipRole).toString();
+  EXPECT_TRUE(tooltip.startsWith("One\n" + QString::fromStdString(path_to_utf8(terminal)) + "\n")) << tooltip.toStdString();
+  EXPECT_TRUE(tooltip.endsWith(QString::fromStdString(
+      "Recovery journal refused, it is damaged (not a JSON object): '" + path_to_utf8(terminal / JOURNAL_NAME) + "'")))
+      << tooltip.toStdString();
+
+  fs::remove(terminal / JOURNAL_NAME);
+  open_window();
+  EXPECT_EQ(row_status(row_of(terminal)), "Installed");
+  EXPECT_EQ(row_data(row_of(terminal), Qt::ToolTipRole).toString(),
+            "One\n" + QString::fromStdString(path_to_utf8(terminal)));
 }
 
 }  // namespace
