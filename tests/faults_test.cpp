@@ -28,7 +28,6 @@
 #include "config/config_store.h"
 #include "config/file_lists.h"
 #include "deploy/deploy.h"
-#include "deploy/entries.h"
 #include "deploy/file_ops.h"
 #include "support/files.h"
 #include "support/privileges.h"
@@ -139,11 +138,13 @@ class FaultTest : public test::TempDirTest {
   }
 
   fs::path program() const { return program_; }
+  // A kit file of the program folder; entries here use `/` only.
+  fs::path kit_path(const std::string& entry) const { return program() / fs::path(entry).make_preferred(); }
 
   void write_kit_file(const std::string& entry, std::string content) {
     if (content.empty()) content = "kit " + entry;
     kit_[entry] = content;
-    write_bytes(kit_file(program(), entry), content);
+    write_bytes(kit_path(entry), content);
   }
 
   // A terminal data folder with earlier copies below `parent` (the temporary folder unless
@@ -167,12 +168,23 @@ class FaultTest : public test::TempDirTest {
     return path_to_utf8(fs::relative(path, root).generic_u8string());
   }
 
+  // Where a terminal keeps each category, spelt out here rather than asked of the program.
   static fs::path category_path(Category category) {
-    return category_folder(fs::path(), category);  // MQL5/Experts and so on
+    switch (category) {
+      case Category::Experts: return fs::path("MQL5") / "Experts";
+      case Category::Indicators: return fs::path("MQL5") / "Indicators";
+      case Category::Scripts: return fs::path("MQL5") / "Scripts";
+      case Category::Templates: return fs::path("MQL5") / "Profiles" / "Templates";
+    }
+    return {};
+  }
+
+  static fs::path category_in(const TerminalInfo& terminal, Category category) {
+    return path_from_utf8(terminal.path) / category_path(category);
   }
 
   static fs::path target(const TerminalInfo& terminal, Category category) {
-    return installed_file(category_folder(path_from_utf8(terminal.path), category), list_of(LISTS, category).front());
+    return category_in(terminal, category) / list_of(LISTS, category).front();
   }
 
   // Model of the removal: the listed files are gone from every category folder.
@@ -295,7 +307,7 @@ TEST_F(NoSpaceDeployTest, KitCopyFailsThatTerminalOnlyAndLeavesNoPartialFile) {
     report += as_before ? "B as before\n" : "B differs:\n" + tree_text(snapshot_with_times(disk));
     // A copy that does not fit leaves the file it would replace whole.
     try {
-      copy_file_preserving(kit_file(program(), "meter.ex5"), target(b, Category::Experts));
+      copy_file_preserving(kit_path("meter.ex5"), target(b, Category::Experts));
       report += "the copy fitted\n";
     } catch (const FsError& failure) {
       report += std::string("replacing: ") + failure.what() + "\n";
@@ -323,7 +335,7 @@ TEST_F(NoSpaceDeployTest, KitCopyFailsThatTerminalOnlyAndLeavesNoPartialFile) {
 TEST_F(FaultTest, KitFileRemovedAfterTheCheckFailsEveryTerminalAtThatFile) {
   const std::vector<TerminalInfo> terminals{make_terminal("A"), make_terminal("B"), make_terminal("C")};
   ASSERT_TRUE(check_files(program(), LISTS).empty());
-  fs::remove(kit_file(program(), "meter.ex5"));
+  fs::remove(kit_path("meter.ex5"));
   const Tree model = snapshot_with_times(dir.path());
 
   const DeployOutcome outcome = install(terminals);
@@ -331,7 +343,7 @@ TEST_F(FaultTest, KitFileRemovedAfterTheCheckFailsEveryTerminalAtThatFile) {
   // Each terminal stops at the indicator with its earlier copies as they were.
   std::string expected = "served 0\n";
   for (const TerminalInfo& terminal : terminals)
-    expected += failure_line(terminal, kit_file(program(), "meter.ex5"), NO_SUCH_FILE);
+    expected += failure_line(terminal, kit_path("meter.ex5"), NO_SUCH_FILE);
   EXPECT_EQ(outcome_text(outcome), expected);
   EXPECT_EQ(snapshot_with_times(dir.path()), model);
 }
@@ -410,7 +422,7 @@ TEST_F(FaultTest, KitFileGoneWhileOneTerminalIsServedFailsThatTerminalOnly) {
   const TerminalInfo b = make_terminal("B");
   const TerminalInfo c = make_terminal("C");
   ASSERT_TRUE(check_files(program(), LISTS).empty());
-  const fs::path meter = kit_file(program(), "meter.ex5");
+  const fs::path meter = kit_path("meter.ex5");
   const fs::path away = dir / "meter.ex5.away";
   Tree model = snapshot(dir.path());
   const Tree b_before = snapshot_with_times(path_from_utf8(b.path));
@@ -425,7 +437,7 @@ TEST_F(FaultTest, KitFileGoneWhileOneTerminalIsServedFailsThatTerminalOnly) {
   };
   DeployOutcome outcome;
   {
-    OpenWatch watch(kit_file(program(), "core.ex5"), [&](int open) {
+    OpenWatch watch(kit_path("core.ex5"), [&](int open) {
       if (open == 2) move(meter, away);
       if (open == 3) move(away, meter);
     });
@@ -498,7 +510,7 @@ TEST_P(CategoryPathIsAFileTest, FailsThatTerminalAtTheCategoryAndUninstallStillS
 
   const DeployOutcome installed = install({a, b, c_terminal});
 
-  const fs::path failed_path = c.fails_at_the_folder ? category_folder(path_from_utf8(b.path), c.failing)
+  const fs::path failed_path = c.fails_at_the_folder ? category_in(b, c.failing)
                                                      : target(b, c.failing);
   EXPECT_EQ(outcome_text(installed), "served 2\n" + failure_line(b, failed_path, c.code));
   model_install(model, dir.path(), a);
@@ -560,7 +572,7 @@ TEST_P(AllOrNothingTest, AFailedTerminalIsLeftExactlyAsItWas) {
   std::error_code failure;
   switch (fault) {
     case UnitFault::KitEntryIsAFolder:
-      failed_path = kit_file(program(), "sweep.ex5");
+      failed_path = kit_path("sweep.ex5");
       fs::remove(failed_path);
       write_bytes(failed_path / "inside.txt", "a folder under a kit file's name");
       failure = std::make_error_code(std::errc::is_a_directory);
@@ -569,7 +581,7 @@ TEST_P(AllOrNothingTest, AFailedTerminalIsLeftExactlyAsItWas) {
 #ifdef _WIN32
       GTEST_SKIP() << "Windows has no named pipes in the file system";
 #else
-      failed_path = kit_file(program(), "meter.ex5");
+      failed_path = kit_path("meter.ex5");
       fs::remove(failed_path);
       ASSERT_EQ(::mkfifo(failed_path.c_str(), 0644), 0);
       failure = std::make_error_code(std::errc::invalid_argument);
@@ -604,7 +616,7 @@ TEST_P(AllOrNothingTest, AFailedTerminalIsLeftExactlyAsItWas) {
     model_install(model, folder, terminal);
     if (fault == UnitFault::SameTargetTwice)
       model[relative(folder, terminal, category_path(Category::Experts) / "core.ex5")] =
-          file_fingerprint(read_bytes(kit_file(program(), "Sub/core.ex5")));
+          file_fingerprint(read_bytes(kit_path("Sub/core.ex5")));
     EXPECT_EQ(snapshot(folder), model);
   }
   EXPECT_EQ(outcome_text(outcome), expected);
@@ -639,7 +651,7 @@ TEST_P(LockedFolderTest, FailsThatTerminalWithPermissionDenied) {
   const TerminalInfo a = make_terminal("A");
   const TerminalInfo b = make_terminal("B");
   const TerminalInfo c_terminal = make_terminal("C");
-  const fs::path locked = category_folder(path_from_utf8(b.path), Category::Indicators);
+  const fs::path locked = category_in(b, Category::Indicators);
   if (!c.earlier_copy) fs::remove(locked / "meter.ex5");
   fs::permissions(locked, fs::perms(0555));
   Tree model = snapshot(dir.path());
@@ -690,7 +702,7 @@ TEST_F(FaultTest, ReadOnlyKitFileInstallsAgainAndUninstalls) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
   };
-  test::set_read_only(kit_file(program(), "meter.ex5"), true);
+  test::set_read_only(kit_path("meter.ex5"), true);
   const TerminalInfo a = make_terminal("A");
   const TerminalInfo b = make_terminal("B");
   test::set_read_only(target(b, Category::Indicators), true);  // left by an earlier install
@@ -714,7 +726,7 @@ TEST_F(FaultTest, ReadOnlyKitFileInstallsAgainAndUninstalls) {
   model_removal(model, dir.path(), b);
   EXPECT_EQ(snapshot(dir.path()), model);
   EXPECT_TRUE(is_read_only(own));
-  EXPECT_TRUE(is_read_only(kit_file(program(), "meter.ex5")));
+  EXPECT_TRUE(is_read_only(kit_path("meter.ex5")));
 #endif
 }
 

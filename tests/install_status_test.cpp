@@ -9,7 +9,6 @@
 
 #include "base/text.h"
 #include "deploy/deploy.h"
-#include "deploy/entries.h"
 #include "support/failures.h"
 #include "support/files.h"
 #include "support/privileges.h"
@@ -42,7 +41,7 @@ class InstallStatusTest : public test::TempDirTest {
  public:  // the alterations of the state table reach the folders through these
   fs::path program() const { return dir / "program"; }
   fs::path terminal(const std::string& name = "T") const { return dir / "terminals" / name; }
-  fs::path experts(const std::string& name = "T") const { return category_folder(terminal(name), Category::Experts); }
+  fs::path experts(const std::string& name = "T") const { return terminal(name) / "MQL5" / "Experts"; }
 
  protected:
 
@@ -89,7 +88,7 @@ TEST_F(InstallStatusTest, StatesFollowWhatLiesAtEachCopyTarget) {
       {"two copies removed", true,
        [](const InstallStatusTest& t) {
          fs::remove(t.experts() / "Alpha.ex5");
-         fs::remove(category_folder(t.terminal(), Category::Templates) / "chart.tpl");
+         fs::remove(t.terminal() / "MQL5" / "Profiles" / "Templates" / "chart.tpl");
        },
        {InstallState::PartlyInstalled, 2, 4}},
       {"a category folder that is a file", true,
