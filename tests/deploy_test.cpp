@@ -35,15 +35,7 @@ Listing sorted(Listing listing) {
 
 // Everything below `root`: folders as "a/b/", files as "a/b.ex5 = <content>", links as
 // "a/l -> link". A missing root gives nothing.
-Listing snapshot(const fs::path& root) {
-  if (!fs::exists(fs::symlink_status(root))) return {};
-  Listing listing;
-  for (const std::string& entry : test::tree_listing(root)) {
-    const bool plain_file = !entry.ends_with("/") && !entry.ends_with(" -> link");
-    listing.push_back(plain_file ? entry + " = " + test::read_bytes(root / path_from_utf8(entry)) : entry);
-  }
-  return sorted(listing);
-}
+Listing snapshot(const fs::path& root) { return sorted(test::tree_with_contents(root)); }
 
 // Lays out a tree from a listing in the form of `snapshot` ("x/" a folder, "x = text" a file).
 void lay_out(const fs::path& root, const Listing& entries) {

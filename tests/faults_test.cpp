@@ -81,11 +81,10 @@ const std::string FOLDER = "folder";
 
 Tree snapshot(const fs::path& root) {
   Tree tree;
-  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-    const std::string relative = path_to_utf8(fs::relative(it->path(), root).generic_u8string());
-    if (it->is_symlink()) tree[relative] = "link";
-    else if (it->is_directory()) tree[relative] = FOLDER;
-    else tree[relative] = file_fingerprint(read_bytes(it->path()));
+  for (const std::string& entry : test::tree_listing(root)) {
+    if (entry.ends_with(" -> link")) tree[entry.substr(0, entry.size() - 8)] = "link";
+    else if (entry.ends_with("/")) tree[entry.substr(0, entry.size() - 1)] = FOLDER;
+    else tree[entry] = file_fingerprint(read_bytes(root / path_from_utf8(entry)));
   }
   return tree;
 }

@@ -56,19 +56,7 @@ class Recovery : public test::TempDirTest {
 
   // Every entry below the temporary folder with the bytes of each file (the lock file, which
   // its holder may keep from being read, by its name only).
-  std::vector<std::string> everything() const {
-    std::vector<std::string> listing;
-    for (const std::string& entry : tree_listing(dir.path())) {
-      const fs::path path = dir / path_from_utf8(entry);
-      if (path.filename() == TERMINAL_LOCK_NAME) {
-        listing.push_back(entry);
-        continue;
-      }
-      const bool file = fs::is_regular_file(fs::symlink_status(path));
-      listing.push_back(file ? entry + " = " + read_bytes(path) : entry);
-    }
-    return listing;
-  }
+  std::vector<std::string> everything() const { return test::tree_with_contents(dir.path(), {TERMINAL_LOCK_NAME}); }
 
   InstallStatus status() const {
     return kit_status(prepare_kit(program(), kLists), terminal());
@@ -177,9 +165,7 @@ TEST_P(InterruptedInstall, EndsWithTheWholeNewOrEarlierCopyAndNothingElse) {
 
   EXPECT_NE(status().state, InstallState::Interrupted) << status().reason;
 
-  std::vector<std::string> after;
-  for (const std::string& entry : tree_listing(experts())) after.push_back(entry + " = " + read_bytes(experts() / entry));
-  EXPECT_EQ(after, GetParam().after);
+  EXPECT_EQ(test::tree_with_contents(experts()), GetParam().after);
   EXPECT_FALSE(fs::exists(fs::symlink_status(terminal() / JOURNAL_NAME)));
   EXPECT_FALSE(fs::exists(fs::symlink_status(terminal() / TERMINAL_LOCK_NAME)));
 }

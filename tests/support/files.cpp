@@ -41,6 +41,19 @@ std::vector<std::string> tree_listing(const fs::path& root) {
   return entries;
 }
 
+std::vector<std::string> tree_with_contents(const fs::path& root, const std::vector<std::string>& names_only) {
+  if (!fs::exists(fs::symlink_status(root))) return {};
+  std::vector<std::string> listing;
+  for (const std::string& entry : tree_listing(root)) {
+    const fs::path path = root / path_from_utf8(entry);
+    const bool plain_file = !entry.ends_with("/") && !entry.ends_with(" -> link") &&
+                            std::find(names_only.begin(), names_only.end(), path_to_utf8(path.filename())) ==
+                                names_only.end();
+    listing.push_back(plain_file ? entry + " = " + read_bytes(path) : entry);
+  }
+  return listing;
+}
+
 void set_read_only(const fs::path& path, bool read_only) {
 #ifdef _WIN32
   const DWORD attributes = GetFileAttributesW(path.c_str());

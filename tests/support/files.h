@@ -16,6 +16,12 @@ std::string read_bytes(const std::filesystem::path& path);
 // it with `/` separators, sorted: a snapshot to compare before and after an operation.
 std::vector<std::string> tree_listing(const std::filesystem::path& root);
 
+// tree_listing with each plain file's bytes: "a/b.ex5 = <bytes>" (folders "a/", links
+// "a/l -> link"). Files whose name is in `names_only` (one its holder keeps from being read)
+// are listed by their name alone. A missing root gives nothing.
+std::vector<std::string> tree_with_contents(const std::filesystem::path& root,
+                                            const std::vector<std::string>& names_only = {});
+
 // Sets or clears the read-only state: the read-only attribute on Windows, all write
 // permission bits on POSIX.
 void set_read_only(const std::filesystem::path& path, bool read_only);
