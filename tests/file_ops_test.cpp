@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <system_error>
 
+#include "base/atomic_file.h"
 #include "base/fs_error.h"
 #include "base/presence.h"
 #include "base/text.h"
@@ -219,6 +221,54 @@ TEST_F(FileOps, CopyReplacesALongerFileWhole) {
   copy_file_preserving(dir / "kit.ex5", dir / "Experts" / "kit.ex5");
   EXPECT_EQ(read_bytes(dir / "Experts" / "kit.ex5"), "new");
   EXPECT_EQ(tree_listing(dir / "Experts"), std::vector<std::string>{"kit.ex5"});
+}
+
+// A name near the system's limit of 255 leaves no room for the temporary name's additions:
+// the temporary name takes a shortened form, and only the target is left.
+TEST_F(FileOps, CopyOfAKitFileWithANameNearTheLimit) {
+  const std::vector<std::string> names = {std::string(250, 'a') + ".ex5",
+                                          // 2 bytes each in UTF-8 (a POSIX name's limit is in bytes)
+                                          [] {
+                                            std::string name;
+                                            for (int i = 0; i < 124; ++i) name += "\xD0\x96";
+                                            return name + ".ex5";
+                                          }()};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name.size());
+    const fs::path target = dir / "Experts" / path_from_utf8(name);
+    write_bytes(dir / "kit.ex5", "kit");
+    fs::create_directories(target.parent_path());
+    copy_file_preserving(dir / "kit.ex5", target);
+    EXPECT_EQ(read_bytes(target), "kit");
+    EXPECT_EQ(tree_listing(dir / "Experts"), std::vector<std::string>{name});
+    fs::remove_all(dir / "Experts");
+  }
+}
+
+// A temporary file that an earlier run of the same process id left (a reboot reuses ids) is
+// passed over, not overwritten: it may be the only copy of something.
+TEST_F(FileOps, ATemporaryFileOfAnEarlierRunInTheWayIsPassedOver) {
+  write_bytes(dir / "kit.ex5", "kit");
+  const fs::path target = dir / "Experts" / "kit.ex5";
+  fs::create_directories(target.parent_path());
+  // The names come as ".kit.ex5.<pid>.<counter>.part"; the next two are taken.
+  const std::string seen = path_to_utf8(fresh_temporary_name(target).filename());
+  const std::size_t counter_at = seen.rfind('.', seen.size() - 6) + 1;
+  const unsigned long next = std::stoul(seen.substr(counter_at, seen.size() - 5 - counter_at)) + 1;
+  std::vector<std::string> earlier;
+  for (unsigned long n = next; n < next + 2; ++n) {
+    earlier.push_back(seen.substr(0, counter_at) + std::to_string(n) + ".part");
+    write_bytes(target.parent_path() / earlier.back(), "left by an earlier run");
+  }
+
+  copy_file_preserving(dir / "kit.ex5", target);
+
+  EXPECT_EQ(read_bytes(target), "kit");
+  for (const std::string& name : earlier) EXPECT_EQ(read_bytes(target.parent_path() / name), "left by an earlier run");
+  std::vector<std::string> expected = earlier;
+  expected.push_back("kit.ex5");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(tree_listing(target.parent_path()), expected);
 }
 
 TEST_F(FileOps, CopyOfAnEmptyFile) {
