@@ -1,5 +1,7 @@
 #include "app/theme.h"
 
+#include "app/enter_key.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QPainter>
@@ -399,6 +401,7 @@ QPushButton* make_button(const QString& text, const char* object_name, QWidget* 
   button->setAccessibleName(text);
   button->setCursor(Qt::PointingHandCursor);
   button->setAttribute(Qt::WA_Hover);  // repaint on hover: the fill changes colour
+  click_on_enter(button);
   return button;
 }
 
