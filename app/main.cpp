@@ -6,6 +6,7 @@
 #include "app/dialogs.h"
 #include "app/modern_installer_app.h"
 #include "app/theme.h"
+#include "app/window_geometry.h"
 #include "cli/arguments.h"
 #include "cli/console.h"
 #include "base/program_dir.h"
@@ -37,6 +38,8 @@ int main(int argc, char* argv[]) {
   };
   installer::QtDialogs dialogs;
   installer::ModernInstallerApp window(context, dialogs);
+  // The 600x850 it asks for, or what a smaller (or more scaled) screen's work area offers.
+  installer::fit_to_screen(window, window.size());
   window.show();
   return application.exec();
 }
