@@ -1,13 +1,14 @@
 // Vormalin Manager: installs the kit beside this executable into MetaTrader 5 terminals.
 
 #include <QApplication>
-#include <QStandardPaths>
 
 #include "app/dialogs.h"
 #include "app/modern_installer_app.h"
 #include "app/theme.h"
+#include "app/window_geometry.h"
 #include "cli/arguments.h"
 #include "cli/console.h"
+#include "base/log_folder.h"
 #include "base/program_dir.h"
 #include "terminals/environment.h"
 
@@ -25,18 +26,17 @@ int main(int argc, char* argv[]) {
   // The program folder, resolved once: home of installer_config.json and of the kit.
   const std::filesystem::path CURRENT_DIR = installer::resolve_program_dir();
   // The diagnostic lines also go to a small log in the user's local application data
-  // folder, since a windowed program has no standard output to show them.
-  QApplication::setOrganizationName(QStringLiteral("Vormalin"));
-  QApplication::setApplicationName(QStringLiteral("Vormalin Manager"));
-  const QString log_folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+  // folder, since a windowed program has no standard output to show them; the command line
+  // writes its failures to the same file.
   const installer::AppContext context{
       .program_dir = CURRENT_DIR,
       .environment = installer::ScanEnvironment::from_process(),
-      .log_file = log_folder.isEmpty() ? std::filesystem::path()
-                                       : std::filesystem::path(log_folder.toStdU16String()) / "VormalinManager.log",
+      .log_file = installer::user_log_file(installer::LogFolderVariables::from_process()),
   };
   installer::QtDialogs dialogs;
   installer::ModernInstallerApp window(context, dialogs);
+  // The 600x850 it asks for, or what a smaller (or more scaled) screen's work area offers.
+  installer::fit_to_screen(window, window.size());
   window.show();
   return application.exec();
 }

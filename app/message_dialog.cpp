@@ -1,8 +1,8 @@
 #include "app/message_dialog.h"
 
-#include <QAbstractButton>
+#include "app/theme.h"
+
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -36,7 +36,7 @@ QStyle::StandardPixmap icon_of(MessageKind kind) {
 }  // namespace
 
 MessageDialog::MessageDialog(MessageKind kind, const QString& title, const QString& text, QWidget* parent)
-    : QDialog(parent), text_view_(new QTextEdit(this)), buttons_(new QDialogButtonBox(this)) {
+    : QDialog(parent), text_view_(new QTextEdit(this)) {
   setWindowTitle(title);
   setModal(true);
   setAccessibleName(title);
@@ -58,17 +58,24 @@ MessageDialog::MessageDialog(MessageKind kind, const QString& title, const QStri
   text_view_->viewport()->setAutoFillBackground(false);
   text_view_->document()->setDocumentMargin(0);
 
+  // The buttons in a row of our own, not a QDialogButtonBox, which orders them after the
+  // platform's look (GNOME's puts No first and makes it the default): Yes (or OK) first and
+  // the default in every look, as Windows users know it.
+  auto* button_row = new QHBoxLayout;
+  button_row->addStretch(1);
+  const auto add_button = [&](const QString& label, const char* name, bool answer) {
+    QPushButton* button = make_button(label, name, this);
+    button->setAccessibleName(QString(label).remove(QLatin1Char('&')));
+    button_row->addWidget(button);
+    connect(button, &QPushButton::clicked, this, [this, answer] { done(answer ? Accepted : Rejected); });
+    return button;
+  };
   if (kind == MessageKind::Question) {
-    buttons_->addButton(QDialogButtonBox::Yes)->setDefault(true);
-    buttons_->addButton(QDialogButtonBox::No);
+    add_button(QStringLiteral("&Yes"), "btn_yes", true)->setDefault(true);
+    add_button(QStringLiteral("&No"), "btn_no", false);
   } else {
-    buttons_->addButton(QDialogButtonBox::Ok)->setDefault(true);
+    add_button(QStringLiteral("OK"), "btn_ok", true)->setDefault(true);
   }
-  for (QAbstractButton* button : buttons_->buttons()) button->setAccessibleName(button->text().remove(QLatin1Char('&')));
-  connect(buttons_, &QDialogButtonBox::clicked, this, [this](QAbstractButton* button) {
-    const auto role = buttons_->standardButton(button);
-    done(role == QDialogButtonBox::Yes || role == QDialogButtonBox::Ok ? QDialog::Accepted : QDialog::Rejected);
-  });
 
   auto* body = new QHBoxLayout;
   body->setSpacing(14);
@@ -78,7 +85,7 @@ MessageDialog::MessageDialog(MessageKind kind, const QString& title, const QStri
   layout->setContentsMargins(16, 16, 16, 12);
   layout->setSpacing(14);
   layout->addLayout(body, 1);
-  layout->addWidget(buttons_);
+  layout->addLayout(button_row);
   fit_text();
 }
 

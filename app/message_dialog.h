@@ -5,7 +5,6 @@
 
 #include <QDialog>
 
-class QDialogButtonBox;
 class QTextEdit;
 
 namespace installer {
@@ -23,7 +22,6 @@ class MessageDialog final : public QDialog {
   void fit_text();
 
   QTextEdit* text_view_;
-  QDialogButtonBox* buttons_;
 };
 
 }  // namespace installer

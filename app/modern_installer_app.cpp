@@ -169,6 +169,7 @@ void ModernInstallerApp::run_deploy_command(DeployCommand command) {
 void ModernInstallerApp::save_settings_ui() {
   // The new lists are in use from here on, also when the file cannot take them.
   config_data_ = tab_settings_->cleaned_lists();
+  tab_settings_->set_saved_lists(config_data_);
   const Kit& kit = prepare_current_kit();
   tab_install_->refresh_statuses();
   // Saved as asked; what INSTALL FILES will meet is said now, not at the next install.
@@ -187,6 +188,7 @@ void ModernInstallerApp::reset_to_default() {
   config_data_ = DEFAULT_CONFIG;
   prepare_current_kit();
   tab_settings_->show_lists(config_data_);
+  tab_settings_->set_saved_lists(config_data_);
   tab_install_->refresh_statuses();
   // Memory and boxes hold the defaults either way; the box tells whether the file does too.
   write_config_and_report(QStringLiteral("Reset"), QStringLiteral("Settings have been reset to default."));

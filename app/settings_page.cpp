@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -31,6 +32,7 @@ constexpr int SCROLL_TO_BUTTON_ROW = SCROLL_MARGIN + ROW_MARGIN;
 constexpr int SAVE_TO_RESET = 5 + 0;
 constexpr int SAVE_HEIGHT = 40;
 constexpr int RESET_HEIGHT = 30;
+constexpr int UNSAVED_SPACING = 10;
 
 // One list editor: its label, object name, height, the label's margin above, its list.
 struct EditorRow {
@@ -68,7 +70,7 @@ void fill_box(QPlainTextEdit* box, const std::vector<std::string>& names) {
 }  // namespace
 
 SettingsPage::SettingsPage(const FileLists& lists, QWidget* window, QWidget* parent)
-    : QWidget(parent), selection_(new ApplicationSelection(this)) {
+    : QWidget(parent), selection_(new ApplicationSelection(this)), saved_lists_(lists) {
   auto* page_layout = new QVBoxLayout(this);
   // The scroll area's margins; the button row adds its own on top of them.
   page_layout->setContentsMargins(SCROLL_MARGIN, SCROLL_MARGIN, SCROLL_MARGIN, ROW_MARGIN);
@@ -106,6 +108,7 @@ SettingsPage::SettingsPage(const FileLists& lists, QWidget* window, QWidget* par
 
     fill_box(box, list_of(lists, row.category));
     box->installEventFilter(this);  // brings the box into view when it gets the focus
+    connect(box, &QPlainTextEdit::textChanged, this, &SettingsPage::update_unsaved_mark);
     new TextBoxMenu(box, *selection_, window);
     space_before_label = BOX_VERTICAL;
   }
@@ -126,7 +129,18 @@ SettingsPage::SettingsPage(const FileLists& lists, QWidget* window, QWidget* par
   auto* save_button = make_button(QStringLiteral("SAVE SETTINGS"), "btn_save", button_row);
   save_button->setFixedHeight(SAVE_HEIGHT);
   set_button_colours(save_button, QColor(0x27, 0xae, 0x60), QColor(0x2e, 0xcc, 0x71));
-  row_layout->addWidget(save_button);
+  // Edits count only once saved; the mark beside the button says when some are not.
+  unsaved_label_ = new QLabel(QStringLiteral("Unsaved changes"), button_row);
+  unsaved_label_->setObjectName(QStringLiteral("lbl_unsaved"));
+  QFont unsaved_font = unsaved_label_->font();
+  unsaved_font.setBold(true);
+  unsaved_label_->setFont(unsaved_font);
+  unsaved_label_->hide();
+  auto* save_line = new QHBoxLayout;
+  save_line->setSpacing(UNSAVED_SPACING);
+  save_line->addWidget(save_button, 1);
+  save_line->addWidget(unsaved_label_);
+  row_layout->addLayout(save_line);
   row_layout->addSpacing(SAVE_TO_RESET);
   auto* reset_button = make_button(QStringLiteral("RESET DEFAULTS"), "btn_reset", button_row);
   reset_button->setFixedHeight(RESET_HEIGHT);
@@ -170,6 +184,16 @@ FileLists SettingsPage::cleaned_lists() const {
 
 void SettingsPage::show_lists(const FileLists& lists) {
   for (std::size_t i = 0; i < EDITOR_ROWS.size(); ++i) fill_box(boxes_[i], list_of(lists, EDITOR_ROWS[i].category));
+}
+
+void SettingsPage::set_saved_lists(const FileLists& lists) {
+  saved_lists_ = lists;
+  update_unsaved_mark();
+}
+
+void SettingsPage::update_unsaved_mark() {
+  // Compared as a save would write them: a blank line or a trailing space changes nothing.
+  unsaved_label_->setVisible(cleaned_lists() != saved_lists_);
 }
 
 }  // namespace installer

@@ -9,6 +9,7 @@
 
 #include "config/file_lists.h"
 
+class QLabel;
 class QPlainTextEdit;
 class QScrollArea;
 
@@ -27,6 +28,8 @@ class SettingsPage final : public QWidget {
   FileLists cleaned_lists() const;
   // Replaces the text of every box with these lists, one name per line.
   void show_lists(const FileLists& lists);
+  // The lists in use (saved or reset): "Unsaved changes" shows while the boxes say otherwise.
+  void set_saved_lists(const FileLists& lists);
 
   // The cleaned lines of one box: split at line breaks, trimmed, blank ones dropped.
   static std::vector<std::string> get_clean_list(const QPlainTextEdit* box);
@@ -37,10 +40,13 @@ class SettingsPage final : public QWidget {
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void update_unsaved_mark();
 
   QScrollArea* scroll_ = nullptr;
   std::array<QPlainTextEdit*, 4> boxes_{};  // in category order
   ApplicationSelection* selection_;
+  QLabel* unsaved_label_ = nullptr;
+  FileLists saved_lists_;
 };
 
 }  // namespace installer

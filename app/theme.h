@@ -39,8 +39,9 @@ struct ThemeColours {
 };
 const ThemeColours& theme_colours();
 
-// A push button of the program: its text doubles as its accessible name, and it shows the
-// pointing hand. `object_name` names it for tests and tools.
+// A push button of the program: its text doubles as its accessible name, it shows the
+// pointing hand, and Enter clicks it while it has the focus. `object_name` names it for
+// tests and tools.
 QPushButton* make_button(const QString& text, const char* object_name, QWidget* parent);
 
 // Gives a button its own fill and hover colour (the same in light and dark); `text` is the

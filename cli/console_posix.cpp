@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "base/log_folder.h"
 #include "base/program_dir.h"
 #include "cli/console.h"
 #include "cli/run_command.h"
@@ -15,7 +16,8 @@ std::vector<std::string> program_arguments(int argc, char** argv) {
 }
 
 int run_process_command_line(const std::vector<std::string>& arguments) {
-  const CommandContext context{resolve_program_dir(), ScanEnvironment::from_process()};
+  const CommandContext context{resolve_program_dir(), ScanEnvironment::from_process(),
+                                 user_log_file(LogFolderVariables::from_process())};
   return run_command_line(arguments, context, std::cout, std::cerr);
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/log_folder.h"
 #include "base/program_dir.h"
 #include "base/text.h"
 #include "cli/console.h"
@@ -163,7 +164,8 @@ int run_process_command_line(const std::vector<std::string>& arguments) {
     HandleBuffer err_buffer(output.err());
     std::ostream out(&out_buffer);
     std::ostream err(&err_buffer);
-    const CommandContext context{resolve_program_dir(), ScanEnvironment::from_process()};
+    const CommandContext context{resolve_program_dir(), ScanEnvironment::from_process(),
+                                   user_log_file(LogFolderVariables::from_process())};
     status = run_command_line(arguments, context, out, err);
   }  // the buffers write out what is left before the console goes
   return status;

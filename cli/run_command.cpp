@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "cli/arguments.h"
+#include "base/log_file.h"
 #include "base/text.h"
 #include "cli/terminal_selection.h"
 #include "config/config_store.h"
@@ -29,8 +30,25 @@ std::string field(std::string text) {
   return text;
 }
 
-int refuse(std::ostream& err, const std::string& text) {
+// Appends a failure to the log as one line, after the command that met it.
+class FailureLog {
+ public:
+  FailureLog(const std::filesystem::path& file, const std::vector<std::string>& arguments) : file_(file) {
+    command_ = "VormalinManager";
+    for (const std::string& argument : arguments) command_ += " " + argument;
+  }
+  void write(const std::string& text) const {
+    if (!file_.empty()) append_log_line(file_, field(command_ + ": " + text));
+  }
+
+ private:
+  const std::filesystem::path& file_;
+  std::string command_;
+};
+
+int refuse(std::ostream& err, const FailureLog& log, const std::string& text) {
   err << text << '\n' << std::flush;
+  log.write(text);
   return EXIT_REFUSED;
 }
 
@@ -45,12 +63,14 @@ void list_terminals(const CommandContext& context, const Kit& kit, std::ostream&
 }
 
 // Serves the terminals in order; each gets its own line as soon as it is done.
-int deploy(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo>& terminals, std::ostream& out) {
+int deploy(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo>& terminals, std::ostream& out,
+           const FailureLog& log) {
   const DeployOutcome outcome =
       deploy_to_terminals(command, kit, terminals, [&](const TerminalInfo& terminal, const TerminalFailure* failure) {
         out << (failure ? "failed" : "ok") << '\t' << field(data_folder_name(terminal)) << '\t' << field(terminal.name);
         if (failure) out << '\t' << field(failure->error);
         out << '\n' << std::flush;
+        if (failure) log.write("Error at " + failure->name + ": " + failure->error);  // the window's words
       });
   out << (command == DeployCommand::Install ? "Installed successfully to " : "Deleted files from ") << outcome.served
       << " terminals.\n"
@@ -62,8 +82,9 @@ int deploy(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo
 
 int run_command_line(const std::vector<std::string>& arguments, const CommandContext& context, std::ostream& out,
                      std::ostream& err) {
+  const FailureLog log(context.log_file, arguments);
   const ParsedArguments parsed = parse_arguments(arguments);
-  if (!parsed.ok()) return refuse(err, "VormalinManager: " + parsed.error + "\nTry 'VormalinManager --help'.");
+  if (!parsed.ok()) return refuse(err, log, "VormalinManager: " + parsed.error + "\nTry 'VormalinManager --help'.");
   const CommandLine& line = parsed.command_line;
   switch (line.command) {
     case Command::Help: out << usage_text() << std::flush; return EXIT_ALL_SERVED;
@@ -73,8 +94,11 @@ int run_command_line(const std::vector<std::string>& arguments, const CommandCon
 
   const LoadedConfig config = load_config(context.program_dir);
   // The defaults are in use all the same; these say why.
-  if (config.write_error) err << *config.write_error << '\n' << std::flush;
-  if (config.problem) err << *config.problem << '\n' << std::flush;
+  for (const std::optional<std::string>& problem : {config.write_error, config.problem}) {
+    if (!problem) continue;
+    err << *problem << '\n' << std::flush;
+    log.write(*problem);
+  }
   const Kit kit = prepare_kit(context.program_dir, config.lists);
 
   if (line.command == Command::List) {
@@ -82,13 +106,13 @@ int run_command_line(const std::vector<std::string>& arguments, const CommandCon
     return EXIT_ALL_SERVED;
   }
   const DeployCommand command = line.command == Command::Install ? DeployCommand::Install : DeployCommand::Uninstall;
-  if (const std::optional<Refusal> refusal = refusal_before(command, kit)) return refuse(err, refusal->text);
+  if (const std::optional<Refusal> refusal = refusal_before(command, kit)) return refuse(err, log, refusal->text);
 
   const std::vector<TerminalInfo> scanned = get_mt5_folders(context.environment);
   const TerminalSelection selection = line.all ? TerminalSelection{scanned, {}} : select_terminals(scanned, line.terminals);
-  if (!selection.error.empty()) return refuse(err, selection.error);
-  if (selection.terminals.empty()) return refuse(err, "No MT5 Terminals found.");
-  return deploy(command, kit, selection.terminals, out);
+  if (!selection.error.empty()) return refuse(err, log, selection.error);
+  if (selection.terminals.empty()) return refuse(err, log, "No MT5 Terminals found.");
+  return deploy(command, kit, selection.terminals, out, log);
 }
 
 }  // namespace installer

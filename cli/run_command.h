@@ -10,11 +10,12 @@
 
 namespace installer {
 
-// Where the command line works: the program folder (kit and installer_config.json) and the
-// environment the terminal scan reads.
+// Where the command line works: the program folder (kit and installer_config.json), the
+// environment the terminal scan reads, and the log its failures also go to (the window's).
 struct CommandContext {
   std::filesystem::path program_dir;
   ScanEnvironment environment;
+  std::filesystem::path log_file;  // none when empty
 };
 
 inline constexpr int EXIT_ALL_SERVED = 0;
@@ -29,6 +30,9 @@ inline constexpr int EXIT_REFUSED = 2;  // usage error, invalid entries, missing
 // then they serve the chosen terminals in scan order and print one line per terminal
 // ("ok<TAB>folder<TAB>name" or "failed<TAB>folder<TAB>name<TAB>reason") and the window's
 // summary line. A tab or line break inside a field shows as a space.
+//
+// Every failure (usage error, refusal, failed terminal, a configuration it could not read or
+// write) is also appended to the context's log file, one line each, with the command given.
 int run_command_line(const std::vector<std::string>& arguments, const CommandContext& context, std::ostream& out,
                      std::ostream& err);
 

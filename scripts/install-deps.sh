@@ -9,7 +9,8 @@ common=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl1-
 case "${1:-test}" in
   run)  packages=("${common[@]}") ;;
   test) packages=("${common[@]}" googletest libgtest-dev g++-mingw-w64-x86-64-posix wine wine64
-                  xdotool x11-utils python3-xlib imagemagick zip unzip dpkg-dev clang libclang-rt-14-dev util-linux) ;;
+                  xdotool x11-utils python3-xlib imagemagick zip unzip dpkg-dev clang libclang-rt-14-dev util-linux
+                  osslsigncode openssl) ;;
   *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
 

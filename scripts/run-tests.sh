@@ -15,9 +15,10 @@ setsid scripts/build-qt-windows.sh >"$qt_log" 2>&1 &
 qt_pid=$!  # leads its own process group: a failed run ends the whole Qt build with it
 wineprefix=""
 unpacked=""
+signing=""
 cleanup() {
   [[ -n "$qt_pid" ]] && kill -- "-$qt_pid" 2>/dev/null
-  rm -rf "$qt_log" ${wineprefix:+"$wineprefix"} ${unpacked:+"$unpacked"}
+  rm -rf "$qt_log" ${wineprefix:+"$wineprefix"} ${unpacked:+"$unpacked"} ${signing:+"$signing"}
 }
 trap cleanup EXIT
 
@@ -62,9 +63,21 @@ if [[ "${INSTALLER_WINDOW_TESTS:-0}" == 1 ]]; then
   (cd build/win-gui && WINEPREFIX="$wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
      ctest --output-on-failure --timeout 300 --tests-regex window_tests)
 fi
-bundle="$(scripts/make-bundle.sh | tail -1 | cut -d' ' -f1)"
+# Signed as a vendor signs it, with a throw-away self-signed code-signing certificate (no
+# time stamp: the tests have no network).
+signing="$(mktemp -d /tmp/installer-signing.XXXXXX)"
+openssl rand -hex 16 | tr -d '\n' >"$signing/password"
+openssl req -x509 -newkey rsa:2048 -nodes -keyout "$signing/key.pem" -out "$signing/cert.pem" -days 2 \
+  -subj "/CN=Vormalin Manager test signing" -addext extendedKeyUsage=codeSigning \
+  -addext keyUsage=critical,digitalSignature 2>/dev/null
+openssl pkcs12 -export -inkey "$signing/key.pem" -in "$signing/cert.pem" -out "$signing/cert.p12" \
+  -passout "file:$signing/password"
+bundle="$(VORMALIN_SIGN_PKCS12="$signing/cert.p12" VORMALIN_SIGN_PASSWORD_FILE="$signing/password" \
+          VORMALIN_SIGN_CAFILE="$signing/cert.pem" scripts/make-bundle.sh | tail -1 | cut -d' ' -f1)"
 unpacked="$(mktemp -d /tmp/installer-bundle-check.XXXXXX)"
 unzip -q "$bundle" -d "$unpacked"
+# The exe the zip ships carries the signature, and it verifies against that certificate.
+osslsigncode verify -CAfile "$signing/cert.pem" -in "$unpacked/VormalinManager.exe" | grep -E "Subject|verification|Succeeded"
 # The checks run the exe the zip ships.
 python3 tests/wine/exe_checks.py "$unpacked/VormalinManager.exe" \
   "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/win-gui/CMakeCache.txt)"

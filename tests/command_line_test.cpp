@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -279,6 +280,41 @@ TEST_F(CommandLineRun, RefusalsComeBeforeAnyTerminalIsTouched) {
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(terminals_tree(), before);
   }
+}
+
+TEST_F(CommandLineRun, FailuresAreLoggedWithTheCommandAndSuccessesAreNot) {
+  context.log_file = dir / "logs" / "VormalinManager.log";
+  add_terminal("AAA", "Alpha MT5");
+  add_terminal("BBB", "Beta MT5");
+  ASSERT_EQ(run({"--install", "--terminal", "AAA"}), 0);
+  ASSERT_EQ(run({"--list"}), 0);
+  EXPECT_FALSE(fs::exists(context.log_file));
+
+  fs::create_directories(copy_in("BBB", Category::Indicators, "Meter.ex5") / "inside");
+  ASSERT_EQ(run({"--install", "--all"}), 1);
+  ASSERT_EQ(run({"--uninstall", "--terminal", "ZZZ"}), 2);
+  ASSERT_EQ(run({"--bogus"}), 2);
+  FileLists missing = KIT_LISTS;
+  missing.scripts = {"Gone.ex5"};
+  save(missing);
+  ASSERT_EQ(run({"--install", "--all"}), 2);
+
+  // One line per failure, whatever line breaks its text has: "<date> <time> <command>: <text>".
+  const std::string stamp = R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d )";
+  const std::string end = test::on_windows() ? "\r\n" : "\n";
+  const std::string meter = path_to_utf8(copy_in("BBB", Category::Indicators, "Meter.ex5"));
+  const std::vector<std::string> expected = {
+      "VormalinManager --install --all: Error at Beta MT5: .*",
+      "VormalinManager --uninstall --terminal ZZZ: Unknown terminal 'ZZZ': --list shows the terminals found\\.",
+      "VormalinManager --bogus: VormalinManager: unknown option '--bogus' Try 'VormalinManager --help'\\.",
+      "VormalinManager --install --all: Files not found: Gone\\.ex5 Looked in: .*",
+  };
+  std::string pattern;
+  for (const std::string& line : expected) pattern += stamp + line + end;
+  const std::string logged = test::read_bytes(context.log_file);
+  EXPECT_TRUE(std::regex_match(logged, std::regex(pattern))) << logged;
+  EXPECT_NE(logged.find(meter), std::string::npos) << logged;
+  EXPECT_NE(logged.find("Looked in: " + path_to_utf8(program())), std::string::npos) << logged;
 }
 
 TEST_F(CommandLineRun, UninstallNeedsNoKitAndAsksNothing) {

@@ -1,7 +1,9 @@
 // The diagnostic log: time-stamped lines appended to one file, rolled over to "<file>.1" at
-// its limit, and skipped without a word when it cannot be written.
+// its limit, and skipped without a word when it cannot be written; and the per-user folder
+// the window and the command line keep it in.
 
 #include "base/log_file.h"
+#include "base/log_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +100,34 @@ TEST_F(LogFile, AReadOnlyLogIsLeftAsItIs) {
   EXPECT_EQ(*outcome, "returned");
   EXPECT_EQ(read_bytes(log), "earlier\n");
   EXPECT_EQ(tree_listing(dir / "logs"), std::vector<std::string>{"app.log"});
+}
+
+TEST_F(LogFile, TheUserLogFolderFollowsThePlatformsVariablesAndNeverARelativePath) {
+  const fs::path local = dir / "Local";
+  const fs::path xdg = dir / "xdg";
+  const fs::path home = dir / "home";
+  const fs::path relative = "relative";
+  const fs::path below = fs::path("Vormalin") / "Vormalin Manager";
+  struct Case {
+    const char* what;
+    LogFolderVariables variables;
+    fs::path folder;
+  };
+  const Case cases[] = {
+      {"Windows: LOCALAPPDATA", {local, std::nullopt, std::nullopt}, local / below},
+      {"XDG_DATA_HOME before HOME", {std::nullopt, xdg, home}, xdg / below},
+      {"HOME's .local/share without XDG_DATA_HOME", {std::nullopt, std::nullopt, home},
+       home / ".local" / "share" / below},
+      {"an empty XDG_DATA_HOME counts as unset", {std::nullopt, fs::path(), home}, home / ".local" / "share" / below},
+      {"a relative XDG_DATA_HOME counts as unset", {std::nullopt, relative, home}, home / ".local" / "share" / below},
+      {"only relative folders: no log", {relative, relative, relative}, fs::path()},
+      {"nothing set: no log", {}, fs::path()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(user_log_folder(c.variables), c.folder);
+    EXPECT_EQ(user_log_file(c.variables), c.folder.empty() ? fs::path() : c.folder / "VormalinManager.log");
+  }
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 # End-to-end check of the real program's command line: a copy of the executable in a
 # temporary program folder with a kit and its installer_config.json, APPDATA at a temporary
 # folder with terminals. It runs with no display at all (DISPLAY, WAYLAND_DISPLAY and
-# QT_QPA_PLATFORM unset), so a window, or even a QApplication, would make it fail.
+# QT_QPA_PLATFORM unset), so a window, or even a QApplication, would make it fail. Its log
+# goes to the window's log file below a temporary XDG_DATA_HOME.
 # Usage: cli_e2e.sh PROGRAM
 set -uo pipefail
 program="$1"
@@ -34,7 +35,7 @@ add_terminal BBBB "Bäta MT5"
 
 # Runs the program from another folder with no display; sets $out, $err and $status.
 run() {
-  (cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM APPDATA="$work/appdata" \
+  (cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM APPDATA="$work/appdata" XDG_DATA_HOME="$work/data" \
      timeout 60 "$exe" "$@" >"$work/out" 2>"$work/err")
   status=$?
   out="$(cat "$work/out")"
@@ -130,4 +131,16 @@ expect 2 "" "No MT5 Terminals found." -- --install --all
 
 run --help
 [[ "$status" == 0 && "$out" == Usage:* ]] || fail "--help: status $status, output $out"
+
+# Every failure above left a line in the window's log, after the command that met it.
+log="$work/data/Vormalin/Vormalin Manager/VormalinManager.log"
+[[ -f "$log" ]] || fail "the failures were not logged to $log"
+for line in "VormalinManager --install --all: Error at Alpha MT5: .*chart.tpl'" \
+            "VormalinManager --list --bogus: VormalinManager: unknown option '--bogus' Try 'VormalinManager --help'." \
+            "VormalinManager --install --all: Files not found: Gone.ex5 Looked in: $work/program" \
+            "VormalinManager --install --terminal AAAA: Error at Alpha MT5: Recovery journal refused, .*" \
+            "VormalinManager --install --all: No MT5 Terminals found."; do
+  grep -qE "^[0-9-]{10} [0-9:]{8} $line\$" "$log" || fail "no log line '$line' in: $(cat "$log")"
+done
+[[ "$(wc -l <"$log")" == 8 ]] || fail "expected 8 failures in the log, found: $(cat "$log")"
 echo "cli e2e: passed"

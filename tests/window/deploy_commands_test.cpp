@@ -2,7 +2,6 @@
 // the installation status beside each terminal.
 
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QPlainTextEdit>
 #include <QGuiApplication>
 #include <QScreen>
@@ -171,7 +170,7 @@ TEST_F(DeployCommandsTest, TheProgramsOwnBoxShowsTwoHundredFailuresWholeAndFitsT
     if (box == nullptr || seen) return;
     auto* text = box->findChild<QTextEdit*>("message_text");
     seen = Seen{box->windowTitle(), text != nullptr ? text->toPlainText() : QString(), box->size(), box->sizeHint()};
-    QTest::mouseClick(box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QTest::mouseClick(box->findChild<QPushButton*>("btn_ok"), Qt::LeftButton);
   });
   reader.start(10);
   click("btn_install");  // returns once the box is closed

@@ -1,10 +1,12 @@
 // Keyboard use: Tab reaches every control of a page, each carrying a name for screen
-// readers; Space ticks the current terminal and the arrow keys move between them.
+// readers; Space ticks the current terminal and the arrow keys move between them; Enter
+// presses the focused button.
 
 #include <QAccessible>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QStringList>
 #include <algorithm>
@@ -171,6 +173,44 @@ TEST_F(KeyboardTest, SpaceTicksTheCurrentTerminalAndArrowsMoveBetweenThem) {
   QTest::keyClick(window->windowHandle(), Qt::Key_Up);
   QTest::keyClick(window->windowHandle(), Qt::Key_Space);
   EXPECT_EQ(ticked_rows(), std::vector<int>{2});
+}
+
+TEST_F(KeyboardTest, ReturnOrTheKeypadsEnterClicksTheFocusedButtonOfEitherPage) {
+  add_terminal("T1", "C:\\Brokers\\One");
+  add_terminal("T2", "C:\\Brokers\\Two");
+  open_window();
+  show_window();
+
+  // Return on Select All ticks every terminal, as a click does.
+  widget<QPushButton>("btn_select_all").setFocus();
+  QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+  EXPECT_EQ(ticked_rows(), (std::vector<int>{0, 1}));
+
+  struct Case {
+    const char* page;
+    const char* button;
+  };
+  const Case cases[] = {{"tab_install", "btn_select_all"}, {"tab_install", "btn_clear_all"},
+                        {"tab_install", "btn_install"},    {"tab_install", "btn_uninstall"},
+                        {"tab_settings", "btn_save"},      {"tab_settings", "btn_reset"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    show_page(c.page);
+    auto& button = widget<QPushButton>(c.button);
+    button.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &button);
+    QSignalSpy clicks(&button, &QPushButton::clicked);
+    dialogs.answer_next(false);  // for the questions of UNINSTALL FILES and RESET DEFAULTS
+    dialogs.answer_next(false);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(clicks.count(), 2);
+    // With Ctrl or Alt held the key is a shortcut of something else, not a click.
+    QTest::keyClick(window->windowHandle(), Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Return, Qt::AltModifier);
+    EXPECT_EQ(clicks.count(), 2);
+    dialogs.answers.clear();
+  }
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QStandardPaths>
 
+#include "base/log_folder.h"
 #include "window/window_fixture.h"
 
 namespace installer::test {
@@ -35,6 +37,21 @@ TEST_F(MainWindowTest, OpensWithTitleSizeAndTheInstallationTab) {
   EXPECT_EQ(tabs.currentWidget(), &widget<QWidget>("tab_settings"));
   show_page("tab_install");
   EXPECT_EQ(tabs.currentWidget(), &widget<QWidget>("tab_install"));
+}
+
+// The log stays where Qt kept it for the window (users and support know that file), now
+// found without Qt, so the command line writes to the same one.
+TEST(LogFolder, IsQtsLocalDataFolderOfTheProgram) {
+  const QString organisation = QCoreApplication::organizationName();
+  const QString application = QCoreApplication::applicationName();
+  QCoreApplication::setOrganizationName("Vormalin");
+  QCoreApplication::setApplicationName("Vormalin Manager");
+  const QString qt_folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+  QCoreApplication::setOrganizationName(organisation);
+  QCoreApplication::setApplicationName(application);
+
+  ASSERT_FALSE(qt_folder.isEmpty());
+  EXPECT_EQ(user_log_folder(LogFolderVariables::from_process()), std::filesystem::path(qt_folder.toStdU16String()));
 }
 
 TEST_F(MainWindowTest, ScreenReadersMeetTheWindowAsAWindow) {

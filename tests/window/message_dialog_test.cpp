@@ -1,10 +1,16 @@
 // The program's own message box: however long its text, it fits on the screen, holds the
-// whole text, and lets the user select and copy it.
+// whole text, and lets the user select and copy it; a question has Yes first and as its
+// default in every look.
 
 #include <QClipboard>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QProxyStyle>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QStringList>
 #include <QTest>
 #include <QTextDocument>
@@ -15,6 +21,7 @@
 #include <cctype>
 
 #include "app/message_dialog.h"
+#include "app/theme.h"
 #include "window/qt_printers.h"
 
 namespace installer::test {
@@ -98,6 +105,83 @@ TEST(MessageDialogSize, AFewWrappedLinesGetABoxJustTallEnoughForThem) {
   EXPECT_GE(view->document()->size().height(), 4 * line);  // and the whole text in it
   dialog.close();
 }
+
+// A look that orders dialog buttons after `layout`, as the platform's look does (GTK's on
+// Linux: GnomeLayout).
+class ButtonOrderStyle final : public QProxyStyle {
+ public:
+  explicit ButtonOrderStyle(QDialogButtonBox::ButtonLayout layout)
+      : QProxyStyle(QStyleFactory::create("Fusion")), layout_(layout) {}
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_DialogButtonLayout) return layout_;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+
+ private:
+  QDialogButtonBox::ButtonLayout layout_;
+};
+
+// By QDialogButtonBox::ButtonLayout.
+constexpr const char* LAYOUT_NAMES[] = {"Windows", "Mac", "Kde", "Gnome", "Android"};
+
+class QuestionButtons : public ::testing::TestWithParam<QDialogButtonBox::ButtonLayout> {
+ protected:
+  void SetUp() override { QApplication::setStyle(new ButtonOrderStyle(GetParam())); }
+  // The program's own look again for the tests that follow.
+  void TearDown() override {
+    installer::apply_blue_theme(*qobject_cast<QApplication*>(QCoreApplication::instance()), Appearance::Light);
+  }
+
+  // A "Confirm" question, shown and active, so keys reach it.
+  static void show_active(MessageDialog& dialog) {
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  }
+};
+
+TEST_P(QuestionButtons, YesComesFirstAndIsTheDefaultSoReturnAnswersYes) {
+  MessageDialog dialog(MessageKind::Question, "Confirm", "Delete files from selected terminals?");
+  show_active(dialog);
+  auto* yes = dialog.findChild<QPushButton*>("btn_yes");
+  auto* no = dialog.findChild<QPushButton*>("btn_no");
+  ASSERT_NE(yes, nullptr);
+  ASSERT_NE(no, nullptr);
+  EXPECT_EQ(yes->accessibleName(), "Yes");
+  EXPECT_EQ(no->accessibleName(), "No");
+  EXPECT_LT(yes->geometry().right(), no->geometry().left());
+  EXPECT_EQ(yes->y(), no->y());
+  EXPECT_TRUE(yes->isDefault());
+  EXPECT_FALSE(no->isDefault());
+  EXPECT_EQ(QApplication::focusWidget(), yes);
+
+  QTest::keyClick(dialog.windowHandle(), Qt::Key_Return);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_P(QuestionButtons, NoAndEscapeAnswerNo) {
+  for (const bool escape : {false, true}) {
+    SCOPED_TRACE(escape ? "Escape" : "No");
+    MessageDialog dialog(MessageKind::Question, "Confirm Reset", "Reset?");
+    show_active(dialog);
+    if (escape)
+      QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape);
+    else
+      QTest::mouseClick(dialog.findChild<QPushButton*>("btn_no"), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, QuestionButtons,
+                         ::testing::Values(QDialogButtonBox::WinLayout, QDialogButtonBox::MacLayout,
+                                           QDialogButtonBox::KdeLayout, QDialogButtonBox::GnomeLayout,
+                                           QDialogButtonBox::AndroidLayout),
+                         [](const ::testing::TestParamInfo<QDialogButtonBox::ButtonLayout>& param) {
+                           return std::string(LAYOUT_NAMES[param.param]);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, MessageDialogTest,

@@ -300,6 +300,49 @@ TEST_F(SettingsTabTest, InstallUsesTheSavedListsNotUnsavedText) {
   EXPECT_EQ(box("txt_experts").toPlainText(), "Unsaved.ex5");
 }
 
+TEST_F(SettingsTabTest, UnsavedChangesShowsBesideSaveWhileTheBoxesDifferFromTheSavedLists) {
+  write_config(CUSTOM);
+  add_kit_files({"Own.ex5", "Own_Indicator.ex5", "Second.ex5", "own.tpl", "New.ex5"});
+  open_window();
+  show_settings();
+  const auto& mark = widget<QLabel>("lbl_unsaved");
+  const auto& save = widget<QPushButton>("btn_save");
+  EXPECT_FALSE(mark.isVisible());
+
+  // Blank lines and spaces change nothing a save would write.
+  type_lines(box("txt_indicators"), {"  Own_Indicator.ex5", "", "Second.ex5  ", ""});
+  EXPECT_FALSE(mark.isVisible());
+
+  type_lines(box("txt_experts"), {"Own.ex5", "New.ex5"});
+  ASSERT_TRUE(mark.isVisible());
+  EXPECT_EQ(mark.text(), "Unsaved changes");
+  // Beside the button, on its line, within the page.
+  const auto& page = widget<QWidget>("tab_settings");
+  const QRect mark_rect = rect_in(mark, page);
+  const QRect save_rect = rect_in(save, page);
+  EXPECT_GT(mark_rect.left(), save_rect.right());
+  EXPECT_TRUE(save_rect.contains(QPoint(save_rect.center().x(), mark_rect.center().y())));
+  EXPECT_TRUE(page.rect().contains(mark_rect));
+
+  // Back to the saved names: nothing left to save.
+  type_lines(box("txt_experts"), {"Own.ex5"});
+  EXPECT_FALSE(mark.isVisible());
+
+  type_lines(box("txt_experts"), {"Own.ex5", "New.ex5"});
+  click("btn_save");
+  EXPECT_FALSE(mark.isVisible());
+  QCoreApplication::processEvents();  // the layout settles
+  EXPECT_EQ(save.width(), page.width() - 20);  // the whole row again
+
+  type_lines(box("txt_scripts"), {"Unsaved.ex5"});
+  dialogs.answer_next(false);
+  click("btn_reset");
+  EXPECT_TRUE(mark.isVisible());  // the edit is still there, still not saved
+  dialogs.answer_next(true);
+  click("btn_reset");
+  EXPECT_FALSE(mark.isVisible());
+}
+
 // What the file holds, how the box shows it, and what the next save makes of it.
 struct LoadedCase {
   const char* name;

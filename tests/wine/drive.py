@@ -12,6 +12,8 @@ UNINSTALL FILES red) on grey.
                                         "<id> <title>"
   drive.py answer WINDOW BUTTON         BUTTON: ok (the last button) | yes (first) | no (second)
   drive.py buttons WINDOW               prints the coloured areas found (for diagnosis)
+  drive.py geometry WINDOW              prints "x y width height" of the window on the screen
+Sizes are measured against the window's width, so the driver works at any display scaling.
 """
 import re
 import subprocess
@@ -102,14 +104,20 @@ def coloured_regions(window: str) -> list[tuple[int, int, int, int]]:
     return regions
 
 
+def window_geometry(window: str) -> tuple[int, int, int, int]:
+    shell = dict(line.split("=", 1) for line in
+                 run("xdotool", "getwindowgeometry", "--shell", window).split() if "=" in line)
+    return int(shell["X"]), int(shell["Y"]), int(shell["WIDTH"]), int(shell["HEIGHT"])
+
+
 def main_window_button(window: str, button: str) -> tuple[int, int, int, int]:
     regions = coloured_regions(window)
     if button == "second-tab":
         # The selected tab is the topmost coloured area; the next tab lies just right of it.
         tab = min(regions, key=lambda r: r[1])
         return (tab[0] + tab[2] + 4, tab[1], tab[2], tab[3])
-    window_width = int(run("xdotool", "getwindowgeometry", "--shell", window)
-                       .split("WIDTH=")[1].split()[0])
+    window_width = window_geometry(window)[2]
+    unit = window_width / 600  # one of the window's logical pixels, at 600 wide
     # INSTALL FILES and UNINSTALL FILES span the page: the two lowest wide coloured areas.
     wide = sorted((r for r in regions if r[2] >= window_width * 0.6), key=lambda r: r[1])
     if len(wide) < 2:
@@ -121,13 +129,14 @@ def main_window_button(window: str, button: str) -> tuple[int, int, int, int]:
         return uninstall
     # Select All: the first button of the row right above INSTALL FILES; Clear All, grey,
     # is the next one, as wide, a small gap further right.
-    row = [r for r in regions if 60 <= r[2] <= 160 and r[1] + r[3] <= install[1]
-           and install[1] - (r[1] + r[3]) <= 60]
+    row = [r for r in regions if 60 * unit <= r[2] <= 160 * unit and r[1] + r[3] <= install[1]
+           and install[1] - (r[1] + r[3]) <= 60 * unit]
     if not row:
         raise SystemExit(f"drive: no Select All button among coloured areas {regions}")
     lowest = max(r[1] + r[3] for r in row)
     select = min((r for r in row if r[1] + r[3] >= lowest - 3), key=lambda r: r[0])
-    return select if button == "select-all" else (select[0] + select[2] + 10, select[1], select[2], select[3])
+    gap = round(10 * unit)
+    return select if button == "select-all" else (select[0] + select[2] + gap, select[1], select[2], select[3])
 
 
 def dialog_button(window: str, button: str) -> tuple[int, int, int, int]:
@@ -163,6 +172,8 @@ def main(argv: list[str]) -> int:
         click(argv[1], main_window_button(argv[1], argv[2]))
     elif len(argv) == 3 and argv[0] == "answer":
         click(argv[1], dialog_button(argv[1], argv[2]))
+    elif len(argv) == 2 and argv[0] == "geometry":
+        print(*window_geometry(argv[1]))
     elif len(argv) == 2 and argv[0] == "buttons":
         for region in coloured_regions(argv[1]):
             print(*region)

@@ -5,10 +5,14 @@
 #     terminals (origin.txt in UTF-16 with a non-ASCII broker name, in UTF-8, and none):
 #     Select All, INSTALL FILES and closing the result box leave every kit file in every
 #     terminal with the kit's bytes and modification time; UNINSTALL FILES answered with Yes
-#     removes them all again.
+#     removes them all again;
+#  3. with Wine's DPI at 144 (Windows' 150 % scaling) on the 1920x1080 screen, the window fits
+#     the screen and INSTALL FILES is found and clicked (the window asks for 600x850 logical
+#     pixels, 1275 physical ones at that scaling, more than the screen's height).
 # All Wine work happens inside one display, in a throw-away Wine prefix whose server is ended
 # before the display goes (a Wine server left without its display shows no windows).
 # Usage: wine_checks.sh PROGRAM.exe DEFAULT_CONFIG_FILE
+# WINE_CHECKS_DPI_SHOT=FILE.png keeps a screenshot of the screen at DPI 144.
 set -uo pipefail
 program="$(realpath "$1")"
 expected_config="$(realpath "$2")"
@@ -36,7 +40,7 @@ fail() {
   exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
   [[ -s "$work/display" ]] && break
@@ -147,5 +151,28 @@ for terminal in "$terminals"/*/; do
   done
 done
 echo "wine checks: UNINSTALL FILES with Yes removed them from all 3 terminals"
+close_program "$window"
+
+# --- 3. At 150 % scaling: Wine takes the DPI from the registry at the start of a program.
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >"$work/reg.log" 2>&1 ||
+  { cat "$work/reg.log" >&2; fail "could not set Wine's DPI to 144"; }
+start_program "$sandbox/program" "$sandbox/appdata"
+window="$(drive window "$title" 60)" || fail "the program showed no window at DPI 144"
+sleep 0.5
+read -r _ top _ height < <(drive geometry "$window") || fail "could not read the window's geometry"
+screen_height=1080
+((top >= 0 && top + height <= screen_height)) ||
+  fail "at DPI 144 the window (top $top, height $height) does not fit the screen's $screen_height pixels"
+[[ -n "${WINE_CHECKS_DPI_SHOT:-}" ]] && import -window root "$WINE_CHECKS_DPI_SHOT"
+drive click "$window" select-all || fail "could not press Select All at DPI 144"
+drive click "$window" install || fail "could not find and press INSTALL FILES at DPI 144"
+read -r box box_title < <(drive dialog 60 Success "Completed with Errors" Warning Error) ||
+  fail "no result box after INSTALL FILES at DPI 144"
+[[ "$box_title" == Success ]] || fail "INSTALL FILES at DPI 144 ended with the box '$box_title'"
+drive answer "$box" ok || fail "could not close the result box at DPI 144"
+for terminal in "$terminals"/*/; do
+  [[ -f "$terminal/MQL5/${kit[0]}" ]] || fail "not installed at DPI 144: $terminal/MQL5/${kit[0]}"
+done
+echo "wine checks: at DPI 144 the window (${height} px high) fits the 1080 px screen; INSTALL FILES installed"
 close_program "$window"
 echo "wine checks: passed"
