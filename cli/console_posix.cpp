@@ -5,6 +5,7 @@
 #include "base/program_dir.h"
 #include "cli/console.h"
 #include "cli/run_command.h"
+#include "terminals/added_folders.h"
 
 namespace installer {
 
@@ -15,7 +16,7 @@ std::vector<std::string> program_arguments(int argc, char** argv) {
 }
 
 int run_process_command_line(const std::vector<std::string>& arguments) {
-  const CommandContext context{resolve_program_dir(), ScanEnvironment::from_process()};
+  const CommandContext context{resolve_program_dir(), ScanEnvironment::from_process(), default_added_folders_file()};
   return run_command_line(arguments, context, std::cout, std::cerr);
 }
 

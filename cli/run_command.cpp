@@ -10,7 +10,7 @@
 #include "deploy/deploy.h"
 #include "deploy/install_status.h"
 #include "deploy/kit.h"
-#include "terminals/discovery.h"
+#include "cli/listed_terminals.h"
 
 #ifndef INSTALLER_VERSION
 #error "INSTALLER_VERSION must be defined by the build (the project's version)"
@@ -34,10 +34,10 @@ int refuse(std::ostream& err, const std::string& text) {
   return EXIT_REFUSED;
 }
 
-void list_terminals(const CommandContext& context, const Kit& kit, std::ostream& out) {
-  for (const TerminalInfo& terminal : get_mt5_folders(context.environment))
-    out << field(data_folder_name(terminal)) << '\t' << status_text(kit_status(kit, path_from_utf8(terminal.path)))
-        << '\t' << field(terminal.name) << '\n';
+void list_terminals(const std::vector<TerminalInfo>& terminals, const Kit& kit, std::ostream& out) {
+  for (const TerminalInfo& terminal : terminals)
+    out << field(data_folder_name(terminal)) << '\t' << listed_status_text(terminal, kit) << '\t'
+        << field(terminal.name) << '\t' << field(terminal.path) << '\n';
   out << std::flush;
 }
 
@@ -74,14 +74,14 @@ int run_command_line(const std::vector<std::string>& arguments, const CommandCon
   if (config.problem) err << *config.problem << '\n' << std::flush;
   const Kit kit = prepare_kit(context.program_dir, config.lists);
 
+  const std::vector<TerminalInfo> scanned = listed_terminals(context, err);
   if (line.command == Command::List) {
-    list_terminals(context, kit, out);
+    list_terminals(scanned, kit, out);
     return EXIT_ALL_SERVED;
   }
   const DeployCommand command = line.command == Command::Install ? DeployCommand::Install : DeployCommand::Uninstall;
   if (const std::optional<Refusal> refusal = refusal_before(command, kit)) return refuse(err, refusal->text);
 
-  const std::vector<TerminalInfo> scanned = get_mt5_folders(context.environment);
   const TerminalSelection selection = line.all ? TerminalSelection{scanned, {}} : select_terminals(scanned, line.terminals);
   if (!selection.error.empty()) return refuse(err, selection.error);
   if (selection.terminals.empty()) return refuse(err, "No MT5 Terminals found.");

@@ -15,6 +15,8 @@ namespace installer {
 struct CommandContext {
   std::filesystem::path program_dir;
   ScanEnvironment environment;
+  // The folders the user added in the window (none when empty).
+  std::filesystem::path added_folders_file;
 };
 
 inline constexpr int EXIT_ALL_SERVED = 0;

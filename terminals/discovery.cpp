@@ -1,5 +1,7 @@
 #include "terminals/discovery.h"
 
+#include "terminals/folder_identity.h"
+#include "terminals/portable_scan.h"
 #include "terminals/root_scan.h"
 #include "terminals/wine_prefixes.h"
 
@@ -9,6 +11,33 @@ namespace {
 
 bool ends_in_separator(std::string_view text) {
   return !text.empty() && (text.back() == '\\' || text.back() == '/');
+}
+
+// The root of the system drive: "C:" alone names the drive's current folder, not its root.
+std::string drive_root(const std::string& drive) {
+  return ends_in_separator(drive) ? drive : drive + TERMINAL_PATH_SEPARATOR;
+}
+
+// The portable installations of a Windows machine, after the APPDATA terminals: the
+// installation folders their origin.txt files name, those one level below Program Files,
+// the user's profile and the system drive's root, and those of the running terminals.
+void add_portable_installations(const ScanEnvironment& environment, TerminalCollection& list) {
+  const std::vector<TerminalInfo> appdata_terminals = list.terminals();
+  for (const TerminalInfo& terminal : appdata_terminals) {
+    const std::optional<std::string> folder = installation_folder_of(terminal.path);
+    if (folder && is_portable_installation(*folder)) list.add(portable_terminal(*folder));
+  }
+  for (const auto& parent : {environment.program_files, environment.program_files_x86, environment.user_profile}) {
+    if (!parent || parent->empty()) continue;
+    for (const std::string& folder : portable_folders_below(*parent)) list.add(portable_terminal(folder));
+  }
+  if (environment.system_drive && !environment.system_drive->empty()) {
+    for (const std::string& folder : portable_folders_below(drive_root(*environment.system_drive)))
+      list.add(portable_terminal(folder));
+  }
+  for (const std::string& folder : environment.running_terminal_folders) {
+    if (holds_mql5(folder)) list.add(portable_terminal(folder));
+  }
 }
 
 }  // namespace
@@ -22,13 +51,41 @@ std::string terminal_root(const std::string& appdata) {
   return root;
 }
 
+void mark_program_files(const ScanEnvironment& environment, std::vector<TerminalInfo>& terminals) {
+  for (TerminalInfo& terminal : terminals) {
+    for (const auto& programs : {environment.program_files, environment.program_files_x86}) {
+      if (programs && is_inside_folder(terminal.path, *programs)) terminal.below_program_files = true;
+    }
+  }
+}
+
+void mark_portable_twins(std::vector<TerminalInfo>& terminals) {
+  TerminalCollection portable;
+  for (const TerminalInfo& terminal : terminals) {
+    if (terminal.origin == TerminalOrigin::Portable) portable.add(terminal);
+  }
+  if (portable.terminals().empty()) return;
+  for (TerminalInfo& terminal : terminals) {
+    if (terminal.origin != TerminalOrigin::AppData) continue;
+    const std::optional<std::string> folder = installation_folder_of(terminal.path);
+    if (!folder) continue;
+    if (const TerminalInfo* twin = portable.find(*folder)) terminal.also_portable_from = twin->path;
+  }
+}
+
 std::vector<TerminalInfo> get_mt5_folders(const ScanEnvironment& environment) {
-  if (environment.appdata) return scan_terminal_root(terminal_root(*environment.appdata));
 #ifdef _WIN32
-  return {};
+  if (!environment.appdata) return {};
 #else
-  return scan_wine_prefixes(environment);
+  if (!environment.appdata) return scan_wine_prefixes(environment);
 #endif
+  TerminalCollection list;
+  for (TerminalInfo& terminal : scan_terminal_root(terminal_root(*environment.appdata))) list.add(std::move(terminal));
+  add_portable_installations(environment, list);
+  std::vector<TerminalInfo> terminals = list.take();
+  mark_program_files(environment, terminals);
+  mark_portable_twins(terminals);
+  return terminals;
 }
 
 }  // namespace installer

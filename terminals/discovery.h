@@ -16,8 +16,18 @@ namespace installer {
 // separator where APPDATA already ends in `\` or `/`.
 std::string terminal_root(const std::string& appdata);
 
-// All terminals of the user: the root under APPDATA; on Linux and macOS, where APPDATA is
-// unset, the Wine prefixes instead.
+// All terminals of the user: the root under APPDATA, then the portable installations (the
+// folders its terminals' origin.txt name, those one level below Program Files, Program Files
+// (x86), the user's profile and the system drive's root, and the folders of the running
+// terminal64.exe processes), each folder once. On Linux and macOS, where APPDATA is unset,
+// the Wine prefixes instead, by the same rules.
 std::vector<TerminalInfo> get_mt5_folders(const ScanEnvironment& environment);
+
+// Marks the terminals that lie below the environment's Program Files folders.
+void mark_program_files(const ScanEnvironment& environment, std::vector<TerminalInfo>& terminals);
+
+// Gives each APPDATA terminal whose origin.txt names a listed portable installation that
+// installation's folder in `also_portable_from`.
+void mark_portable_twins(std::vector<TerminalInfo>& terminals);
 
 }  // namespace installer

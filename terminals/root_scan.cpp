@@ -1,19 +1,12 @@
 #include "terminals/root_scan.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <system_error>
 
 #include "base/text.h"
+#include "base/whole_file.h"
 #include "terminals/origin_text.h"
-
-#ifndef _WIN32
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -23,57 +16,6 @@ namespace {
 
 const fs::path MQL5_NAME{u8"MQL5"};
 const fs::path ORIGIN_FILE_NAME{u8"origin.txt"};
-
-// What reading a whole file gave: its bytes, or nothing; `absent` tells that nothing was
-// there to read (a missing file or a broken link), which a second try will not change.
-struct FileRead {
-  std::optional<std::string> bytes;
-  bool absent = false;
-};
-
-#ifdef _WIN32
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-FileRead read_whole_file(const fs::path& path) {
-  std::unique_ptr<std::FILE, FileCloser> file(_wfopen(path.c_str(), L"rb"));
-  if (!file) return {std::nullopt, errno == ENOENT};
-  std::string bytes;
-  char buffer[4096];
-  std::size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, count);
-  if (std::ferror(file.get())) return {};
-  if (std::fclose(file.release()) != 0) return {};
-  return {std::move(bytes)};
-}
-
-#else
-
-// Plain system calls: the scan reads one small file per terminal, and stdio's extra status
-// and end-of-file calls would double its cost.
-FileRead read_whole_file(const fs::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {std::nullopt, errno == ENOENT || errno == ENOTDIR};
-  std::string bytes;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t count = ::read(fd, buffer, sizeof buffer);
-    if (count > 0) {
-      bytes.append(buffer, static_cast<std::size_t>(count));
-    } else if (count == 0) {
-      break;
-    } else if (errno != EINTR) {
-      ::close(fd);
-      return {};  // a folder of that name, say
-    }
-  }
-  if (::close(fd) != 0) return {};
-  return {std::move(bytes)};
-}
-
-#endif
 
 // The folder's own name: on Windows the last component by its path rules, elsewhere
 // everything after the last slash (a backslash is an ordinary character there).
@@ -91,10 +33,10 @@ std::string fallback_name(std::string_view terminal_path) {
 }
 
 std::optional<std::string> name_from_origin_file(const fs::path& origin) {
-  FileRead read = read_whole_file(origin);
+  WholeFile read = read_whole_file_following_links(origin);
   if (read.absent) return std::nullopt;
   // The UTF-8 reading opens the file afresh when the first reading could not get its bytes.
-  if (!read.bytes) read = read_whole_file(origin);
+  if (!read.bytes) read = read_whole_file_following_links(origin);
   if (!read.bytes) return std::nullopt;
   return display_name_from_origin(*read.bytes);
 }
@@ -104,7 +46,7 @@ std::optional<std::string> name_from_origin_file(const fs::path& origin) {
 // anything inside it: for a file or a broken link the MQL5 test fails as well. So that one
 // test answers both questions with a single look-up per entry (the listing of Windows knows
 // no entry types, so a separate folder test would cost one more). Any failure counts as no.
-bool is_terminal_folder(const fs::directory_entry& entry) { return exists_quietly(entry.path() / MQL5_NAME); }
+bool is_terminal_folder(const fs::directory_entry& entry) { return exists_following_links_false_on_failure(entry.path() / MQL5_NAME); }
 
 // The record of one listed entry, or nothing when it is no terminal data folder or cannot
 // be examined.
@@ -120,11 +62,6 @@ std::optional<TerminalInfo> examine_entry(const std::string& root, const fs::dir
 }
 
 }  // namespace
-
-bool exists_quietly(const fs::path& path) {
-  std::error_code error;
-  return fs::exists(path, error);
-}
 
 std::vector<TerminalInfo> scan_terminal_root(const std::string& root) {
   std::vector<TerminalInfo> terminals;

@@ -26,7 +26,4 @@ std::vector<TerminalInfo> scan_terminal_root(const std::string& root);
 // "Unknown (<folder>)" when the file is absent or unreadable. Never fails.
 std::string get_broker_name(const std::string& terminal_path);
 
-// Existence test that follows links and answers no on any failure.
-bool exists_quietly(const std::filesystem::path& path);
-
 }  // namespace installer
