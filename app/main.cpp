@@ -9,6 +9,7 @@
 #include "cli/arguments.h"
 #include "cli/console.h"
 #include "base/program_dir.h"
+#include "terminals/added_folders.h"
 #include "terminals/environment.h"
 
 int main(int argc, char* argv[]) {
@@ -34,6 +35,9 @@ int main(int argc, char* argv[]) {
       .environment = installer::ScanEnvironment::from_process(),
       .log_file = log_folder.isEmpty() ? std::filesystem::path()
                                        : std::filesystem::path(log_folder.toStdU16String()) / "VormalinManager.log",
+      .added_folders_file = log_folder.isEmpty()
+                                ? std::filesystem::path()
+                                : std::filesystem::path(log_folder.toStdU16String()) / installer::ADDED_FOLDERS_FILENAME,
   };
   installer::QtDialogs dialogs;
   installer::ModernInstallerApp window(context, dialogs);

@@ -51,6 +51,17 @@ std::string terminal_root(const std::string& appdata) {
   return root;
 }
 
+std::vector<std::string> scan_locations(const ScanEnvironment& environment) {
+  if (!environment.appdata) return wine_prefix_candidates(environment);
+  std::vector<std::string> locations{terminal_root(*environment.appdata)};
+  for (const auto& parent : {environment.program_files, environment.program_files_x86, environment.user_profile}) {
+    if (parent && !parent->empty()) locations.push_back(*parent);
+  }
+  if (environment.system_drive && !environment.system_drive->empty())
+    locations.push_back(drive_root(*environment.system_drive));
+  return locations;
+}
+
 void mark_program_files(const ScanEnvironment& environment, std::vector<TerminalInfo>& terminals) {
   for (TerminalInfo& terminal : terminals) {
     for (const auto& programs : {environment.program_files, environment.program_files_x86}) {

@@ -23,6 +23,10 @@ std::string terminal_root(const std::string& appdata);
 // the Wine prefixes instead, by the same rules.
 std::vector<TerminalInfo> get_mt5_folders(const ScanEnvironment& environment);
 
+// Where get_mt5_folders looks, for a person reading it: the APPDATA root and the folders
+// searched for portable installations, or the Wine prefixes.
+std::vector<std::string> scan_locations(const ScanEnvironment& environment);
+
 // Marks the terminals that lie below the environment's Program Files folders.
 void mark_program_files(const ScanEnvironment& environment, std::vector<TerminalInfo>& terminals);
 

@@ -7,6 +7,8 @@ namespace installer {
 // Windows has no Wine prefixes: its terminals are found under APPDATA alone.
 std::vector<TerminalInfo> scan_wine_prefixes(const ScanEnvironment&) { return {}; }
 
+std::vector<std::string> wine_prefix_candidates(const ScanEnvironment&) { return {}; }
+
 }  // namespace installer
 
 #else
@@ -196,6 +198,10 @@ std::vector<std::string> candidate_prefixes(const ScanEnvironment& environment) 
 }
 
 }  // namespace
+
+std::vector<std::string> wine_prefix_candidates(const ScanEnvironment& environment) {
+  return candidate_prefixes(environment);
+}
 
 std::vector<TerminalInfo> scan_wine_prefixes(const ScanEnvironment& environment) {
   PrefixScan scan;

@@ -47,7 +47,7 @@ TEST_F(InstallTabTest, NoTerminalsShowsTheRedNoticeAndNoList) {
 
   const auto& frame = widget<QWidget>("scroll_frame");
   EXPECT_EQ(widget<QLabel>("scrollCaption").text(), "MT5 Terminals");
-  EXPECT_EQ(window->findChild<TerminalListView*>("terminal_list"), nullptr);
+  EXPECT_FALSE(terminal_list().isVisible());
   const auto& notice = widget<QLabel>("noTerminalsNotice");
   EXPECT_TRUE(frame.isAncestorOf(&notice));
   EXPECT_TRUE(notice.isVisible());
