@@ -51,14 +51,18 @@ bool TerminalListView::is_removable(int row) const {
 }
 
 void TerminalListView::contextMenuEvent(QContextMenuEvent* event) {
-  // A mouse gives the place in the viewport; the menu key means the current row.
-  const bool by_mouse = event->reason() == QContextMenuEvent::Mouse;
-  const QModelIndex index = by_mouse ? indexAt(event->pos()) : currentIndex();
+  // The right button's press has opened the menu already; the menu key means the current row.
   event->accept();
-  if (!index.isValid() || !is_removable(index.row())) return;
-  setCurrentIndex(index);
-  menu_row_ = index.row();
-  row_menu_->popup(by_mouse ? event->globalPos() : viewport()->mapToGlobal(visualRect(index).center()));
+  if (event->reason() == QContextMenuEvent::Mouse) return;
+  const QModelIndex index = currentIndex();
+  if (index.isValid()) show_row_menu(index.row(), viewport()->mapToGlobal(visualRect(index).center()));
+}
+
+void TerminalListView::show_row_menu(int row, const QPoint& global_position) {
+  if (!is_removable(row)) return;
+  setCurrentIndex(model_->index(row));
+  menu_row_ = row;
+  row_menu_->popup(global_position);
 }
 
 void TerminalListView::keyPressEvent(QKeyEvent* event) {
@@ -79,6 +83,10 @@ void TerminalListView::keyPressEvent(QKeyEvent* event) {
 
 void TerminalListView::mousePressEvent(QMouseEvent* event) {
   pressed_row_ = -1;
+  if (event->button() == Qt::RightButton) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid()) show_row_menu(index.row(), event->globalPosition().toPoint());
+  }
   if (event->button() == Qt::LeftButton) {
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid()) {

@@ -36,6 +36,7 @@ class TerminalListView final : public QListView {
 
  private:
   bool is_removable(int row) const;
+  void show_row_menu(int row, const QPoint& global_position);
 
   TerminalListModel* model_;
   QMenu* row_menu_;      // "Remove from List" for an added row

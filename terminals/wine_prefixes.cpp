@@ -84,16 +84,16 @@ std::vector<fs::directory_entry> list_folder(const std::string& folder) {
 
 std::string name_of(const fs::directory_entry& entry) { return path_to_utf8(entry.path().filename()); }
 
-// A Windows path of this prefix as a path of the host: "C:\\x\\y" is dosdevices/c:/x/y (the
-// link Wine keeps for each drive). Nothing for a path without a drive letter.
+// A Windows path of this prefix as a path of the host: "C:\\x\\y" is drive_c/x/y, "D:\\x" is
+// dosdevices/d:/x (the link Wine keeps for each drive). Nothing for a path without a drive letter.
 std::optional<std::string> host_path(const std::string& prefix, std::string_view windows_path) {
   if (windows_path.size() < 3 || windows_path[1] != ':' || (windows_path[2] != '\\' && windows_path[2] != '/'))
     return std::nullopt;
   const char letter = windows_path[0];
   if (!((letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z'))) return std::nullopt;
-  std::string path = join(prefix, "dosdevices/");
-  path += static_cast<char>(letter | 0x20);
-  path += ':';
+  // C: is drive_c itself; other drives through their dosdevices link.
+  const char drive = static_cast<char>(letter | 0x20);
+  std::string path = drive == 'c' ? join(prefix, "drive_c") : join(prefix, std::string("dosdevices/") + drive + ':');
   for (const char c : windows_path.substr(2)) path += c == '\\' ? '/' : c;
   return path;
 }

@@ -92,7 +92,8 @@ TEST_F(MachineTest, AppdataFirstThenPortableInstallationsFromEveryPlaceOnce) {
   ASSERT_EQ(found.size(), 8u) << testing::PrintToString(paths(found));
   EXPECT_EQ(found[0].origin, TerminalOrigin::AppData);
   EXPECT_EQ(found[1].origin, TerminalOrigin::AppData);
-  const std::vector<std::string> portable(paths(found).begin() + 2, paths(found).end());
+  const std::vector<std::string> all = paths(found);
+  const std::vector<std::string> portable(all.begin() + 2, all.end());
   EXPECT_EQ(portable, (std::vector<std::string>{elsewhere, programs, programs86, profile, root, running}));
   EXPECT_EQ(found[2].name, "Broker MT5 (portable)");
   EXPECT_EQ(found[3].name, "MetaTrader 5 (portable)");

@@ -174,8 +174,6 @@ TEST_F(WinePrefixTest, TerminalFolderReachedTwiceIsListedOnce) {
 
 TEST_F(WinePrefixTest, PortableInstallsAlsoBelowTheProfileAtDriveCAndWhereOriginTxtPoints) {
   const std::string wine = prefix(".wine");
-  fs::create_directories(path_from_utf8(wine) / "dosdevices");
-  fs::create_directory_symlink("../drive_c", path_from_utf8(wine) / "dosdevices" / "c:");
   TerminalInfo named = add_user_terminal(wine, "ann", ROAMING, "T1", "Deep");
   write_bytes(path_from_utf8(named.path) / "origin.txt", "C:\\Trading\\Accounts\\Deep\r\n");
   TerminalInfo unnamed = add_user_terminal(wine, "ann", ROAMING, "T2", "NoData");

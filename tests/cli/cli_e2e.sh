@@ -35,7 +35,7 @@ add_terminal BBBB "Bäta MT5"
 # Runs the program from another folder with no display; sets $out, $err and $status.
 run() {
   (cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM APPDATA="$work/appdata" \
-     timeout 60 "$exe" "$@" >"$work/out" 2>"$work/err")
+     XDG_DATA_HOME="$work/data" timeout 60 "$exe" "$@" >"$work/out" 2>"$work/err")
   status=$?
   out="$(cat "$work/out")"
   err="$(cat "$work/err")"
@@ -62,8 +62,8 @@ mapfile -t order < <(cut -f1 <<<"$out")
 
 expect 0 "Vormalin Manager $(sed -n 's/^project(VormalinManager VERSION \([0-9.]*\).*/\1/p' \
   "$(dirname "$0")/../../CMakeLists.txt")" "" -- --version
-expect 0 "${order[0]}		$(name_of "${order[0]}")
-${order[1]}		$(name_of "${order[1]}")" "" -- --list
+expect 0 "${order[0]}		$(name_of "${order[0]}")	$terminals/${order[0]}
+${order[1]}		$(name_of "${order[1]}")	$terminals/${order[1]}" "" -- --list
 
 # Install into one terminal named by its full path, then into all.
 expect 0 "ok	BBBB	Bäta MT5
@@ -71,8 +71,8 @@ Installed successfully to 1 terminals." "" -- --install --terminal "$terminals/B
 [[ "$(cat "$terminals/BBBB/MQL5/Experts/Core.ex5")" == expert ]] || fail "Core.ex5 was not installed"
 [[ ! -e "$terminals/AAAA/MQL5/Experts" ]] || fail "a terminal not named was touched"
 run --list
-grep -qx "BBBB	Installed	Bäta MT5" <<<"$out" || fail "--list does not show BBBB installed: $out"
-grep -qx "AAAA		Alpha MT5" <<<"$out" || fail "--list does not show AAAA without the kit: $out"
+grep -qx "BBBB	Installed	Bäta MT5	$terminals/BBBB" <<<"$out" || fail "--list does not show BBBB installed: $out"
+grep -qx "AAAA		Alpha MT5	$terminals/AAAA" <<<"$out" || fail "--list does not show AAAA without the kit: $out"
 
 expect 0 "ok	${order[0]}	$(name_of "${order[0]}")
 ok	${order[1]}	$(name_of "${order[1]}")
@@ -94,6 +94,11 @@ expect 2 "" "VormalinManager: --install needs --all or --terminal NAME
 Try 'VormalinManager --help'." -- --install
 expect 2 "" "VormalinManager: unknown option '--bogus'
 Try 'VormalinManager --help'." -- --list --bogus
+# Alone, too: an unknown option never opens the window (which would abort without a display).
+for option in --bogus -h --LIST; do
+  expect 2 "" "VormalinManager: unknown option '$option'
+Try 'VormalinManager --help'." -- "$option"
+done
 expect 2 "" "Unknown terminal 'CCCC': --list shows the terminals found." -- --uninstall --terminal AAAA --terminal CCCC
 write_config '["Core.ex5", "Gone.ex5"]' '["chart.tpl"]'
 expect 2 "" "Files not found:

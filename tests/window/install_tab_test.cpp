@@ -69,8 +69,9 @@ TEST_F(InstallTabTest, OneUntickedRowPerTerminalNamedAfterItsBroker) {
   show_window();
 
   ASSERT_EQ(row_count(), 3);
-  EXPECT_EQ(row_name(row_of(a)), "Same Broker");
-  EXPECT_EQ(row_name(row_of(b)), "Same Broker");
+  // Twins carry their data folder's short id.
+  EXPECT_EQ(row_name(row_of(a)), "Same Broker (A)");
+  EXPECT_EQ(row_name(row_of(b)), "Same Broker (B)");
   EXPECT_EQ(row_name(row_of(c)), "R&D Markets");
   for (int row = 0; row < 3; ++row) {
     SCOPED_TRACE(row);
