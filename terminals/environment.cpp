@@ -51,7 +51,7 @@ ScanEnvironment ScanEnvironment::from_process() {
   environment.program_files_x86 = read_environment_variable("ProgramFiles(x86)");
   environment.user_profile = read_environment_variable("USERPROFILE");
   environment.system_drive = read_environment_variable("SystemDrive");
-  environment.running_terminal_folders = running_terminal_folders();
+  environment.running_terminal_folders = installer::running_terminal_folders();
 #else
   // The Wine prefixes stand in for APPDATA only where it is unset.
   if (!environment.appdata) {
