@@ -106,6 +106,7 @@ FolderCheck check_folder_to_add(const std::string& folder, const std::vector<Ter
 }
 
 std::vector<TerminalInfo> list_terminals(const ScanEnvironment& environment, const std::vector<std::string>& added) {
+  if (added.empty()) return get_mt5_folders(environment);  // nothing to compare: no folder keys
   TerminalCollection list;
   for (TerminalInfo& terminal : get_mt5_folders(environment)) list.add(std::move(terminal));
   std::vector<TerminalInfo> extra;

@@ -21,11 +21,12 @@ std::string drive_root(const std::string& drive) {
 // The portable installations of a Windows machine, after the APPDATA terminals: the
 // installation folders their origin.txt files name, those one level below Program Files,
 // the user's profile and the system drive's root, and those of the running terminals.
-void add_portable_installations(const ScanEnvironment& environment, TerminalCollection& list) {
-  const std::vector<TerminalInfo> appdata_terminals = list.terminals();
-  for (const TerminalInfo& terminal : appdata_terminals) {
-    const std::optional<std::string> folder = installation_folder_of(terminal.path);
-    if (folder && is_portable_installation(*folder)) list.add(portable_terminal(*folder));
+// The APPDATA terminals are one folder's listing, each once; only the portable ones are
+// compared (by folder_key), which keeps the scan of many terminals cheap.
+void add_portable_installations(const ScanEnvironment& environment, const std::vector<std::string>& origin_folders,
+                                TerminalCollection& list) {
+  for (const std::string& folder : origin_folders) {
+    if (!folder.empty() && is_portable_installation(folder)) list.add(portable_terminal(folder));
   }
   for (const auto& parent : {environment.program_files, environment.program_files_x86, environment.user_profile}) {
     if (!parent || parent->empty()) continue;
@@ -70,17 +71,13 @@ void mark_program_files(const ScanEnvironment& environment, std::vector<Terminal
   }
 }
 
-void mark_portable_twins(std::vector<TerminalInfo>& terminals) {
-  TerminalCollection portable;
-  for (const TerminalInfo& terminal : terminals) {
-    if (terminal.origin == TerminalOrigin::Portable) portable.add(terminal);
-  }
-  if (portable.terminals().empty()) return;
-  for (TerminalInfo& terminal : terminals) {
-    if (terminal.origin != TerminalOrigin::AppData) continue;
-    const std::optional<std::string> folder = installation_folder_of(terminal.path);
-    if (!folder) continue;
-    if (const TerminalInfo* twin = portable.find(*folder)) terminal.also_portable_from = twin->path;
+void mark_portable_twins(std::vector<TerminalInfo>& appdata, const std::vector<std::string>& origin_folders,
+                         const TerminalCollection& portable) {
+  for (std::size_t i = 0; i < appdata.size() && i < origin_folders.size(); ++i) {
+    // Only a folder that is a portable installation can be listed as one: two looks at the
+    // disk spare the folder key of every other terminal.
+    if (origin_folders[i].empty() || !is_portable_installation(origin_folders[i])) continue;
+    if (const TerminalInfo* twin = portable.find(origin_folders[i])) appdata[i].also_portable_from = twin->path;
   }
 }
 
@@ -90,12 +87,16 @@ std::vector<TerminalInfo> get_mt5_folders(const ScanEnvironment& environment) {
 #else
   if (!environment.appdata) return scan_wine_prefixes(environment);
 #endif
-  TerminalCollection list;
-  for (TerminalInfo& terminal : scan_terminal_root(terminal_root(*environment.appdata))) list.add(std::move(terminal));
-  add_portable_installations(environment, list);
-  std::vector<TerminalInfo> terminals = list.take();
-  mark_program_files(environment, terminals);
-  mark_portable_twins(terminals);
+  std::vector<std::string> origin_folders;
+  std::vector<TerminalInfo> terminals = scan_terminal_root(terminal_root(*environment.appdata), &origin_folders);
+  TerminalCollection portable;
+  add_portable_installations(environment, origin_folders, portable);
+  if (portable.terminals().empty()) return terminals;
+  mark_portable_twins(terminals, origin_folders, portable);
+  std::vector<TerminalInfo> portable_terminals = portable.take();
+  mark_program_files(environment, portable_terminals);
+  terminals.insert(terminals.end(), std::make_move_iterator(portable_terminals.begin()),
+                   std::make_move_iterator(portable_terminals.end()));
   return terminals;
 }
 

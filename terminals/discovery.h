@@ -30,8 +30,6 @@ std::vector<std::string> scan_locations(const ScanEnvironment& environment);
 // Marks the terminals that lie below the environment's Program Files folders.
 void mark_program_files(const ScanEnvironment& environment, std::vector<TerminalInfo>& terminals);
 
-// Gives each APPDATA terminal whose origin.txt names a listed portable installation that
-// installation's folder in `also_portable_from`.
-void mark_portable_twins(std::vector<TerminalInfo>& terminals);
+
 
 }  // namespace installer

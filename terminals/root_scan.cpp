@@ -32,13 +32,18 @@ std::string fallback_name(std::string_view terminal_path) {
   return "Unknown (" + std::string(folder_name_of(terminal_path)) + ")";
 }
 
-std::optional<std::string> name_from_origin_file(const fs::path& origin) {
+std::optional<std::string> origin_bytes(const fs::path& origin) {
   WholeFile read = read_whole_file_following_links(origin);
   if (read.absent) return std::nullopt;
   // The UTF-8 reading opens the file afresh when the first reading could not get its bytes.
   if (!read.bytes) read = read_whole_file_following_links(origin);
-  if (!read.bytes) return std::nullopt;
-  return display_name_from_origin(*read.bytes);
+  return std::move(read.bytes);
+}
+
+std::optional<std::string> name_from_origin_file(const fs::path& origin) {
+  const std::optional<std::string> bytes = origin_bytes(origin);
+  if (!bytes) return std::nullopt;
+  return display_name_from_origin(*bytes);
 }
 
 // A listed entry is a terminal data folder when it is a folder (judged through links) with
@@ -50,12 +55,21 @@ bool is_terminal_folder(const fs::directory_entry& entry) { return exists_follow
 
 // The record of one listed entry, or nothing when it is no terminal data folder or cannot
 // be examined.
-std::optional<TerminalInfo> examine_entry(const std::string& root, const fs::directory_entry& entry) {
+// `installation_folder` receives what its origin.txt names (empty when nothing), read with
+// the same bytes as the name.
+std::optional<TerminalInfo> examine_entry(const std::string& root, const fs::directory_entry& entry,
+                                          std::string& installation_folder) {
   try {
     if (!is_terminal_folder(entry)) return std::nullopt;
     std::string path = root + TERMINAL_PATH_SEPARATOR + path_to_utf8(entry.path().filename());
-    std::string name = get_broker_name(path);
-    return TerminalInfo{std::move(path), std::move(name)};
+    std::optional<std::string> name;
+    installation_folder.clear();
+    if (const std::optional<std::string> bytes = origin_bytes(entry.path() / ORIGIN_FILE_NAME)) {
+      name = display_name_from_origin(*bytes);
+      installation_folder = installation_folder_from_origin(*bytes).value_or(std::string());
+    }
+    if (!name) name = fallback_name(path);
+    return TerminalInfo{std::move(path), std::move(*name)};
   } catch (const std::exception&) {
     return std::nullopt;
   }
@@ -63,8 +77,11 @@ std::optional<TerminalInfo> examine_entry(const std::string& root, const fs::dir
 
 }  // namespace
 
-std::vector<TerminalInfo> scan_terminal_root(const std::string& root) {
+std::vector<TerminalInfo> scan_terminal_root(const std::string& root) { return scan_terminal_root(root, nullptr); }
+
+std::vector<TerminalInfo> scan_terminal_root(const std::string& root, std::vector<std::string>* installation_folders) {
   std::vector<TerminalInfo> terminals;
+  std::string installation_folder;
   std::error_code error;
   fs::directory_iterator entries;
   try {
@@ -75,7 +92,10 @@ std::vector<TerminalInfo> scan_terminal_root(const std::string& root) {
   // A root that is absent, not a folder or not readable holds no terminals; a listing that
   // breaks off keeps what it found.
   for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
-    if (auto terminal = examine_entry(root, *entries)) terminals.push_back(std::move(*terminal));
+    if (auto terminal = examine_entry(root, *entries, installation_folder)) {
+      terminals.push_back(std::move(*terminal));
+      if (installation_folders) installation_folders->push_back(installation_folder);
+    }
   }
   return terminals;
 }
