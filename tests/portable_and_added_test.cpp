@@ -17,6 +17,7 @@
 #include "terminals/added_folders.h"
 #include "terminals/discovery.h"
 #include "terminals/display_names.h"
+#include "terminals/portable_scan.h"
 
 namespace fs = std::filesystem;
 
@@ -74,13 +75,13 @@ TEST_F(MachineTest, AppdataFirstThenPortableInstallationsFromEveryPlaceOnce) {
   const std::string plain = add_installation(folder("elsewhere") + "/Plain MT5", false);
   const std::string twin = add_appdata("AAAA1111", elsewhere);
   add_appdata("BBBB2222", plain);  // its installation keeps no data: no portable row
-  const std::string programs = add_installation(folder("programs") + "/MetaTrader 5", true);
-  add_installation(folder("programs") + "/Only Program", false);
+  const std::string programs = add_installation(join_path(folder("programs"), "MetaTrader 5"), true);
+  add_installation(join_path(folder("programs"), "Only Program"), false);
   fs::create_directories(path_from_utf8(folder("programs")) / "Only MQL5" / "MQL5");
-  const std::string programs86 = add_installation(folder("programs86") + "/Old MT5", true);
-  const std::string profile = add_installation(folder("profile") + "/Profile MT5", true);
-  const std::string root = add_installation(folder("drive") + "/Root MT5", true);
-  add_installation(folder("drive") + "/deeper/Too Deep", true);  // one level only
+  const std::string programs86 = add_installation(join_path(folder("programs86"), "Old MT5"), true);
+  const std::string profile = add_installation(join_path(folder("profile"), "Profile MT5"), true);
+  const std::string root = add_installation(join_path(folder("drive"), "Root MT5"), true);
+  add_installation(join_path(folder("drive"), "deeper/Too Deep"), true);  // one level only
   const std::string running = add_installation(folder("running") + "/Running MT5", true);
   const std::string running_without_data = add_installation(folder("running") + "/No Data", false);
 
