@@ -15,6 +15,8 @@ struct AppContext {
   ScanEnvironment environment;        // where the terminal scan looks
   std::ostream* diagnostics = &std::cout;  // the diagnostic lines
   std::filesystem::path log_file;     // a copy of each diagnostic line with its time; none when empty
+  // The folders the user added to the list, remembered beside the log; none when empty.
+  std::filesystem::path added_folders_file;
 };
 
 // Writes one diagnostic line to the context's stream and, time-stamped, to its log file.

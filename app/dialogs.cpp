@@ -1,5 +1,8 @@
 #include "app/dialogs.h"
 
+#include <QDir>
+#include <QFileDialog>
+
 #include "app/message_dialog.h"
 
 namespace installer {
@@ -18,6 +21,10 @@ void QtDialogs::error(QWidget* parent, const QString& title, const QString& text
 
 bool QtDialogs::ask_yes_no(QWidget* parent, const QString& title, const QString& text) {
   return MessageDialog(MessageKind::Question, title, text, parent).ask();
+}
+
+QString QtDialogs::choose_folder(QWidget* parent, const QString& title) {
+  return QDir::toNativeSeparators(QFileDialog::getExistingDirectory(parent, title));
 }
 
 }  // namespace installer

@@ -1,5 +1,5 @@
 #pragma once
-// Modal message boxes behind a small interface, so tests can answer and read them.
+// Modal message boxes and the folder picker behind a small interface, so tests can answer and read them.
 
 #include <QString>
 
@@ -15,6 +15,8 @@ class Dialogs {
   virtual void error(QWidget* parent, const QString& title, const QString& text) = 0;
   // True when the user answers "Yes".
   virtual bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) = 0;
+  // The system's folder picker; the chosen folder, or the empty text when none was chosen.
+  virtual QString choose_folder(QWidget* parent, const QString& title) = 0;
 };
 
 // The real boxes: the program's message dialog of the matching kind.
@@ -24,6 +26,7 @@ class QtDialogs final : public Dialogs {
   void warning(QWidget* parent, const QString& title, const QString& text) override;
   void error(QWidget* parent, const QString& title, const QString& text) override;
   bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) override;
+  QString choose_folder(QWidget* parent, const QString& title) override;
 };
 
 }  // namespace installer

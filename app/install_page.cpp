@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/qt_text.h"
 #include "app/rounded_panel.h"
 #include "app/terminal_list_view.h"
 #include "app/theme.h"
@@ -59,18 +60,27 @@ InstallPage::InstallPage(std::vector<TerminalInfo> terminals, TerminalListModel:
   caption->setObjectName(QStringLiteral("scrollCaption"));
   caption->setContentsMargins(2, 2, 2, 2);
   frame_layout->addWidget(caption, 0, Qt::AlignHCenter);
-  if (model_->rowCount() == 0) {
-    auto* notice = new QLabel(QStringLiteral("No MT5 Terminals found."), list_frame);
-    notice->setObjectName(QStringLiteral("noTerminalsNotice"));
-    set_text_colour(notice, QColor(0xff, 0x00, 0x00));
-    frame_layout->addSpacing(NOTICE_TOP);
-    frame_layout->addWidget(notice, 0, Qt::AlignHCenter);
-    frame_layout->addStretch(1);
-  } else {
-    auto* list = new TerminalListView(model_, list_frame);
-    list->setObjectName(QStringLiteral("terminal_list"));
-    frame_layout->addWidget(list, 1);
-  }
+  // An empty list shows, instead of the rows, where the scan looked and how to add a folder.
+  empty_notice_ = new QWidget(list_frame);
+  empty_notice_->setObjectName(QStringLiteral("emptyListNotice"));
+  auto* notice_layout = new QVBoxLayout(empty_notice_);
+  notice_layout->setContentsMargins(PAGE_SIDE_MARGIN, NOTICE_TOP, PAGE_SIDE_MARGIN, 0);
+  auto* notice = new QLabel(QStringLiteral("No MT5 Terminals found."), empty_notice_);
+  notice->setObjectName(QStringLiteral("noTerminalsNotice"));
+  set_text_colour(notice, QColor(0xff, 0x00, 0x00));
+  notice_layout->addWidget(notice, 0, Qt::AlignHCenter);
+  where_notice_ = new QLabel(empty_notice_);
+  where_notice_->setObjectName(QStringLiteral("noTerminalsWhere"));
+  where_notice_->setWordWrap(true);
+  where_notice_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  notice_layout->addWidget(where_notice_);
+  notice_layout->addStretch(1);
+  frame_layout->addWidget(empty_notice_, 1);
+  list_ = new TerminalListView(model_, list_frame);
+  list_->setObjectName(QStringLiteral("terminal_list"));
+  frame_layout->addWidget(list_, 1);
+  connect(list_, &TerminalListView::remove_requested, this, &InstallPage::remove_requested);
+  show_list_or_notice();
   layout->addWidget(list_frame, 1);
 
   layout->addSpacing(LIST_TO_BUTTON_ROW);
@@ -85,9 +95,14 @@ InstallPage::InstallPage(std::vector<TerminalInfo> terminals, TerminalListModel:
   clear_button->setFixedSize(SMALL_BUTTON_WIDTH, SMALL_BUTTON_HEIGHT);
   // The gray fill is the program's own; the hover colour stays the theme's.
   set_button_colours(clear_button, QColor(0xbe, 0xbe, 0xbe), theme_colours().accent_hover, QColor(0x1a, 0x1a, 0x1a));
+  auto* add_button = make_button(QStringLiteral("Add Folder\u2026"), "btn_add_folder", button_row);
+  add_button->setFixedHeight(SMALL_BUTTON_HEIGHT);
+  add_button->setMinimumWidth(SMALL_BUTTON_WIDTH);
   row_layout->addWidget(select_button);
   row_layout->addWidget(clear_button);
+  row_layout->addWidget(add_button);
   row_layout->addStretch(1);
+  connect(add_button, &QPushButton::clicked, this, &InstallPage::add_folder_requested);
   layout->addWidget(button_row);
   connect(select_button, &QPushButton::clicked, this, &InstallPage::select_all);
   connect(clear_button, &QPushButton::clicked, this, &InstallPage::deselect_all);
@@ -107,6 +122,32 @@ InstallPage::InstallPage(std::vector<TerminalInfo> terminals, TerminalListModel:
   set_button_colours(uninstall_button, QColor(0xe7, 0x4c, 0x3c), QColor(0xc0, 0x39, 0x2b));
   layout->addWidget(uninstall_button);
   connect(uninstall_button, &QPushButton::clicked, this, &InstallPage::uninstall_requested);
+}
+
+void InstallPage::show_list_or_notice() {
+  const bool empty = model_->rowCount() == 0;
+  empty_notice_->setVisible(empty);
+  list_->setVisible(!empty);
+}
+
+void InstallPage::set_searched_locations(const std::vector<std::string>& locations) {
+  QString text = QStringLiteral("Looked in:");
+  for (const std::string& location : locations) text += QStringLiteral("\n") + to_qstring(location);
+  text += QStringLiteral("\n\nIf a terminal is kept elsewhere, add its folder with \u201CAdd Folder\u2026\u201D.");
+  where_notice_->setText(text);
+}
+
+const std::vector<TerminalInfo>& InstallPage::terminals() const { return model_->terminals(); }
+
+void InstallPage::add_terminal(TerminalInfo terminal) {
+  model_->add_terminal(std::move(terminal));
+  show_list_or_notice();
+  list_->scrollToBottom();
+}
+
+void InstallPage::remove_terminal(int row) {
+  model_->remove_row(row);
+  show_list_or_notice();
 }
 
 void InstallPage::select_all() { model_->set_all_checked(true); }

@@ -1,12 +1,16 @@
 #pragma once
 // The Installation tab: the terminals found by the scan, each with its tick, "Select All"
-// and "Clear All", and the two commands, which the window carries out.
+// and "Clear All", "Add Folder…" for a folder the scan did not find, and the two commands,
+// which the window carries out.
 
 #include <QWidget>
+#include <string>
 #include <vector>
 
 #include "app/terminal_list_model.h"
 #include "terminals/terminal_info.h"
+
+class QLabel;
 
 namespace installer {
 
@@ -27,12 +31,28 @@ class InstallPage final : public QWidget {
   // Works out the status of these terminals again (all when none is given).
   void refresh_statuses(const std::vector<TerminalInfo>& terminals = {});
 
+  // The rows, in list order.
+  const std::vector<TerminalInfo>& terminals() const;
+  // A folder the user added: a new row at the end, ticked.
+  void add_terminal(TerminalInfo terminal);
+  void remove_terminal(int row);
+  // Where the scan looked, for the text an empty list shows.
+  void set_searched_locations(const std::vector<std::string>& locations);
+
  signals:
   void install_requested();
   void uninstall_requested();
+  void add_folder_requested();
+  // "Remove from List" on a row the user added.
+  void remove_requested(int row);
 
  private:
+  void show_list_or_notice();
+
   TerminalListModel* model_;
+  TerminalListView* list_ = nullptr;
+  QWidget* empty_notice_ = nullptr;
+  QLabel* where_notice_ = nullptr;
 };
 
 }  // namespace installer

@@ -10,6 +10,7 @@
 #include "cli/console.h"
 #include "base/log_folder.h"
 #include "base/program_dir.h"
+#include "terminals/added_folders.h"
 #include "terminals/environment.h"
 
 int main(int argc, char* argv[]) {
@@ -28,10 +29,12 @@ int main(int argc, char* argv[]) {
   // The diagnostic lines also go to a small log in the user's local application data
   // folder, since a windowed program has no standard output to show them; the command line
   // writes its failures to the same file.
+  const std::filesystem::path log_folder = installer::user_log_folder(installer::LogFolderVariables::from_process());
   const installer::AppContext context{
       .program_dir = CURRENT_DIR,
       .environment = installer::ScanEnvironment::from_process(),
-      .log_file = installer::user_log_file(installer::LogFolderVariables::from_process()),
+      .log_file = log_folder.empty() ? std::filesystem::path() : log_folder / installer::LOG_FILE_NAME,
+      .added_folders_file = installer::added_folders_file(log_folder),
   };
   installer::QtDialogs dialogs;
   installer::ModernInstallerApp window(context, dialogs);

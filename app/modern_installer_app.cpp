@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "app/added_folder_commands.h"
 #include "app/dialogs.h"
 #include "app/install_page.h"
 #include "app/qt_text.h"
@@ -86,9 +87,11 @@ ModernInstallerApp::ModernInstallerApp(AppContext context, Dialogs& dialogs, QWi
 ModernInstallerApp::~ModernInstallerApp() = default;
 
 void ModernInstallerApp::setup_install_tab() {
-  // The only scan of the run: the list is fixed until the next start.
-  tab_install_ = new InstallPage(get_mt5_folders(context_.environment),
+  // The only scan of the run: only the folders the user adds or removes change the list.
+  RememberedFolders remembered;
+  tab_install_ = new InstallPage(AddedFolderCommands::starting_list(context_, remembered),
                                  [this](const TerminalInfo& terminal) { return row_status(terminal); }, tabview_);
+  new AddedFolderCommands(tab_install_, context_, std::move(remembered), dialogs_, this);
   tab_install_->setObjectName(QStringLiteral("tab_install"));
   tabview_->addTab(tab_install_, QStringLiteral("Installation"));
   connect(tab_install_, &InstallPage::install_requested, this, &ModernInstallerApp::start_install);

@@ -4,8 +4,18 @@
 #include <unordered_set>
 
 #include "app/qt_text.h"
+#include "terminals/added_folders.h"
+#include "terminals/display_names.h"
 
 namespace installer {
+
+namespace {
+
+QString also_portable_text(const TerminalInfo& terminal) {
+  return QStringLiteral("also runs portable from %1").arg(to_qstring(terminal.also_portable_from));
+}
+
+}  // namespace
 
 TerminalListModel::TerminalListModel(std::vector<TerminalInfo> terminals, StatusSource status_source,
                                      QObject* parent)
@@ -13,7 +23,37 @@ TerminalListModel::TerminalListModel(std::vector<TerminalInfo> terminals, Status
       terminals_(std::move(terminals)),
       checked_(terminals_.size(), false),
       statuses_(terminals_.size()),
-      status_source_(std::move(status_source)) {}
+      status_source_(std::move(status_source)) {
+  update_labels();
+}
+
+void TerminalListModel::update_labels() {
+  labels_.clear();
+  for (const std::string& label : distinguishing_names(terminals_)) labels_.push_back(to_qstring(label));
+}
+
+void TerminalListModel::add_terminal(TerminalInfo terminal) {
+  const int row = rowCount();
+  beginInsertRows({}, row, row);
+  terminals_.push_back(std::move(terminal));
+  checked_.push_back(true);
+  statuses_.emplace_back();
+  update_labels();
+  endInsertRows();
+  if (row > 0) emit dataChanged(index(0), index(row - 1), {Qt::DisplayRole, Qt::AccessibleTextRole});
+}
+
+void TerminalListModel::remove_row(int row) {
+  if (row < 0 || row >= rowCount()) return;
+  beginRemoveRows({}, row, row);
+  const auto offset = static_cast<std::ptrdiff_t>(row);
+  terminals_.erase(terminals_.begin() + offset);
+  checked_.erase(checked_.begin() + offset);
+  statuses_.erase(statuses_.begin() + offset);
+  update_labels();
+  endRemoveRows();
+  if (!terminals_.empty()) emit dataChanged(index(0), index(rowCount() - 1), {Qt::DisplayRole, Qt::AccessibleTextRole});
+}
 
 int TerminalListModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(terminals_.size());
@@ -25,16 +65,23 @@ QVariant TerminalListModel::data(const QModelIndex& index, int role) const {
   const TerminalInfo& terminal = terminals_[row];
   switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole: return to_qstring(terminal.name);
+    case Qt::AccessibleTextRole: return labels_[row];
     case Qt::CheckStateRole: return checked_[row] ? Qt::Checked : Qt::Unchecked;
     case Qt::ToolTipRole: {
       QString tip = to_qstring(terminal.name) + QLatin1Char('\n') + to_qstring(terminal.path);
       if (const QString& details = row_status(index.row()).details; !details.isEmpty()) tip += QLatin1Char('\n') + details;
+      if (!terminal.also_portable_from.empty()) tip += QLatin1Char('\n') + also_portable_text(terminal);
       return tip;
     }
-    case Qt::AccessibleDescriptionRole:
+    case Qt::AccessibleDescriptionRole: {
+      QString description = row_status(index.row()).text;
+      if (!terminal.also_portable_from.empty())
+        description += (description.isEmpty() ? QString() : QStringLiteral("; ")) + also_portable_text(terminal);
+      return description;
+    }
     case StatusRole: return row_status(index.row()).text;
     case PathRole: return to_qstring(terminal.path);
+    case RemovableRole: return terminal.origin == TerminalOrigin::Added;
     default: return {};
   }
 }
@@ -85,6 +132,7 @@ void TerminalListModel::refresh_statuses(const std::vector<TerminalInfo>& termin
 
 const TerminalListModel::ShownStatus& TerminalListModel::row_status(int row) const {
   auto& cached = statuses_[static_cast<std::size_t>(row)];
+  if (!cached && !terminals_[static_cast<std::size_t>(row)].found) cached = ShownStatus{QString::fromUtf8(NOT_FOUND_STATUS), {}};
   if (!cached) {
     const RowStatus status = status_source_ ? status_source_(terminals_[static_cast<std::size_t>(row)]) : RowStatus{};
     cached = ShownStatus{to_qstring(status.text), to_qstring(status.details)};

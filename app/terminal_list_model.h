@@ -20,6 +20,7 @@ class TerminalListModel final : public QAbstractListModel {
   enum Role {
     StatusRole = Qt::UserRole + 1,  // the kit's status in the terminal ("Installed", ...), may be empty
     PathRole,                       // the terminal data folder
+    RemovableRole,                  // true for a folder the user added, which may be removed
   };
   // One terminal's status: the short text beside its name and, for its tooltip, what more
   // there is to say (may be empty).
@@ -47,14 +48,21 @@ class TerminalListModel final : public QAbstractListModel {
   // afresh when next shown.
   void refresh_statuses(const std::vector<TerminalInfo>& terminals = {});
 
+  // Adds a row at the end, ticked.
+  void add_terminal(TerminalInfo terminal);
+  // Takes the row away (its tick and status too).
+  void remove_row(int row);
+
  private:
   struct ShownStatus {
     QString text;
     QString details;
   };
   const ShownStatus& row_status(int row) const;
+  void update_labels();
 
   std::vector<TerminalInfo> terminals_;
+  std::vector<QString> labels_;  // the names shown: twins carry what tells them apart
   std::vector<bool> checked_;
   mutable std::vector<std::optional<ShownStatus>> statuses_;
   StatusSource status_source_;

@@ -1,7 +1,9 @@
 #include "app/terminal_list_view.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 
 #include "app/terminal_list_accessibility.h"
@@ -10,7 +12,14 @@
 
 namespace installer {
 
-TerminalListView::TerminalListView(TerminalListModel* model, QWidget* parent) : QListView(parent), model_(model) {
+TerminalListView::TerminalListView(TerminalListModel* model, QWidget* parent)
+    : QListView(parent), model_(model), row_menu_(new QMenu(this)) {
+  row_menu_->setObjectName(QStringLiteral("terminalRowMenu"));
+  QAction* remove = row_menu_->addAction(QStringLiteral("Remove from List"));
+  remove->setObjectName(QStringLiteral("action_remove_from_list"));
+  connect(remove, &QAction::triggered, this, [this] {
+    if (is_removable(menu_row_)) emit remove_requested(menu_row_);
+  });
   install_terminal_list_accessibility();
   setModel(model);
   setItemDelegate(new TerminalRowDelegate(this));
@@ -37,7 +46,32 @@ QRect TerminalListView::row_rect_on_screen(int row) const {
   return {viewport()->mapToGlobal(rect.topLeft()), rect.size()};
 }
 
+bool TerminalListView::is_removable(int row) const {
+  return row >= 0 && row < model_->rowCount() && model_->index(row).data(TerminalListModel::RemovableRole).toBool();
+}
+
+void TerminalListView::contextMenuEvent(QContextMenuEvent* event) {
+  // The right button's press has opened the menu already; the menu key means the current row.
+  event->accept();
+  if (event->reason() == QContextMenuEvent::Mouse) return;
+  const QModelIndex index = currentIndex();
+  if (index.isValid()) show_row_menu(index.row(), viewport()->mapToGlobal(visualRect(index).center()));
+}
+
+void TerminalListView::show_row_menu(int row, const QPoint& global_position) {
+  if (!is_removable(row)) return;
+  setCurrentIndex(model_->index(row));
+  menu_row_ = row;
+  row_menu_->popup(global_position);
+}
+
 void TerminalListView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier && currentIndex().isValid() &&
+      is_removable(currentIndex().row())) {
+    emit remove_requested(currentIndex().row());
+    event->accept();
+    return;
+  }
   if ((event->key() == Qt::Key_Space || event->key() == Qt::Key_Select) && event->modifiers() == Qt::NoModifier &&
       currentIndex().isValid()) {
     model_->toggle(currentIndex().row());
@@ -49,6 +83,10 @@ void TerminalListView::keyPressEvent(QKeyEvent* event) {
 
 void TerminalListView::mousePressEvent(QMouseEvent* event) {
   pressed_row_ = -1;
+  if (event->button() == Qt::RightButton) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid()) show_row_menu(index.row(), event->globalPosition().toPoint());
+  }
   if (event->button() == Qt::LeftButton) {
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid()) {

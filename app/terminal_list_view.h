@@ -2,9 +2,11 @@
 // The list of terminals: one row per terminal with its tick box, its name (cut in the middle
 // when too long, whole in the tooltip and for screen readers) and the kit's status. A click
 // anywhere on a row or Space on the current row ticks it; screen readers meet each row as a
-// check box.
+// check box. A row the user added has a menu (and the Delete key) "Remove from List".
 
 #include <QListView>
+
+class QMenu;
 
 namespace installer {
 
@@ -21,14 +23,24 @@ class TerminalListView final : public QListView {
   // The row's rectangle on the screen, for screen readers.
   QRect row_rect_on_screen(int row) const;
 
+ signals:
+  // "Remove from List" was chosen on a row the user added (its menu, or the Delete key).
+  void remove_requested(int row);
+
  protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  bool is_removable(int row) const;
+  void show_row_menu(int row, const QPoint& global_position);
+
   TerminalListModel* model_;
+  QMenu* row_menu_;      // "Remove from List" for an added row
+  int menu_row_ = -1;    // the row the open menu is for
   int pressed_row_ = -1;
 };
 

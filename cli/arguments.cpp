@@ -26,6 +26,9 @@ constexpr std::array<CommandOption, 5> COMMAND_OPTIONS = {{
 }};
 
 std::optional<Command> command_of(std::string_view argument) {
+#ifdef _WIN32
+  if (argument == "/?") return Command::Help;  // the Windows way of asking for help
+#endif
   for (const CommandOption& option : COMMAND_OPTIONS) {
     if (option.name == argument) return option.command;
   }
@@ -41,8 +44,22 @@ ParsedArguments usage_error(std::string text) { return {CommandLine{}, std::move
 
 }  // namespace
 
+namespace {
+
+// Anything written as an option, known or not: it is meant for the command line, so an
+// unknown one is a usage error there rather than a window that nobody asked for.
+bool looks_like_option(std::string_view argument) {
+#ifdef _WIN32
+  if (argument.starts_with("/")) return true;
+#endif
+  return argument.starts_with("-");
+}
+
+}  // namespace
+
 bool is_command_line(const std::vector<std::string>& arguments) {
-  return std::any_of(arguments.begin(), arguments.end(), [](const std::string& argument) { return is_option(argument); });
+  return std::any_of(arguments.begin(), arguments.end(),
+                     [](const std::string& argument) { return is_option(argument) || looks_like_option(argument); });
 }
 
 ParsedArguments parse_arguments(const std::vector<std::string>& arguments) {
@@ -64,7 +81,7 @@ ParsedArguments parse_arguments(const std::vector<std::string>& arguments) {
       if (argument.size() == TERMINAL_WITH_VALUE.size())
         return usage_error("--terminal needs a value: the data folder's name or its full path");
       line.terminals.emplace_back(argument.substr(TERMINAL_WITH_VALUE.size()));
-    } else if (argument.starts_with("-")) {
+    } else if (looks_like_option(argument)) {
       return usage_error("unknown option '" + std::string(argument) + "'");
     } else {
       return usage_error("unexpected argument '" + std::string(argument) + "'");
@@ -90,16 +107,18 @@ std::string usage_text() {
   return "Usage: VormalinManager [--list | --install TERMINALS | --uninstall TERMINALS | --help | --version]\n"
          "Without any of these options the window opens.\n"
          "\n"
-         "  --list         one line per terminal: data folder name, status, display name\n"
-         "                 (separated by tabs; the status is empty when the kit is not installed),\n"
-         "                 and for an Interrupted terminal the reason\n"
+         "  --list         one line per terminal the window lists, in its order: data folder\n"
+         "                 name, status, display name, data folder's full path (separated by\n"
+         "                 tabs; the status is empty when the kit is not installed), and for\n"
+         "                 an Interrupted terminal the reason\n"
          "  --install      install the kit of the program folder into the terminals\n"
          "  --uninstall    remove the listed files from the terminals (asks nothing)\n"
          "  --help         show this text\n"
          "  --version      show the program's version\n"
          "\n"
-         "TERMINALS is --all (every terminal found) or one or more --terminal NAME, where NAME is\n"
-         "a terminal's data folder name (as --list shows it) or its full path.\n"
+         "TERMINALS is --all (every terminal listed) or one or more --terminal NAME, where NAME is\n"
+         "a terminal's data folder name (as --list shows it), its full path, a display name that\n"
+         "exactly one terminal has, or any folder that holds an MQL5 folder.\n"
          "\n"
          "--install and --uninstall print one line per terminal, then a summary:\n"
          "  ok<TAB>data folder name<TAB>display name\n"

@@ -6,6 +6,7 @@
 #include "base/program_dir.h"
 #include "cli/console.h"
 #include "cli/run_command.h"
+#include "terminals/added_folders.h"
 
 namespace installer {
 
@@ -16,8 +17,9 @@ std::vector<std::string> program_arguments(int argc, char** argv) {
 }
 
 int run_process_command_line(const std::vector<std::string>& arguments) {
-  const CommandContext context{resolve_program_dir(), ScanEnvironment::from_process(),
-                                 user_log_file(LogFolderVariables::from_process())};
+  const LogFolderVariables variables = LogFolderVariables::from_process();
+  const CommandContext context{resolve_program_dir(), ScanEnvironment::from_process(), user_log_file(variables),
+                               added_folders_file(user_log_folder(variables))};
   return run_command_line(arguments, context, std::cout, std::cerr);
 }
 

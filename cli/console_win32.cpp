@@ -18,6 +18,7 @@
 #include "base/text.h"
 #include "cli/console.h"
 #include "cli/run_command.h"
+#include "terminals/added_folders.h"
 
 namespace installer {
 
@@ -164,8 +165,9 @@ int run_process_command_line(const std::vector<std::string>& arguments) {
     HandleBuffer err_buffer(output.err());
     std::ostream out(&out_buffer);
     std::ostream err(&err_buffer);
-    const CommandContext context{resolve_program_dir(), ScanEnvironment::from_process(),
-                                   user_log_file(LogFolderVariables::from_process())};
+    const LogFolderVariables variables = LogFolderVariables::from_process();
+    const CommandContext context{resolve_program_dir(), ScanEnvironment::from_process(), user_log_file(variables),
+                                 added_folders_file(user_log_folder(variables))};
     status = run_command_line(arguments, context, out, err);
   }  // the buffers write out what is left before the console goes
   return status;

@@ -11,7 +11,7 @@
 #include "deploy/deploy.h"
 #include "deploy/install_status.h"
 #include "deploy/kit.h"
-#include "terminals/discovery.h"
+#include "cli/listed_terminals.h"
 
 #ifndef INSTALLER_VERSION
 #error "INSTALLER_VERSION must be defined by the build (the project's version)"
@@ -52,10 +52,11 @@ int refuse(std::ostream& err, const FailureLog& log, const std::string& text) {
   return EXIT_REFUSED;
 }
 
-void list_terminals(const CommandContext& context, const Kit& kit, std::ostream& out) {
-  for (const TerminalInfo& terminal : get_mt5_folders(context.environment)) {
-    const InstallStatus status = kit_status(kit, path_from_utf8(terminal.path));
-    out << field(data_folder_name(terminal)) << '\t' << status_text(status) << '\t' << field(terminal.name);
+void list_terminals(const std::vector<TerminalInfo>& terminals, const Kit& kit, std::ostream& out) {
+  for (const TerminalInfo& terminal : terminals) {
+    const ListedStatus status = listed_status(terminal, kit);
+    out << field(data_folder_name(terminal)) << '\t' << status.text << '\t' << field(terminal.name) << '\t'
+        << field(terminal.path);
     if (!status.reason.empty()) out << '\t' << field(status.reason);  // why it is Interrupted
     out << '\n';
   }
@@ -101,14 +102,14 @@ int run_command_line(const std::vector<std::string>& arguments, const CommandCon
   }
   const Kit kit = prepare_kit(context.program_dir, config.lists);
 
+  const std::vector<TerminalInfo> scanned = listed_terminals(context, err);
   if (line.command == Command::List) {
-    list_terminals(context, kit, out);
+    list_terminals(scanned, kit, out);
     return EXIT_ALL_SERVED;
   }
   const DeployCommand command = line.command == Command::Install ? DeployCommand::Install : DeployCommand::Uninstall;
   if (const std::optional<Refusal> refusal = refusal_before(command, kit)) return refuse(err, log, refusal->text);
 
-  const std::vector<TerminalInfo> scanned = get_mt5_folders(context.environment);
   const TerminalSelection selection = line.all ? TerminalSelection{scanned, {}} : select_terminals(scanned, line.terminals);
   if (!selection.error.empty()) return refuse(err, log, selection.error);
   if (selection.terminals.empty()) return refuse(err, log, "No MT5 Terminals found.");

@@ -16,6 +16,8 @@ struct CommandContext {
   std::filesystem::path program_dir;
   ScanEnvironment environment;
   std::filesystem::path log_file;  // none when empty
+  // The folders the user added in the window (none when empty).
+  std::filesystem::path added_folders_file;
 };
 
 inline constexpr int EXIT_ALL_SERVED = 0;

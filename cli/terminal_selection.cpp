@@ -5,6 +5,9 @@
 #include <system_error>
 
 #include "base/text.h"
+#include "terminals/added_folders.h"
+#include "terminals/folder_identity.h"
+#include "terminals/portable_scan.h"
 
 namespace fs = std::filesystem;
 
@@ -41,6 +44,10 @@ std::vector<std::size_t> matches_of(const std::vector<TerminalInfo>& scanned, co
   for (std::size_t i = 0; i < scanned.size(); ++i) {
     if (leads_to_same_folder(name, given, scanned[i])) matches.push_back(i);
   }
+  if (!matches.empty()) return matches;
+  for (std::size_t i = 0; i < scanned.size(); ++i) {
+    if (scanned[i].name == name) matches.push_back(i);
+  }
   return matches;
 }
 
@@ -54,8 +61,15 @@ std::string data_folder_name(const TerminalInfo& terminal) {
 
 TerminalSelection select_terminals(const std::vector<TerminalInfo>& scanned, const std::vector<std::string>& names) {
   std::vector<bool> chosen(scanned.size(), false);
+  std::vector<TerminalInfo> extra;
   for (const std::string& name : names) {
     const std::vector<std::size_t> matches = matches_of(scanned, name);
+    if (matches.empty() && holds_mql5(name)) {
+      // A folder the scan did not find, named by its path: served after the listed ones.
+      if (std::none_of(extra.begin(), extra.end(), [&](const TerminalInfo& t) { return folder_key(t.path) == folder_key(name); }))
+        extra.push_back(added_terminal(name));
+      continue;
+    }
     if (matches.empty()) return {{}, "Unknown terminal '" + name + "': --list shows the terminals found."};
     if (matches.size() > 1)
       return {{}, "Terminal '" + name + "' matches " + std::to_string(matches.size()) +
@@ -66,6 +80,7 @@ TerminalSelection select_terminals(const std::vector<TerminalInfo>& scanned, con
   for (std::size_t i = 0; i < scanned.size(); ++i) {
     if (chosen[i]) selection.terminals.push_back(scanned[i]);
   }
+  selection.terminals.insert(selection.terminals.end(), extra.begin(), extra.end());
   return selection;
 }
 

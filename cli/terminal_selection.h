@@ -17,9 +17,10 @@ struct TerminalSelection {
 };
 
 // The terminals named by `names`. A name is a data folder's name; when no terminal has a
-// data folder of that name, it is taken as a path that must lead to the same folder as a
-// terminal's (the same text, or the same file-system folder). A name that matches no terminal,
-// or several, is an error, and nothing is selected.
+// data folder of that name, it is taken as a path that leads to the same folder as a
+// terminal's (the same text, or the same file-system folder); then as a display name; then
+// as any folder holding MQL5, listed or not (served after the listed ones). A name that
+// matches no terminal, or several, is an error, and nothing is selected.
 TerminalSelection select_terminals(const std::vector<TerminalInfo>& scanned, const std::vector<std::string>& names);
 
 }  // namespace installer

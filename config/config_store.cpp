@@ -1,13 +1,12 @@
 #include "config/config_store.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "base/atomic_file.h"
 #include "base/fs_error.h"
 #include "base/presence.h"
 #include "base/text.h"
+#include "base/whole_file.h"
 #include "config/config_format.h"
 
 namespace fs = std::filesystem;
@@ -28,11 +27,8 @@ FileBytes read_config_file(const fs::path& path) {
   if (error) return {std::nullopt, describe(path, error)};
   if (fs::is_directory(status)) return {std::nullopt, describe(path, std::make_error_code(std::errc::is_a_directory))};
   if (!fs::is_regular_file(status)) return {std::nullopt, "not a file: '" + path_to_utf8(path) + "'"};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {std::nullopt, describe(path, last_system_error())};
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return {std::nullopt, describe(path, std::make_error_code(std::errc::io_error))};
-  return {std::move(bytes), std::string()};
+  WholeFile read = read_whole_file_following_links(path);
+  return {std::move(read.bytes), std::move(read.error)};
 }
 
 std::string defaults_in_use(const std::string& reason) {

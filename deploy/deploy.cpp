@@ -9,6 +9,7 @@
 #include "deploy/file_ops.h"
 #include "deploy/install_unit.h"
 #include "deploy/recovery.h"
+#include "deploy/rights_hint.h"
 
 namespace fs = std::filesystem;
 
@@ -77,7 +78,7 @@ DeployOutcome deploy_to_terminals(DeployCommand command, const Kit& kit, const s
       else uninstall_kit(kit, terminal_dir);
       ++outcome.served;
     } catch (const std::exception& error) {
-      failure = &outcome.failures.emplace_back(TerminalFailure{terminal.name, error.what()});
+      failure = &outcome.failures.emplace_back(TerminalFailure{terminal.name, failure_reason(terminal, error)});
     }
     if (done) done(terminal, failure);
   }

@@ -46,7 +46,13 @@ std::optional<std::string> read_environment_variable(const char* name) {
 ScanEnvironment ScanEnvironment::from_process() {
   ScanEnvironment environment;
   environment.appdata = read_environment_variable("APPDATA");
-#ifndef _WIN32
+#ifdef _WIN32
+  environment.program_files = read_environment_variable("ProgramFiles");
+  environment.program_files_x86 = read_environment_variable("ProgramFiles(x86)");
+  environment.user_profile = read_environment_variable("USERPROFILE");
+  environment.system_drive = read_environment_variable("SystemDrive");
+  environment.running_terminal_folders = installer::running_terminal_folders();
+#else
   // The Wine prefixes stand in for APPDATA only where it is unset.
   if (!environment.appdata) {
     environment.home = read_environment_variable("HOME");

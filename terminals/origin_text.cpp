@@ -120,4 +120,14 @@ std::optional<std::string> display_name_from_origin(std::string_view bytes) {
   return to_utf8(last_path_component(trim(std::u32string_view(normalized))));
 }
 
+std::optional<std::string> installation_folder_from_origin(std::string_view bytes) {
+  std::optional<std::u32string> text = decode_utf16_with_mark(bytes);
+  if (!text) text = decode_utf8_strict(bytes);
+  if (!text) return std::nullopt;
+  const std::u32string normalized = normalize_line_ends(*text);
+  const std::u32string_view folder = trim(std::u32string_view(normalized));
+  if (folder.empty() || folder.find(U'\n') != std::u32string_view::npos) return std::nullopt;
+  return to_utf8(folder);
+}
+
 }  // namespace installer

@@ -30,4 +30,8 @@ std::string_view last_path_component_utf8(std::string_view utf8);
 // the last component of the trimmed, line-end-normalised text, as UTF-8.
 std::optional<std::string> display_name_from_origin(std::string_view bytes);
 
+// The installation folder that origin.txt names: its trimmed, line-end-normalised text as
+// UTF-8, or nothing when both readings fail or it is empty or more than one line.
+std::optional<std::string> installation_folder_from_origin(std::string_view bytes);
+
 }  // namespace installer

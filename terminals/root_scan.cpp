@@ -1,19 +1,12 @@
 #include "terminals/root_scan.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <system_error>
 
 #include "base/text.h"
+#include "base/whole_file.h"
 #include "terminals/origin_text.h"
-
-#ifndef _WIN32
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -23,57 +16,6 @@ namespace {
 
 const fs::path MQL5_NAME{u8"MQL5"};
 const fs::path ORIGIN_FILE_NAME{u8"origin.txt"};
-
-// What reading a whole file gave: its bytes, or nothing; `absent` tells that nothing was
-// there to read (a missing file or a broken link), which a second try will not change.
-struct FileRead {
-  std::optional<std::string> bytes;
-  bool absent = false;
-};
-
-#ifdef _WIN32
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-FileRead read_whole_file(const fs::path& path) {
-  std::unique_ptr<std::FILE, FileCloser> file(_wfopen(path.c_str(), L"rb"));
-  if (!file) return {std::nullopt, errno == ENOENT};
-  std::string bytes;
-  char buffer[4096];
-  std::size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, count);
-  if (std::ferror(file.get())) return {};
-  if (std::fclose(file.release()) != 0) return {};
-  return {std::move(bytes)};
-}
-
-#else
-
-// Plain system calls: the scan reads one small file per terminal, and stdio's extra status
-// and end-of-file calls would double its cost.
-FileRead read_whole_file(const fs::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {std::nullopt, errno == ENOENT || errno == ENOTDIR};
-  std::string bytes;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t count = ::read(fd, buffer, sizeof buffer);
-    if (count > 0) {
-      bytes.append(buffer, static_cast<std::size_t>(count));
-    } else if (count == 0) {
-      break;
-    } else if (errno != EINTR) {
-      ::close(fd);
-      return {};  // a folder of that name, say
-    }
-  }
-  if (::close(fd) != 0) return {};
-  return {std::move(bytes)};
-}
-
-#endif
 
 // The folder's own name: on Windows the last component by its path rules, elsewhere
 // everything after the last slash (a backslash is an ordinary character there).
@@ -90,13 +32,18 @@ std::string fallback_name(std::string_view terminal_path) {
   return "Unknown (" + std::string(folder_name_of(terminal_path)) + ")";
 }
 
-std::optional<std::string> name_from_origin_file(const fs::path& origin) {
-  FileRead read = read_whole_file(origin);
+std::optional<std::string> origin_bytes(const fs::path& origin) {
+  WholeFile read = read_whole_file_following_links(origin);
   if (read.absent) return std::nullopt;
   // The UTF-8 reading opens the file afresh when the first reading could not get its bytes.
-  if (!read.bytes) read = read_whole_file(origin);
-  if (!read.bytes) return std::nullopt;
-  return display_name_from_origin(*read.bytes);
+  if (!read.bytes) read = read_whole_file_following_links(origin);
+  return std::move(read.bytes);
+}
+
+std::optional<std::string> name_from_origin_file(const fs::path& origin) {
+  const std::optional<std::string> bytes = origin_bytes(origin);
+  if (!bytes) return std::nullopt;
+  return display_name_from_origin(*bytes);
 }
 
 // A listed entry is a terminal data folder when it is a folder (judged through links) with
@@ -104,16 +51,25 @@ std::optional<std::string> name_from_origin_file(const fs::path& origin) {
 // anything inside it: for a file or a broken link the MQL5 test fails as well. So that one
 // test answers both questions with a single look-up per entry (the listing of Windows knows
 // no entry types, so a separate folder test would cost one more). Any failure counts as no.
-bool is_terminal_folder(const fs::directory_entry& entry) { return exists_quietly(entry.path() / MQL5_NAME); }
+bool is_terminal_folder(const fs::directory_entry& entry) { return exists_following_links_false_on_failure(entry.path() / MQL5_NAME); }
 
 // The record of one listed entry, or nothing when it is no terminal data folder or cannot
 // be examined.
-std::optional<TerminalInfo> examine_entry(const std::string& root, const fs::directory_entry& entry) {
+// `installation_folder` receives what its origin.txt names (empty when nothing), read with
+// the same bytes as the name.
+std::optional<TerminalInfo> examine_entry(const std::string& root, const fs::directory_entry& entry,
+                                          std::string& installation_folder) {
   try {
     if (!is_terminal_folder(entry)) return std::nullopt;
     std::string path = root + TERMINAL_PATH_SEPARATOR + path_to_utf8(entry.path().filename());
-    std::string name = get_broker_name(path);
-    return TerminalInfo{std::move(path), std::move(name)};
+    std::optional<std::string> name;
+    installation_folder.clear();
+    if (const std::optional<std::string> bytes = origin_bytes(entry.path() / ORIGIN_FILE_NAME)) {
+      name = display_name_from_origin(*bytes);
+      installation_folder = installation_folder_from_origin(*bytes).value_or(std::string());
+    }
+    if (!name) name = fallback_name(path);
+    return TerminalInfo{std::move(path), std::move(*name)};
   } catch (const std::exception&) {
     return std::nullopt;
   }
@@ -121,13 +77,11 @@ std::optional<TerminalInfo> examine_entry(const std::string& root, const fs::dir
 
 }  // namespace
 
-bool exists_quietly(const fs::path& path) {
-  std::error_code error;
-  return fs::exists(path, error);
-}
+std::vector<TerminalInfo> scan_terminal_root(const std::string& root) { return scan_terminal_root(root, nullptr); }
 
-std::vector<TerminalInfo> scan_terminal_root(const std::string& root) {
+std::vector<TerminalInfo> scan_terminal_root(const std::string& root, std::vector<std::string>* installation_folders) {
   std::vector<TerminalInfo> terminals;
+  std::string installation_folder;
   std::error_code error;
   fs::directory_iterator entries;
   try {
@@ -138,7 +92,10 @@ std::vector<TerminalInfo> scan_terminal_root(const std::string& root) {
   // A root that is absent, not a folder or not readable holds no terminals; a listing that
   // breaks off keeps what it found.
   for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
-    if (auto terminal = examine_entry(root, *entries)) terminals.push_back(std::move(*terminal));
+    if (auto terminal = examine_entry(root, *entries, installation_folder)) {
+      terminals.push_back(std::move(*terminal));
+      if (installation_folders) installation_folders->push_back(installation_folder);
+    }
   }
   return terminals;
 }

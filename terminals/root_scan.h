@@ -21,12 +21,12 @@ inline constexpr char TERMINAL_PATH_SEPARATOR = '/';
 // (links followed, broken links skipped), each holding something named MQL5. A root that
 // is absent or cannot be listed gives an empty list.
 std::vector<TerminalInfo> scan_terminal_root(const std::string& root);
+// The same, also giving for each terminal the installation folder its origin.txt names
+// (empty when none), from the same reading of the file.
+std::vector<TerminalInfo> scan_terminal_root(const std::string& root, std::vector<std::string>* installation_folders);
 
 // The display name of one terminal data folder from its origin.txt, or
 // "Unknown (<folder>)" when the file is absent or unreadable. Never fails.
 std::string get_broker_name(const std::string& terminal_path);
-
-// Existence test that follows links and answers no on any failure.
-bool exists_quietly(const std::filesystem::path& path);
 
 }  // namespace installer

@@ -7,6 +7,8 @@ namespace installer {
 // Windows has no Wine prefixes: its terminals are found under APPDATA alone.
 std::vector<TerminalInfo> scan_wine_prefixes(const ScanEnvironment&) { return {}; }
 
+std::vector<std::string> wine_prefix_candidates(const ScanEnvironment&) { return {}; }
+
 }  // namespace installer
 
 #else
@@ -22,6 +24,8 @@ std::vector<TerminalInfo> scan_wine_prefixes(const ScanEnvironment&) { return {}
 #include <utility>
 
 #include "base/text.h"
+#include "base/whole_file.h"
+#include "terminals/portable_scan.h"
 #include "terminals/root_scan.h"
 
 namespace fs = std::filesystem;
@@ -80,55 +84,103 @@ std::vector<fs::directory_entry> list_folder(const std::string& folder) {
 
 std::string name_of(const fs::directory_entry& entry) { return path_to_utf8(entry.path().filename()); }
 
-// A terminal kept in its install folder: a folder holding both terminal64.exe and MQL5
-// (only a folder, or a link to one, can hold anything, so no separate folder test).
-bool is_portable_terminal(const fs::directory_entry& entry) {
-  return exists_quietly(entry.path() / u8"terminal64.exe") && exists_quietly(entry.path() / u8"MQL5");
+// A Windows path of this prefix as a path of the host: "C:\\x\\y" is drive_c/x/y, "D:\\x" is
+// dosdevices/d:/x (the link Wine keeps for each drive). Nothing for a path without a drive letter.
+std::optional<std::string> host_path(const std::string& prefix, std::string_view windows_path) {
+  if (windows_path.size() < 3 || windows_path[1] != ':' || (windows_path[2] != '\\' && windows_path[2] != '/'))
+    return std::nullopt;
+  const char letter = windows_path[0];
+  if (!((letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z'))) return std::nullopt;
+  // C: is drive_c itself; other drives through their dosdevices link.
+  const char drive = static_cast<char>(letter | 0x20);
+  std::string path = drive == 'c' ? join(prefix, "drive_c") : join(prefix, std::string("dosdevices/") + drive + ':');
+  for (const char c : windows_path.substr(2)) path += c == '\\' ? '/' : c;
+  return path;
 }
 
-// Gathers the terminals of all prefixes in order, each terminal folder once.
+// Gathers the terminals of all prefixes in order, each terminal folder once: the data folders
+// below the users' APPDATA of every prefix first, then the portable installations of each.
 class PrefixScan {
  public:
-  void scan_prefix(const std::string& prefix) {
+  void scan_appdata(const std::string& prefix) {
     if (!prefixes_.first_visit(prefix)) return;
-    const std::string drive_c = join(prefix, "drive_c");
-    // Within a prefix: every user's roots in the listing order of the users (the current
-    // spelling before the older one), then the install folders under Program Files, then
-    // those under Program Files (x86).
-    const std::string users = join(drive_c, "users");
+    scanned_prefixes_.push_back(prefix);
+    // Every user's roots in the listing order of the users (the current spelling before the
+    // older one).
+    const std::string users = join(join(prefix, "drive_c"), "users");
     for (const auto& user : list_folder(users)) {
       const std::string home = join(users, name_of(user));
-      scan_root(join(home, "AppData/Roaming/MetaQuotes/Terminal"));
-      scan_root(join(home, "Application Data/MetaQuotes/Terminal"));
+      scan_root(join(home, "AppData/Roaming/MetaQuotes/Terminal"), prefix);
+      scan_root(join(home, "Application Data/MetaQuotes/Terminal"), prefix);
     }
-    scan_install_folders(join(drive_c, "Program Files"));
-    scan_install_folders(join(drive_c, "Program Files (x86)"));
+  }
+
+  // The portable installations of the prefixes scanned: those the origin.txt files name,
+  // then one level below Program Files, Program Files (x86), each user's profile and C:.
+  void scan_portable() {
+    const std::size_t appdata_count = terminals_.size();
+    for (std::size_t i = 0; i < appdata_count; ++i) {
+      const std::optional<std::string> folder = installation_folder_of(terminals_[i].path);
+      if (!folder) continue;
+      const std::optional<std::string> host = host_path(prefix_of_[i], *folder);
+      if (host && is_portable_installation(*host)) add_portable(*host, false);
+    }
+    for (const std::string& prefix : scanned_prefixes_) {
+      const std::string drive_c = join(prefix, "drive_c");
+      add_portable_below(join(drive_c, "Program Files"), true);
+      add_portable_below(join(drive_c, "Program Files (x86)"), true);
+      const std::string users = join(drive_c, "users");
+      for (const auto& user : list_folder(users)) add_portable_below(join(users, name_of(user)), false);
+      add_portable_below(drive_c, false);
+    }
+    mark_twins(appdata_count);
   }
 
   std::vector<TerminalInfo> take() { return std::move(terminals_); }
 
  private:
-  void scan_root(const std::string& root) {
+  void scan_root(const std::string& root, const std::string& prefix) {
     if (!roots_.first_visit(root)) return;
-    for (auto& terminal : scan_terminal_root(root)) add(std::move(terminal));
-  }
-
-  void scan_install_folders(const std::string& programs) {
-    for (const auto& entry : list_folder(programs)) {
-      if (!is_portable_terminal(entry)) continue;
-      std::string name = name_of(entry);
-      add(TerminalInfo{join(programs, name), std::move(name)});
+    for (auto& terminal : scan_terminal_root(root)) {
+      if (add(std::move(terminal))) prefix_of_.push_back(prefix);
     }
   }
 
-  void add(TerminalInfo terminal) {
-    if (terminal_folders_.first_visit_or_unknown(terminal.path)) terminals_.push_back(std::move(terminal));
+  void add_portable_below(const std::string& parent, bool program_files) {
+    for (const std::string& folder : portable_folders_below(parent)) add_portable(folder, program_files);
+  }
+
+  void add_portable(const std::string& folder, bool program_files) {
+    TerminalInfo terminal = portable_terminal(folder);
+    terminal.below_program_files = program_files || folder.find("/drive_c/Program Files") != std::string::npos;
+    add(std::move(terminal));
+  }
+
+  // An APPDATA terminal whose origin.txt names a listed portable installation says so.
+  void mark_twins(std::size_t appdata_count) {
+    for (std::size_t i = 0; i < appdata_count; ++i) {
+      const std::optional<std::string> folder = installation_folder_of(terminals_[i].path);
+      const std::optional<std::string> host = folder ? host_path(prefix_of_[i], *folder) : std::nullopt;
+      const auto twin = host ? identity_of(*host) : std::nullopt;
+      if (!twin) continue;
+      for (std::size_t j = appdata_count; j < terminals_.size(); ++j) {
+        if (identity_of(terminals_[j].path) == twin) terminals_[i].also_portable_from = terminals_[j].path;
+      }
+    }
+  }
+
+  bool add(TerminalInfo terminal) {
+    if (!terminal_folders_.first_visit_or_unknown(terminal.path)) return false;
+    terminals_.push_back(std::move(terminal));
+    return true;
   }
 
   VisitedFolders prefixes_;
   VisitedFolders roots_;
   VisitedFolders terminal_folders_;
+  std::vector<std::string> scanned_prefixes_;
   std::vector<TerminalInfo> terminals_;
+  std::vector<std::string> prefix_of_;  // the prefix of each APPDATA terminal, by index
 };
 
 // The prefixes in the order they are searched. An empty variable names no prefix.
@@ -147,14 +199,23 @@ std::vector<std::string> candidate_prefixes(const ScanEnvironment& environment) 
 
 }  // namespace
 
+std::vector<std::string> wine_prefix_candidates(const ScanEnvironment& environment) {
+  return candidate_prefixes(environment);
+}
+
 std::vector<TerminalInfo> scan_wine_prefixes(const ScanEnvironment& environment) {
   PrefixScan scan;
   for (const auto& prefix : candidate_prefixes(environment)) {
     try {
-      scan.scan_prefix(prefix);
+      scan.scan_appdata(prefix);
     } catch (const std::exception&) {
       // A prefix that cannot be searched adds nothing more; the others still count.
     }
+  }
+  try {
+    scan.scan_portable();
+  } catch (const std::exception&) {
+    // What was found so far stays listed.
   }
   return scan.take();
 }

@@ -17,6 +17,7 @@
 #include "support/files.h"
 #include "support/privileges.h"
 #include "support/temp_dir.h"
+#include "terminals/added_folders.h"
 #include "terminals/discovery.h"
 
 namespace fs = std::filesystem;
@@ -29,10 +30,21 @@ using Args = std::vector<std::string>;
 TEST(CommandLineDispatch, AnyOptionOfTheCommandLineKeepsTheWindowClosed) {
   EXPECT_FALSE(is_command_line({}));
   EXPECT_FALSE(is_command_line({"some", "ignored", "arguments"}));
-  EXPECT_FALSE(is_command_line({"-list", "--lists", "--ALL", "list"}));
+  EXPECT_FALSE(is_command_line({"list", "terminal"}));
+  // Anything written as an option is meant for the command line: an unknown one is a usage
+  // error there, never a window that a script then waits on.
   for (const Args& args : {Args{"--list"}, Args{"x", "--install"}, Args{"--uninstall"}, Args{"--help"},
-                           Args{"--version"}, Args{"--all"}, Args{"--terminal"}, Args{"--terminal=A"}})
+                           Args{"--version"}, Args{"--all"}, Args{"--terminal"}, Args{"--terminal=A"}, Args{"--bogus"},
+                           Args{"-h"}, Args{"--LIST"}, Args{"-"}})
     EXPECT_TRUE(is_command_line(args)) << args.back();
+  // On Windows a slash starts an option too, and /? asks for the help.
+  EXPECT_EQ(is_command_line({"/?"}), test::on_windows());
+  EXPECT_EQ(is_command_line({"/list"}), test::on_windows());
+  const ParsedArguments help = parse_arguments({"/?"});
+  EXPECT_EQ(help.ok(), test::on_windows()) << help.error;
+  if (help.ok()) {
+    EXPECT_EQ(help.command_line.command, Command::Help);
+  }
 }
 
 struct ParseCase {
@@ -151,7 +163,7 @@ TEST_F(CommandLineRun, ListShowsEachTerminalInScanOrderWithItsStatus) {
   for (const TerminalInfo& scanned : get_mt5_folders(context.environment)) {
     const std::string folder = fs::path(scanned.path).filename().string();
     const std::string status = folder == "AAA" ? "" : folder == "BBB" ? "Installed" : "Partly installed (2 of 3)";
-    expected.push_back(folder + "\t" + status + "\t" + scanned.name);
+    expected.push_back(folder + "\t" + status + "\t" + scanned.name + "\t" + scanned.path);
   }
   ASSERT_EQ(expected.size(), 3u);
   EXPECT_EQ(lines_of(out.str()), expected);
@@ -208,7 +220,7 @@ TEST_F(CommandLineRun, NonAsciiFolderNamesWork) {
   ASSERT_EQ(run({"--install", "--terminal", folder}), 0) << err.str();
   EXPECT_EQ(lines_of(out.str()).front(), "ok\t" + folder + "\tBroker MT5");
   ASSERT_EQ(run({"--list"}), 0);
-  EXPECT_EQ(out.str(), folder + "\tInstalled\tBroker MT5\n");
+  EXPECT_EQ(out.str(), folder + "\tInstalled\tBroker MT5\t" + path_to_utf8(terminal(folder)) + "\n");
 }
 
 TEST_F(CommandLineRun, TabsAndLineBreaksInNamesNeverSplitALine) {
@@ -223,7 +235,9 @@ TEST_F(CommandLineRun, TabsAndLineBreaksInNamesNeverSplitALine) {
   const std::string shown_folder = test::on_windows() ? "Plain" : "Line Feed";
 
   ASSERT_EQ(run({"--list"}), 0);
-  EXPECT_EQ(out.str(), shown_folder + "\t\t" + shown_name + "\n");
+  std::string shown_path = scanned.front().path;
+  std::replace(shown_path.begin(), shown_path.end(), '\n', ' ');
+  EXPECT_EQ(out.str(), shown_folder + "\t\t" + shown_name + "\t" + shown_path + "\n");
   ASSERT_EQ(run({"--install", "--all"}), 0);
   EXPECT_EQ(lines_of(out.str()).front(), "ok\t" + shown_folder + "\t" + shown_name);
 }
@@ -376,8 +390,43 @@ TEST_F(CommandLineRun, DefaultsThatCannotBeWrittenAreReportedAndUsed) {
     return std::to_string(status) + "|" + out.str() + "|" + err.str();
   });
   fs::permissions(program(), fs::perms::owner_all);
-  EXPECT_EQ(result, "0|AAA\t\tAlpha MT5\n|" +
+  EXPECT_EQ(result, "0|AAA\t\tAlpha MT5\t" + path_to_utf8(terminal("AAA")) + "\n|" +
                         describe(config_path(program()), std::make_error_code(std::errc::permission_denied)) + "\n");
+}
+
+TEST_F(CommandLineRun, ListShowsPortableAndAddedFoldersAsTheWindowDoes) {
+  add_terminal("AAA", "Alpha MT5");
+  const fs::path portable = dir / "programs" / "Broker MT5";
+  fs::create_directories(portable / "MQL5");
+  test::write_bytes(portable / "terminal64.exe", "MZ");
+  context.environment.program_files = path_to_utf8(dir / "programs");
+  const fs::path added = dir / "added";
+  const fs::path gone = dir / "gone";
+  fs::create_directories(added / "MQL5");
+  context.added_folders_file = dir / "user" / "added_folders.json";
+  save_remembered_folders(context.added_folders_file, {path_to_utf8(added), path_to_utf8(gone)});
+
+  ASSERT_EQ(run({"--list"}), 0) << err.str();
+  EXPECT_EQ(lines_of(out.str()),
+            (std::vector<std::string>{"AAA\t\tAlpha MT5\t" + path_to_utf8(terminal("AAA")),
+                                      "Broker MT5\t\tBroker MT5 (portable)\t" + path_to_utf8(portable),
+                                      "added\t\tadded\t" + path_to_utf8(added),
+                                      "gone\tNot found\tgone\t" + path_to_utf8(gone)}));
+
+  // Any folder holding MQL5 can be served, listed or not; a unique display name too.
+  const fs::path unlisted = dir / "unlisted";
+  fs::create_directories(unlisted / "MQL5");
+  ASSERT_EQ(run({"--install", "--terminal", path_to_utf8(unlisted), "--terminal", "Alpha MT5"}), 0) << err.str();
+  EXPECT_TRUE(fs::exists(unlisted / "MQL5" / "Experts" / "Core.ex5"));
+  EXPECT_TRUE(fs::exists(copy_in("AAA", Category::Experts, "Core.ex5")));
+  EXPECT_EQ(run({"--install", "--terminal", path_to_utf8(dir / "programs")}), 2);
+}
+
+TEST_F(CommandLineRun, UnknownOptionsAreUsageErrors) {
+  for (const Args& args : {Args{"--bogus"}, Args{"-h"}, Args{"--LIST"}}) {
+    EXPECT_EQ(run(args), 2) << args.front();
+    EXPECT_NE(err.str().find("unknown option '" + args.front() + "'"), std::string::npos) << err.str();
+  }
 }
 
 TEST_F(CommandLineRun, HelpAndVersionNeedNothing) {

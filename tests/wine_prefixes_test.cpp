@@ -59,11 +59,15 @@ class WinePrefixTest : public TempDirTest {
   // An install folder below drive_c/<programs>, with the record a portable terminal gives.
   static TerminalInfo add_install(const std::string& prefix_path, const char* programs, const std::string& folder,
                                   bool with_program, bool with_mql5) {
-    const std::string path = prefix_path + "/drive_c/" + programs + "/" + folder;
+    const std::string below = std::string_view(programs) == "." ? std::string() : "/" + std::string(programs);
+    const std::string path = prefix_path + "/drive_c" + below + "/" + folder;
     fs::create_directories(path_from_utf8(path));
     if (with_program) write_bytes(path_from_utf8(path) / "terminal64.exe", "MZ");
     if (with_mql5) fs::create_directories(path_from_utf8(path) / "MQL5");
-    return {path, folder};
+    TerminalInfo terminal{path, folder + " (portable)"};
+    terminal.origin = TerminalOrigin::Portable;
+    terminal.below_program_files = std::string_view(programs).starts_with("Program Files");
+    return terminal;
   }
 
   // The names directly inside a folder in the listing's own order.
@@ -166,6 +170,32 @@ TEST_F(WinePrefixTest, TerminalFolderReachedTwiceIsListedOnce) {
   std::vector<std::string> expected;
   for (const auto& name : listing_order(root)) expected.push_back(root + name);
   EXPECT_EQ(paths, expected);
+}
+
+TEST_F(WinePrefixTest, PortableInstallsAlsoBelowTheProfileAtDriveCAndWhereOriginTxtPoints) {
+  const std::string wine = prefix(".wine");
+  TerminalInfo named = add_user_terminal(wine, "ann", ROAMING, "T1", "Deep");
+  write_bytes(path_from_utf8(named.path) / "origin.txt", "C:\\Trading\\Accounts\\Deep\r\n");
+  TerminalInfo unnamed = add_user_terminal(wine, "ann", ROAMING, "T2", "NoData");
+  write_bytes(path_from_utf8(unnamed.path) / "origin.txt", "C:\\Trading\\NoData\r\n");
+  const TerminalInfo deep = add_install(wine, "Trading/Accounts", "Deep", true, true);
+  add_install(wine, "Trading", "NoData", true, false);  // no MQL5: an ordinary installation
+  const TerminalInfo in_profile = add_install(wine, "users/ann", "Profile MT5", true, true);
+  const TerminalInfo at_root = add_install(wine, ".", "Root MT5", true, true);
+  add_install(wine, "Trading/Accounts", "Two Levels Down", true, true);  // found only through origin.txt
+
+  TerminalInfo twin = named;
+  twin.also_portable_from = deep.path;
+  const std::vector<TerminalInfo> found = scan_wine_prefixes(environment());
+  std::vector<TerminalInfo> expected = {twin, unnamed, deep, in_profile, at_root};
+  // The listing order of the user folder decides the roaming order.
+  if (found.size() == expected.size() && found[0].path == unnamed.path) std::swap(expected[0], expected[1]);
+  ASSERT_EQ(found.size(), expected.size());
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    EXPECT_EQ(found[i].path, expected[i].path) << i;
+    EXPECT_EQ(found[i].name, expected[i].name) << i;
+    EXPECT_EQ(found[i].also_portable_from, expected[i].also_portable_from) << i;
+  }
 }
 
 TEST_F(WinePrefixTest, OnlyAnUnsetAppdataLeadsToThePrefixes) {

@@ -63,8 +63,8 @@ mapfile -t order < <(cut -f1 <<<"$out")
 
 expect 0 "Vormalin Manager $(sed -n 's/^project(VormalinManager VERSION \([0-9.]*\).*/\1/p' \
   "$(dirname "$0")/../../CMakeLists.txt")" "" -- --version
-expect 0 "${order[0]}		$(name_of "${order[0]}")
-${order[1]}		$(name_of "${order[1]}")" "" -- --list
+expect 0 "${order[0]}		$(name_of "${order[0]}")	$terminals/${order[0]}
+${order[1]}		$(name_of "${order[1]}")	$terminals/${order[1]}" "" -- --list
 
 # Install into one terminal named by its full path, then into all.
 expect 0 "ok	BBBB	Bäta MT5
@@ -72,8 +72,8 @@ Installed successfully to 1 terminals." "" -- --install --terminal "$terminals/B
 [[ "$(cat "$terminals/BBBB/MQL5/Experts/Core.ex5")" == expert ]] || fail "Core.ex5 was not installed"
 [[ ! -e "$terminals/AAAA/MQL5/Experts" ]] || fail "a terminal not named was touched"
 run --list
-grep -qx "BBBB	Installed	Bäta MT5" <<<"$out" || fail "--list does not show BBBB installed: $out"
-grep -qx "AAAA		Alpha MT5" <<<"$out" || fail "--list does not show AAAA without the kit: $out"
+grep -qx "BBBB	Installed	Bäta MT5	$terminals/BBBB" <<<"$out" || fail "--list does not show BBBB installed: $out"
+grep -qx "AAAA		Alpha MT5	$terminals/AAAA" <<<"$out" || fail "--list does not show AAAA without the kit: $out"
 
 expect 0 "ok	${order[0]}	$(name_of "${order[0]}")
 ok	${order[1]}	$(name_of "${order[1]}")
@@ -95,6 +95,11 @@ expect 2 "" "VormalinManager: --install needs --all or --terminal NAME
 Try 'VormalinManager --help'." -- --install
 expect 2 "" "VormalinManager: unknown option '--bogus'
 Try 'VormalinManager --help'." -- --list --bogus
+# Alone, too: an unknown option never opens the window (which would abort without a display).
+for option in --bogus -h --LIST; do
+  expect 2 "" "VormalinManager: unknown option '$option'
+Try 'VormalinManager --help'." -- "$option"
+done
 expect 2 "" "Unknown terminal 'CCCC': --list shows the terminals found." -- --uninstall --terminal AAAA --terminal CCCC
 write_config '["Core.ex5", "Gone.ex5"]' '["chart.tpl"]'
 expect 2 "" "Files not found:
@@ -116,7 +121,7 @@ Deleted files from 1 terminals." "" -- --uninstall --terminal BBBB
 printf '{"format": 1, "steps": [' >"$terminals/AAAA/.vormalin-install.journal"
 reason="Recovery journal refused, it is damaged (not a JSON object): '$terminals/AAAA/.vormalin-install.journal'"
 run --list
-grep -qx "AAAA	Interrupted	Alpha MT5	$reason" <<<"$out" || fail "--list does not show AAAA Interrupted: $out"
+grep -qx "AAAA	Interrupted	Alpha MT5	$terminals/AAAA	$reason" <<<"$out" || fail "--list does not show AAAA Interrupted: $out"
 # Every entry, and each file's size and time (a folder's time moves with the lock file).
 files_now() { (cd "$terminals" && find . \( -type f -printf '%p %s %T@\n' \) -o -printf '%p\n' | sort); }
 before="$(files_now)"
@@ -142,5 +147,5 @@ for line in "VormalinManager --install --all: Error at Alpha MT5: .*chart.tpl'" 
             "VormalinManager --install --all: No MT5 Terminals found."; do
   grep -qE "^[0-9-]{10} [0-9:]{8} $line\$" "$log" || fail "no log line '$line' in: $(cat "$log")"
 done
-[[ "$(wc -l <"$log")" == 8 ]] || fail "expected 8 failures in the log, found: $(cat "$log")"
+[[ "$(wc -l <"$log")" == 11 ]] || fail "expected 11 failures in the log, found: $(cat "$log")"
 echo "cli e2e: passed"

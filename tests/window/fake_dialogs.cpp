@@ -27,6 +27,17 @@ bool FakeDialogs::ask_yes_no(QWidget*, const QString& title, const QString& text
   return yes;
 }
 
+QString FakeDialogs::choose_folder(QWidget*, const QString& title) {
+  shown.push_back({"folder", title, QString()});
+  if (folders.empty()) {
+    ADD_FAILURE() << "unexpected folder picker: " << title.toStdString();
+    return QString();
+  }
+  QString folder = folders.front();
+  folders.pop_front();
+  return folder;
+}
+
 void PrintTo(const ShownBox& box, std::ostream* out) {
   *out << box.kind.toStdString() << " \"" << box.title.toStdString() << "\": \"" << box.text.toStdString() << "\"";
 }

@@ -11,7 +11,7 @@
 namespace installer::test {
 
 struct ShownBox {
-  QString kind;  // "information", "warning", "error" or "question"
+  QString kind;  // "information", "warning", "error", "question" or "folder"
   QString title;
   QString text;
 
@@ -26,10 +26,15 @@ class FakeDialogs final : public Dialogs {
   // Answers with the next queued answer; a question nobody expected fails the test.
   bool ask_yes_no(QWidget*, const QString& title, const QString& text) override;
 
+  // Answers with the next queued folder; a picker nobody expected fails the test.
+  QString choose_folder(QWidget*, const QString& title) override;
+
   void answer_next(bool yes) { answers.push_back(yes); }
+  void choose_next(const QString& folder) { folders.push_back(folder); }
 
   std::vector<ShownBox> shown;
   std::deque<bool> answers;
+  std::deque<QString> folders;
 };
 
 // Readable failure messages for ShownBox comparisons (found by argument-dependent lookup).

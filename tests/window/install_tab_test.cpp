@@ -47,7 +47,7 @@ TEST_F(InstallTabTest, NoTerminalsShowsTheRedNoticeAndNoList) {
 
   const auto& frame = widget<QWidget>("scroll_frame");
   EXPECT_EQ(widget<QLabel>("scrollCaption").text(), "MT5 Terminals");
-  EXPECT_EQ(window->findChild<TerminalListView*>("terminal_list"), nullptr);
+  EXPECT_FALSE(terminal_list().isVisible());
   const auto& notice = widget<QLabel>("noTerminalsNotice");
   EXPECT_TRUE(frame.isAncestorOf(&notice));
   EXPECT_TRUE(notice.isVisible());
@@ -69,8 +69,9 @@ TEST_F(InstallTabTest, OneUntickedRowPerTerminalNamedAfterItsBroker) {
   show_window();
 
   ASSERT_EQ(row_count(), 3);
-  EXPECT_EQ(row_name(row_of(a)), "Same Broker");
-  EXPECT_EQ(row_name(row_of(b)), "Same Broker");
+  // Twins carry their data folder's short id.
+  EXPECT_EQ(row_name(row_of(a)), "Same Broker (A)");
+  EXPECT_EQ(row_name(row_of(b)), "Same Broker (B)");
   EXPECT_EQ(row_name(row_of(c)), "R&D Markets");
   for (int row = 0; row < 3; ++row) {
     SCOPED_TRACE(row);

@@ -79,6 +79,7 @@ TEST_F(KeyboardTest, TabReachesEveryControlOfBothPagesAndEachHasAName) {
                                                &terminal_list(),
                                                &widget<QPushButton>("btn_select_all"),
                                                &widget<QPushButton>("btn_clear_all"),
+                                               &widget<QPushButton>("btn_add_folder"),
                                                &widget<QPushButton>("btn_install"),
                                                &widget<QPushButton>("btn_uninstall")};
   for (QWidget* control : install_controls) {

@@ -42,6 +42,7 @@ class WindowTest : public ::testing::Test {
   std::filesystem::path appdata() const { return dir / "appdata"; }
   std::filesystem::path terminal_root() const { return appdata() / "MetaQuotes" / "Terminal"; }
   std::filesystem::path config_file() const { return program_dir() / CONFIG_FILENAME; }
+  std::filesystem::path added_folders_file() const { return dir / "user" / "added_folders.json"; }
 
   // A terminal data folder with MQL5 and an origin.txt holding `origin` (UTF-8 bytes).
   std::filesystem::path add_terminal(const std::string& folder, const std::string& origin) {
@@ -69,6 +70,7 @@ class WindowTest : public ::testing::Test {
     context.environment.appdata = path_to_utf8(appdata());
     context.diagnostics = &diagnostics;
     context.log_file = log_file;
+    context.added_folders_file = added_folders_file();
     window = std::make_unique<ModernInstallerApp>(context, boxes);
     return *window;
   }

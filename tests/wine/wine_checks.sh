@@ -5,7 +5,9 @@
 #     terminals (origin.txt in UTF-16 with a non-ASCII broker name, in UTF-8, and none):
 #     Select All, INSTALL FILES and closing the result box leave every kit file in every
 #     terminal with the kit's bytes and modification time; UNINSTALL FILES answered with Yes
-#     removes them all again;
+#     removes them all again. Portable installations are served the same way: one in the
+#     prefix's Program Files, one at the root of C: and one found only because a stand-in
+#     terminal64.exe (built here with mingw-w64; it only waits) runs from its folder;
 #  3. with Wine's DPI at 144 (Windows' 150 % scaling) on the 1920x1080 screen, the window fits
 #     the screen and INSTALL FILES is found and clicked (the window asks for 600x850 logical
 #     pixels, 1275 physical ones at that scaling, more than the screen's height).
@@ -26,6 +28,7 @@ xvfb_pid=""
 app_pid=""
 cleanup() {
   [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null
+  [[ -n "${stand_in_pid:-}" ]] && kill "$stand_in_pid" 2>/dev/null
   [[ -n "$xvfb_pid" ]] && { wineserver -k 2>/dev/null; kill "$xvfb_pid" 2>/dev/null; }
   rm -rf "$work"
 }
@@ -114,6 +117,32 @@ make_terminal 1B2C3D4E5F60718293A4B5C6D7E8F90A
 printf '%s' 'C:\Program Files\Northwind Markets MT5 Terminal' >"$terminals/1B2C3D4E5F60718293A4B5C6D7E8F90A/origin.txt"
 make_terminal 2C3D4E5F60718293A4B5C6D7E8F90A1B
 
+# Portable installations: terminal64.exe beside MQL5 in the installation folder.
+make_portable() {  # folder
+  mkdir -p "$1/MQL5/Experts" "$1/MQL5/Indicators" "$1/MQL5/Scripts" "$1/MQL5/Profiles/Templates"
+  cp "$work/terminal64.exe" "$1/terminal64.exe"
+}
+printf '#include <windows.h>\nint main(void) { Sleep(600000); return 0; }\n' >"$work/stand_in.c"
+x86_64-w64-mingw32-gcc -O2 -o "$work/terminal64.exe" "$work/stand_in.c" || fail "could not build the stand-in terminal64.exe"
+portables=("$WINEPREFIX/drive_c/Program Files/Portable Broker MT5" "$WINEPREFIX/drive_c/Root Broker MT5"
+           "$sandbox/running/Running Broker MT5")
+for portable in "${portables[@]}"; do make_portable "$portable"; done
+# Only the running process leads to the third folder.
+(cd "$work" && exec wine "$(windows_path "${portables[2]}/terminal64.exe")" >"$work/stand_in.log" 2>&1) &
+stand_in_pid=$!
+for _ in $(seq 100); do
+  wine tasklist 2>/dev/null | grep -qi terminal64 && break
+  sleep 0.2
+done
+
+# The command line lists what the window lists; this is where it found them.
+(cd "$work" && wine cmd /c "set APPDATA=$(windows_path "$sandbox/appdata")&& \
+   $(windows_path "$sandbox/program/VormalinManager.exe") --list" >"$work/list.txt" 2>"$work/list.err")
+tr -d '\r' <"$work/list.txt" | sed 's/^/wine checks: --list: /'
+for name in "Portable Broker MT5" "Root Broker MT5" "Running Broker MT5"; do
+  grep -q "	$name (portable)	" "$work/list.txt" || fail "--list does not show the portable '$name': $(cat "$work/list.txt")"
+done
+
 start_program "$sandbox/program" "$sandbox/appdata"
 window="$(drive window "$title" 60)" || fail "the program showed no window"
 sleep 0.5
@@ -125,7 +154,7 @@ read -r box box_title < <(drive dialog 60 Success "Completed with Errors" Warnin
 [[ "$box_title" == Success ]] || fail "INSTALL FILES ended with the box '$box_title'"
 drive answer "$box" ok || fail "could not close the result box"
 
-for terminal in "$terminals"/*/; do
+for terminal in "$terminals"/*/ "${portables[@]}"; do
   for entry in "${kit[@]}"; do
     installed="$terminal/MQL5/$entry"
     [[ -f "$installed" ]] || fail "not installed: $installed"
@@ -134,7 +163,7 @@ for terminal in "$terminals"/*/; do
       fail "installed without the kit's modification time: $installed ($(stat -c %y "$installed"))"
   done
 done
-echo "wine checks: INSTALL FILES put ${#kit[@]} kit files into each of 3 terminals with the kit's times"
+echo "wine checks: INSTALL FILES put ${#kit[@]} kit files into each of 3 terminals and 3 portable installations with the kit's times"
 
 drive click "$window" select-all || fail "could not press Select All"
 drive click "$window" uninstall || fail "could not press UNINSTALL FILES"
@@ -145,12 +174,12 @@ read -r box box_title < <(drive dialog 60 Success "Completed with Errors" Warnin
 [[ "$box_title" == Success ]] || fail "UNINSTALL FILES ended with the box '$box_title'"
 drive answer "$box" ok || fail "could not close the result box"
 
-for terminal in "$terminals"/*/; do
+for terminal in "$terminals"/*/ "${portables[@]}"; do
   for entry in "${kit[@]}"; do
     [[ ! -e "$terminal/MQL5/$entry" ]] || fail "still there after UNINSTALL FILES: $terminal/MQL5/$entry"
   done
 done
-echo "wine checks: UNINSTALL FILES with Yes removed them from all 3 terminals"
+echo "wine checks: UNINSTALL FILES with Yes removed them from all 3 terminals and 3 portable installations"
 close_program "$window"
 
 # --- 3. At 150 % scaling: Wine takes the DPI from the registry at the start of a program.

@@ -1,0 +1,129 @@
+#include "terminals/added_folders.h"
+
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+#include "base/atomic_file.h"
+#include "base/fs_error.h"
+#include "base/text.h"
+#include "base/whole_file.h"
+#include "terminals/discovery.h"
+#include "terminals/folder_identity.h"
+#include "terminals/origin_text.h"
+#include "terminals/portable_scan.h"
+
+namespace fs = std::filesystem;
+
+namespace installer {
+
+namespace {
+
+// The folders of a well-formed file, or nothing.
+std::optional<std::vector<std::string>> parse_folders(const std::string& bytes) {
+  const nlohmann::json document = nlohmann::json::parse(bytes, nullptr, false);
+  if (document.is_discarded() || !document.is_object()) return std::nullopt;
+  const auto folders = document.find("folders");
+  if (folders == document.end() || !folders->is_array()) return std::nullopt;
+  std::vector<std::string> result;
+  for (const auto& folder : *folders) {
+    if (!folder.is_string() || folder.get<std::string>().empty()) return std::nullopt;
+    result.push_back(folder.get<std::string>());
+  }
+  return result;
+}
+
+// Renames the damaged file to a free "<name>.damaged[.N]" beside it; the new name, or the
+// system's description of the failure.
+std::pair<fs::path, std::string> set_aside(const fs::path& file) {
+  std::error_code error;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    fs::path aside = file;
+    aside += attempt == 0 ? ".damaged" : ".damaged." + std::to_string(attempt);
+    if (fs::exists(fs::symlink_status(aside, error))) continue;
+    fs::rename(file, aside, error);
+    if (error) return {fs::path(), describe(file, error)};
+    return {aside, std::string()};
+  }
+  return {fs::path(), describe(file, std::make_error_code(std::errc::file_exists))};
+}
+
+std::string folder_name_of(const std::string& folder) {
+  std::string_view text = folder;
+  while (text.size() > 1 && (text.back() == '/' || text.back() == '\\')) text.remove_suffix(1);
+#ifdef _WIN32
+  return std::string(last_path_component_utf8(text));
+#else
+  const std::size_t slash = text.rfind('/');
+  return std::string(slash == std::string_view::npos ? text : text.substr(slash + 1));
+#endif
+}
+
+}  // namespace
+
+RememberedFolders load_remembered_folders(const fs::path& file) {
+  if (file.empty()) return {};
+  const WholeFile read = read_whole_file_following_links(file);
+  if (read.absent) return {};
+  if (!read.bytes) return {{}, "The remembered folders could not be read: " + read.error, false};
+  if (auto folders = parse_folders(*read.bytes)) return {std::move(*folders), std::nullopt, true};
+  const auto [aside, error] = set_aside(file);
+  if (!error.empty())
+    return {{}, "The remembered folders file is damaged and could not be set aside: " + error, false};
+  return {{}, "The remembered folders file was damaged; it was set aside as '" + path_to_utf8(aside) +
+                  "' and the added folders start empty.",
+          true};
+}
+
+void save_remembered_folders(const fs::path& file, const std::vector<std::string>& folders) {
+  std::error_code error;
+  fs::create_directories(file.parent_path(), error);
+  throw_if_failed(file.parent_path(), error);
+  const nlohmann::json document{{"folders", folders}};
+  replace_file_contents(file, document.dump(2) + "\n");
+}
+
+TerminalInfo added_terminal(const std::string& folder) {
+  TerminalInfo terminal;
+  terminal.path = folder;
+  terminal.origin = TerminalOrigin::Added;
+  terminal.found = holds_mql5(folder);
+  std::optional<std::string> name;
+  try {
+    const WholeFile read = read_whole_file_following_links(path_from_utf8(folder) / u8"origin.txt");
+    if (read.bytes) name = display_name_from_origin(*read.bytes);
+  } catch (const std::exception&) {
+  }
+  terminal.name = name && !name->empty() ? *name : folder_name_of(folder);
+  return terminal;
+}
+
+FolderCheck check_folder_to_add(const std::string& folder, const std::vector<TerminalInfo>& listed) {
+  const std::string key = folder_key(folder);
+  for (const TerminalInfo& terminal : listed) {
+    if (folder_key(terminal.path) == key) return FolderCheck::AlreadyListed;
+  }
+  return holds_mql5(folder) ? FolderCheck::Accepted : FolderCheck::NoMql5;
+}
+
+std::vector<TerminalInfo> list_terminals(const ScanEnvironment& environment, const std::vector<std::string>& added) {
+  if (added.empty()) return get_mt5_folders(environment);  // nothing to compare: no folder keys
+  TerminalCollection list;
+  for (TerminalInfo& terminal : get_mt5_folders(environment)) list.add(std::move(terminal));
+  std::vector<TerminalInfo> extra;
+  for (const std::string& folder : added) {
+    if (list.contains(folder)) continue;
+    TerminalInfo terminal = added_terminal(folder);
+    list.add(terminal);
+    extra.push_back(std::move(terminal));
+  }
+  mark_program_files(environment, extra);
+  std::vector<TerminalInfo> terminals = list.take();
+  std::copy(extra.begin(), extra.end(), terminals.end() - static_cast<std::ptrdiff_t>(extra.size()));
+  return terminals;
+}
+
+fs::path added_folders_file(const fs::path& user_folder) {
+  return user_folder.empty() ? fs::path() : user_folder / ADDED_FOLDERS_FILENAME;
+}
+
+}  // namespace installer

@@ -1,0 +1,40 @@
+#include "terminals/display_names.h"
+
+#include <map>
+
+namespace installer {
+
+namespace {
+
+std::string folder_name_of(std::string_view path) {
+  while (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) path.remove_suffix(1);
+  const std::size_t separator = path.find_last_of("/\\");
+  return std::string(separator == std::string_view::npos ? path : path.substr(separator + 1));
+}
+
+}  // namespace
+
+std::string short_folder_id(const TerminalInfo& terminal) {
+  const std::string name = folder_name_of(terminal.path);
+  constexpr std::size_t SHORT_ID_LENGTH = 8;
+  return name.substr(0, SHORT_ID_LENGTH);
+}
+
+std::vector<std::string> distinguishing_names(const std::vector<TerminalInfo>& terminals) {
+  std::map<std::string, int> count;
+  for (const TerminalInfo& terminal : terminals) ++count[terminal.name];
+  std::vector<std::string> names;
+  names.reserve(terminals.size());
+  for (const TerminalInfo& terminal : terminals) {
+    if (count[terminal.name] < 2) {
+      names.push_back(terminal.name);
+      continue;
+    }
+    const std::string apart =
+        terminal.origin == TerminalOrigin::AppData ? short_folder_id(terminal) : terminal.path;
+    names.push_back(terminal.name + " (" + apart + ")");
+  }
+  return names;
+}
+
+}  // namespace installer
