@@ -125,10 +125,7 @@ class CommandLineRun : public test::TempDirTest {
 
   void add_terminal(const std::string& folder, const std::string& broker) {
     fs::create_directories(terminal(folder) / "MQL5");
-    // origin.txt as MetaTrader writes it: UTF-16 LE with its mark; ASCII names only here.
-    std::string bytes = "\xFF\xFE";
-    for (const char c : "C:\\Program Files\\" + broker) bytes += std::string{c, '\0'};
-    test::write_bytes(terminal(folder) / "origin.txt", bytes);
+    test::write_bytes(terminal(folder) / "origin.txt", test::origin_utf16("C:\\Program Files\\" + broker));
   }
 
   fs::path copy_in(const std::string& folder, Category category, const std::string& name) const {

@@ -37,25 +37,7 @@ constexpr char SEP = '\\';
 constexpr char SEP = '/';
 #endif
 
-// An origin.txt as MetaTrader writes it: UTF-16 little-endian with its mark and a line end.
-std::string origin_utf16(std::string_view install_folder) {
-  const std::u32string text = decode_utf8_strict(std::string(install_folder) + "\r\n").value();
-  std::u16string units;
-  for (const char32_t c : text) {
-    if (c < 0x10000) {
-      units += static_cast<char16_t>(c);
-    } else {
-      units += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-      units += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-    }
-  }
-  std::string bytes = "\xFF\xFE";
-  for (const char16_t unit : units) {
-    bytes += static_cast<char>(unit & 0xFF);
-    bytes += static_cast<char>(unit >> 8);
-  }
-  return bytes;
-}
+using test::origin_utf16;
 
 std::string join(std::string_view base, std::string_view name) { return std::string(base) + SEP + std::string(name); }
 

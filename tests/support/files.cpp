@@ -10,6 +10,7 @@
 #endif
 
 #include "base/text.h"
+#include "terminals/origin_text.h"
 
 namespace fs = std::filesystem;
 
@@ -39,6 +40,25 @@ std::vector<std::string> tree_listing(const fs::path& root) {
   }
   std::sort(entries.begin(), entries.end());
   return entries;
+}
+
+std::string origin_utf16(std::string_view install_folder) {
+  const std::u32string text = decode_utf8_strict(std::string(install_folder) + "\r\n").value();
+  std::u16string units;
+  for (const char32_t c : text) {
+    if (c < 0x10000) {
+      units += static_cast<char16_t>(c);
+    } else {
+      units += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+      units += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    }
+  }
+  std::string bytes = "\xFF\xFE";
+  for (const char16_t unit : units) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  return bytes;
 }
 
 std::vector<std::string> tree_with_contents(const fs::path& root, const std::vector<std::string>& names_only) {

@@ -16,6 +16,10 @@ std::string read_bytes(const std::filesystem::path& path);
 // it with `/` separators, sorted: a snapshot to compare before and after an operation.
 std::vector<std::string> tree_listing(const std::filesystem::path& root);
 
+// An origin.txt as MetaTrader writes it: UTF-16 little-endian with its mark, the
+// installation folder (given as UTF-8) and a line end.
+std::string origin_utf16(std::string_view install_folder);
+
 // tree_listing with each plain file's bytes: "a/b.ex5 = <bytes>" (folders "a/", links
 // "a/l -> link"). Files whose name is in `names_only` (one its holder keeps from being read)
 // are listed by their name alone. A missing root gives nothing.
