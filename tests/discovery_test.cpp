@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -114,17 +113,10 @@ class ScanTest : public TempDirTest {
 // ---------------------------------------------------------------------------------------
 // The terminal root folder.
 
-TEST(TerminalRoot, JoinsAppdataWithoutDoubledSeparator) {
-  const std::string tail = std::string("MetaQuotes") + SEP + "Terminal";
-  EXPECT_EQ(terminal_root("C:\\Users\\Ann\\AppData\\Roaming"), "C:\\Users\\Ann\\AppData\\Roaming" + std::string(1, SEP) + tail);
-  EXPECT_EQ(terminal_root("C:\\Roaming\\"), "C:\\Roaming\\" + tail);
-  EXPECT_EQ(terminal_root("/home/ann/roaming/"), "/home/ann/roaming/" + tail);
-  EXPECT_EQ(terminal_root("D:"), "D:" + std::string(1, SEP) + tail);
-  EXPECT_EQ(terminal_root("Данные"), "Данные" + std::string(1, SEP) + tail);
-}
-
-TEST(TerminalRoot, EmptyAppdataGivesRelativeRoot) {
-  EXPECT_EQ(terminal_root(""), std::string("MetaQuotes") + SEP + "Terminal");
+// How APPDATA joins its tail where no temporary folder can show it: a bare drive, which the
+// scan tests below cannot make. Separators at the end and an empty APPDATA are shown there.
+TEST(TerminalRoot, ABareDriveGetsOneSeparator) {
+  EXPECT_EQ(terminal_root("D:"), "D:" + std::string(1, SEP) + "MetaQuotes" + SEP + "Terminal");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -250,16 +242,15 @@ TEST_F(ScanTest, RootThatCannotBeListedGivesEmptyList) {
   EXPECT_EQ(result, "0");
 }
 
-TEST_F(ScanTest, AThousandTerminalsStayQuick) {
+TEST_F(ScanTest, AThousandTerminalsInListingOrder) {
   constexpr int COUNT = 1000;
   for (int i = 0; i < COUNT; ++i) {
     const std::string name = "T" + std::to_string(i);
     add_terminal(name, "C:\\Brokers\\Broker " + std::to_string(i));
   }
 
-  const auto start = std::chrono::steady_clock::now();
+  // How fast is bench_scan's to measure; here only what comes out.
   const auto terminals = scan_terminal_root(root_text());
-  const auto elapsed = std::chrono::steady_clock::now() - start;
 
   ASSERT_EQ(terminals.size(), static_cast<std::size_t>(COUNT));
   const auto order = listing_order();
@@ -267,7 +258,6 @@ TEST_F(ScanTest, AThousandTerminalsStayQuick) {
     ASSERT_EQ(terminals[i].path, path_of(order[i]));
     ASSERT_EQ(terminals[i].name, "Broker " + order[i].substr(1));
   }
-  EXPECT_LT(elapsed, std::chrono::seconds(5));
 }
 
 // ---------------------------------------------------------------------------------------
