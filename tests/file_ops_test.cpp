@@ -226,13 +226,14 @@ TEST_F(FileOps, CopyReplacesALongerFileWhole) {
 // A name near the system's limit of 255 leaves no room for the temporary name's additions:
 // the temporary name takes a shortened form, and only the target is left.
 TEST_F(FileOps, CopyOfAKitFileWithANameNearTheLimit) {
-  const std::vector<std::string> names = {std::string(250, 'a') + ".ex5",
-                                          // 2 bytes each in UTF-8 (a POSIX name's limit is in bytes)
-                                          [] {
-                                            std::string name;
-                                            for (int i = 0; i < 124; ++i) name += "\xD0\x96";
-                                            return name + ".ex5";
-                                          }()};
+  std::vector<std::string> names = {std::string(250, 'a') + ".ex5"};
+  if (!on_windows()) {
+    // 2 bytes each in UTF-8: a POSIX name's limit is in bytes. (Windows counts UTF-16 units,
+    // where this name is short; Wine, which maps it to bytes again, fails on it.)
+    std::string name;
+    for (int i = 0; i < 124; ++i) name += "\xD0\x96";
+    names.push_back(name + ".ex5");
+  }
   for (const std::string& name : names) {
     SCOPED_TRACE(name.size());
     const fs::path target = dir / "Experts" / path_from_utf8(name);
