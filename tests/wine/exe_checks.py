@@ -15,6 +15,7 @@ SYSTEM_DLLS = {
     "shlwapi.dll", "user32.dll", "userenv.dll", "uxtheme.dll", "version.dll", "winmm.dll",
     "ws2_32.dll", "wtsapi32.dll", "mpr.dll", "bcrypt.dll", "shcore.dll", "comctl32.dll",
     "crypt32.dll", "secur32.dll", "iphlpapi.dll", "ntdll.dll", "rpcrt4.dll", "wininet.dll",
+    "rstrtmgr.dll",  # the Restart Manager (since Vista): who holds a busy file
 }
 
 
