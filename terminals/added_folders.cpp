@@ -1,4 +1,5 @@
 #include "terminals/added_folders.h"
+#include "terminals/root_scan.h"
 
 #include <nlohmann/json.hpp>
 #include <system_error>
@@ -47,17 +48,6 @@ std::pair<fs::path, std::string> set_aside(const fs::path& file) {
   return {fs::path(), describe(file, std::make_error_code(std::errc::file_exists))};
 }
 
-std::string folder_name_of(const std::string& folder) {
-  std::string_view text = folder;
-  while (text.size() > 1 && (text.back() == '/' || text.back() == '\\')) text.remove_suffix(1);
-#ifdef _WIN32
-  return std::string(last_path_component_utf8(text));
-#else
-  const std::size_t slash = text.rfind('/');
-  return std::string(slash == std::string_view::npos ? text : text.substr(slash + 1));
-#endif
-}
-
 }  // namespace
 
 RememberedFolders load_remembered_folders(const fs::path& file) {
@@ -93,7 +83,7 @@ TerminalInfo added_terminal(const std::string& folder) {
     if (read.bytes) name = display_name_from_origin(*read.bytes);
   } catch (const std::exception&) {
   }
-  terminal.name = name && !name->empty() ? *name : folder_name_of(folder);
+  terminal.name = name && !name->empty() ? *name : std::string(folder_name_of(folder));
   return terminal;
 }
 

@@ -1,21 +1,12 @@
 #include "terminals/display_names.h"
+#include "terminals/root_scan.h"
 
 #include <map>
 
 namespace installer {
 
-namespace {
-
-std::string folder_name_of(std::string_view path) {
-  while (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) path.remove_suffix(1);
-  const std::size_t separator = path.find_last_of("/\\");
-  return std::string(separator == std::string_view::npos ? path : path.substr(separator + 1));
-}
-
-}  // namespace
-
 std::string short_folder_id(const TerminalInfo& terminal) {
-  const std::string name = folder_name_of(terminal.path);
+  const std::string name(folder_name_of(terminal.path));
   constexpr std::size_t SHORT_ID_LENGTH = 8;
   return name.substr(0, SHORT_ID_LENGTH);
 }

@@ -15,16 +15,6 @@ namespace installer {
 
 namespace {
 
-std::string_view folder_name_of(std::string_view path_text) {
-  while (!path_text.empty() && (path_text.back() == '/' || path_text.back() == '\\')) path_text.remove_suffix(1);
-#ifdef _WIN32
-  return last_path_component_utf8(path_text);
-#else
-  const std::size_t slash = path_text.rfind('/');
-  return slash == std::string_view::npos ? path_text : path_text.substr(slash + 1);
-#endif
-}
-
 bool holds(const std::string& folder, const char8_t* name) {
   try {
     return exists_following_links_false_on_failure(path_from_utf8(folder) / name);

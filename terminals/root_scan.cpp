@@ -17,17 +17,6 @@ namespace {
 const fs::path MQL5_NAME{u8"MQL5"};
 const fs::path ORIGIN_FILE_NAME{u8"origin.txt"};
 
-// The folder's own name: on Windows the last component by its path rules, elsewhere
-// everything after the last slash (a backslash is an ordinary character there).
-std::string_view folder_name_of(std::string_view path_text) {
-#ifdef _WIN32
-  return last_path_component_utf8(path_text);
-#else
-  const std::size_t slash = path_text.rfind('/');
-  return slash == std::string_view::npos ? path_text : path_text.substr(slash + 1);
-#endif
-}
-
 std::string fallback_name(std::string_view terminal_path) {
   return "Unknown (" + std::string(folder_name_of(terminal_path)) + ")";
 }
@@ -98,6 +87,16 @@ std::vector<TerminalInfo> scan_terminal_root(const std::string& root, std::vecto
     }
   }
   return terminals;
+}
+
+std::string_view folder_name_of(std::string_view path_text) {
+  while (path_text.size() > 1 && (path_text.back() == '/' || path_text.back() == '\\')) path_text.remove_suffix(1);
+#ifdef _WIN32
+  return last_path_component_utf8(path_text);
+#else
+  const std::size_t slash = path_text.rfind('/');
+  return slash == std::string_view::npos ? path_text : path_text.substr(slash + 1);
+#endif
 }
 
 std::string get_broker_name(const std::string& terminal_path) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "terminals/terminal_info.h"
@@ -24,6 +25,11 @@ std::vector<TerminalInfo> scan_terminal_root(const std::string& root);
 // The same, also giving for each terminal the installation folder its origin.txt names
 // (empty when none), from the same reading of the file.
 std::vector<TerminalInfo> scan_terminal_root(const std::string& root, std::vector<std::string>* installation_folders);
+
+// A folder's own name from its path text: separators at the end dropped, then on Windows the
+// last component by its path rules, elsewhere everything after the last slash (a backslash
+// is an ordinary character there).
+std::string_view folder_name_of(std::string_view path_text);
 
 // The display name of one terminal data folder from its origin.txt, or
 // "Unknown (<folder>)" when the file is absent or unreadable. Never fails.
