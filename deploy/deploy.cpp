@@ -74,6 +74,10 @@ DeployOutcome deploy_to_terminals(DeployCommand command, const Kit& kit, const s
     const TerminalFailure* failure = nullptr;
     try {
       const fs::path terminal_dir = path_from_utf8(terminal.path);
+      // An added folder shown "Not found" is no terminal any more: the install would make
+      // its folders anew where the user removed them.
+      if (command == DeployCommand::Install && !terminal.found)
+        throw FsError(terminal_dir / "MQL5", std::make_error_code(std::errc::no_such_file_or_directory));
       if (command == DeployCommand::Install) install_kit(kit, terminal_dir);
       else uninstall_kit(kit, terminal_dir);
       ++outcome.served;

@@ -49,7 +49,8 @@ struct DeployOutcome {
 using TerminalDone = std::function<void(const TerminalInfo& terminal, const TerminalFailure* failure)>;
 
 // Runs the command on each terminal in order; a failure ends the work on that terminal only
-// and is recorded in the outcome (the window shows it as "{name}: {error}").
+// and is recorded in the outcome (the window shows it as "{name}: {error}"). An added folder
+// that was not found (`found` false) is refused by the install, touching nothing.
 DeployOutcome deploy_to_terminals(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo>& terminals,
                                   const TerminalDone& done = {});
 

@@ -415,6 +415,21 @@ TEST_F(Terminals, InstallFailingEverywhereServesNone) {
   EXPECT_EQ(outcome.failures[1].error, is_a_folder(second));
 }
 
+TEST_F(Terminals, AnAddedFolderNotFoundIsRefusedByTheInstallAndNotMadeAgain) {
+  TerminalInfo gone = terminal_info("Gone");
+  gone.origin = TerminalOrigin::Added;
+  gone.found = false;
+
+  const DeployOutcome outcome = serve(DeployCommand::Install, {gone, terminal_info("Alpha")});
+
+  EXPECT_EQ(outcome.served, 1);
+  ASSERT_EQ(outcome.failures.size(), 1u);
+  EXPECT_EQ(outcome.failures[0].error,
+            describe(terminal("Gone") / "MQL5", std::make_error_code(std::errc::no_such_file_or_directory)));
+  EXPECT_FALSE(fs::exists(terminal("Gone")));
+  EXPECT_EQ(snapshot(terminal("Alpha")), installed);
+}
+
 TEST_F(Terminals, UninstallCountsTerminalsWithNothingToRemoveAndSkipsFailures) {
   ASSERT_EQ(serve(DeployCommand::Install, {terminal_info("Installed")}).served, 1);
   lay_out(terminal("Empty"), {"MQL5/"});
