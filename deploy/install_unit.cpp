@@ -40,13 +40,7 @@ void InstallUnit::ensure_folder(const fs::path& folder) {
 }
 
 void InstallUnit::stage(const fs::path& source, const fs::path& target) {
-  const fs::path temporary = stage_copy(source, target);
-  const auto earlier = std::find_if(staged_.begin(), staged_.end(), [&](const Staged& s) { return s.target == target; });
-  if (earlier != staged_.end()) {
-    discard_file(earlier->temporary);
-    staged_.erase(earlier);
-  }
-  staged_.push_back(Staged{temporary, target});
+  staged_.push_back(Staged{stage_copy(source, target), target});
 }
 
 void InstallUnit::write_down(bool rolling_back) {

@@ -32,8 +32,8 @@ class InstallUnit {
   // remembering each folder it makes. Throws FsError.
   void ensure_folder(const std::filesystem::path& folder);
 
-  // Copies `source` to a temporary file beside `target` (see stage_copy). A target staged
-  // before gets this copy instead (the last one wins, as if both were copied in turn).
+  // Copies `source` to a temporary file beside `target` (see stage_copy). Each target is
+  // staged once: the kit already holds one file per target, the last entry landing there.
   // Throws FsError.
   void stage(const std::filesystem::path& source, const std::filesystem::path& target);
 
