@@ -132,7 +132,7 @@ void ModernInstallerApp::report_outcome(const QString& summary, const DeployOutc
   // lets the user copy them.
   QString text = summary + QStringLiteral("\nFailed on %1 terminals:").arg(outcome.failures.size());
   for (const TerminalFailure& failure : outcome.failures)
-    text += QStringLiteral("\n%1: %2").arg(to_qstring(failure.name), to_qstring(failure.error));
+    text += QStringLiteral("\n%1: %2").arg(to_qstring(failure.name), to_qstring(failure.error.english()));
   dialogs_.warning(this, QStringLiteral("Completed with Errors"), text);
 }
 
@@ -160,7 +160,7 @@ void ModernInstallerApp::run_deploy_command(DeployCommand command) {
   }
   if (install) {  // only the install writes a diagnostic line per failed terminal
     for (const TerminalFailure& failure : outcome.failures)
-      write_diagnostic(context_, "Error at " + failure.name + ": " + failure.error);
+      write_diagnostic(context_, "Error at " + failure.name + ": " + failure.error.english());
   }
   tab_install_->refresh_statuses(selected);
   report_outcome((install ? QStringLiteral("Installed successfully to %1 terminals.")

@@ -10,6 +10,50 @@
 
 namespace installer {
 
+namespace {
+
+// One template, several codes: scripts tell the kinds of failure apart by the code. Each kind
+// comes plain and with a note that says more than the system can.
+struct FileErrorKind {
+  MessageText plain;
+  MessageText with_note;
+};
+#define FILE_ERROR_KIND(code) \
+  FileErrorKind { {code, VORMALIN_TEXT("Message", "%1: '%2'")}, {code, VORMALIN_TEXT("Message", "%1: '%2' (%3)")} }
+constexpr FileErrorKind ACCESS_DENIED = FILE_ERROR_KIND("access_denied");
+constexpr FileErrorKind DISK_FULL = FILE_ERROR_KIND("disk_full");
+constexpr FileErrorKind NOT_FOUND = FILE_ERROR_KIND("not_found");
+constexpr FileErrorKind FILE_BUSY = FILE_ERROR_KIND("file_busy");
+constexpr FileErrorKind IS_A_FOLDER = FILE_ERROR_KIND("is_a_folder");
+constexpr FileErrorKind FILE_ERROR = FILE_ERROR_KIND("file_error");
+#undef FILE_ERROR_KIND
+
+bool is_windows_error(std::error_code code, int value) {
+#ifdef _WIN32
+  return code.category() == std::system_category() && code.value() == value;
+#else
+  (void)code;
+  (void)value;
+  return false;
+#endif
+}
+
+const FileErrorKind& kind_of(std::error_code code) {
+  if (is_access_denied(code)) return ACCESS_DENIED;
+  if (code == std::errc::no_space_on_device || is_windows_error(code, 112) /* ERROR_DISK_FULL */ ||
+      is_windows_error(code, 39) /* ERROR_HANDLE_DISK_FULL */)
+    return DISK_FULL;
+  if (code == std::errc::no_such_file_or_directory || is_windows_error(code, 2) || is_windows_error(code, 3))
+    return NOT_FOUND;
+  if (code == std::errc::text_file_busy || code == std::errc::device_or_resource_busy ||
+      is_windows_error(code, 32) /* ERROR_SHARING_VIOLATION */ || is_windows_error(code, 33) /* LOCK_VIOLATION */)
+    return FILE_BUSY;
+  if (code == std::errc::is_a_directory) return IS_A_FOLDER;
+  return FILE_ERROR;
+}
+
+}  // namespace
+
 std::string describe(std::error_code code) {
 #ifdef _WIN32
   if (code.category() == std::system_category()) {
@@ -31,14 +75,34 @@ std::string describe(std::error_code code) {
 }
 
 std::string describe(const std::filesystem::path& path, std::error_code code) {
-  return describe(code) + ": '" + path_to_utf8(path) + "'";
+  return file_error_message(path, code).english();
+}
+
+Message file_error_message(const std::filesystem::path& path, std::error_code code) {
+  return Message(kind_of(code).plain, {Message::text(describe(code)), Message::path(path)});
+}
+
+MessageError::MessageError(Message message) : std::runtime_error(message.english()), message_(std::move(message)) {}
+
+Message file_busy_message(const std::filesystem::path& path, std::error_code code, const Message& note) {
+  return Message(FILE_BUSY.with_note, {Message::text(describe(code)), Message::path(path), note});
 }
 
 FsError::FsError(const std::filesystem::path& path, std::error_code code)
-    : std::runtime_error(describe(path, code)), path_(path), code_(code) {}
+    : FsError(path, code, file_error_message(path, code)) {}
 
-FsError::FsError(const std::filesystem::path& path, std::error_code code, const std::string& note)
-    : std::runtime_error(describe(path, code) + " (" + note + ")"), path_(path), code_(code) {}
+FsError::FsError(const std::filesystem::path& path, std::error_code code, Message message)
+    : MessageError(std::move(message)), path_(path), code_(code) {}
+
+Message message_of(const std::exception& failure) {
+  if (const auto* known = dynamic_cast<const MessageError*>(&failure)) return known->message();
+  return Message::text(failure.what());
+}
+
+bool is_access_denied(std::error_code code) {
+  if (is_windows_error(code, 5)) return true;  // ERROR_ACCESS_DENIED
+  return code == std::errc::permission_denied || code == std::errc::operation_not_permitted;
+}
 
 std::error_code last_system_error() {
 #ifdef _WIN32

@@ -69,9 +69,9 @@ int deploy(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo
   const DeployOutcome outcome =
       deploy_to_terminals(command, kit, terminals, [&](const TerminalInfo& terminal, const TerminalFailure* failure) {
         out << (failure ? "failed" : "ok") << '\t' << field(data_folder_name(terminal)) << '\t' << field(terminal.name);
-        if (failure) out << '\t' << field(failure->error);
+        if (failure) out << '\t' << field(failure->error.english());
         out << '\n' << std::flush;
-        if (failure) log.write("Error at " + failure->name + ": " + failure->error);  // the window's words
+        if (failure) log.write("Error at " + failure->name + ": " + failure->error.english());  // the window's words
       });
   out << (command == DeployCommand::Install ? "Installed successfully to " : "Deleted files from ") << outcome.served
       << " terminals.\n"

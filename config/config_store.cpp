@@ -6,7 +6,7 @@
 #include "base/fs_error.h"
 #include "base/presence.h"
 #include "base/text.h"
-#include "base/whole_file.h"
+#include "base/small_file.h"
 #include "config/config_format.h"
 
 namespace fs = std::filesystem;
@@ -14,22 +14,6 @@ namespace fs = std::filesystem;
 namespace installer {
 
 namespace {
-
-// The whole file, or the system's description of why it cannot be read.
-struct FileBytes {
-  std::optional<std::string> bytes;
-  std::string error;
-};
-
-FileBytes read_config_file(const fs::path& path) {
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  if (error) return {std::nullopt, describe(path, error)};
-  if (fs::is_directory(status)) return {std::nullopt, describe(path, std::make_error_code(std::errc::is_a_directory))};
-  if (!fs::is_regular_file(status)) return {std::nullopt, "not a file: '" + path_to_utf8(path) + "'"};
-  WholeFile read = read_whole_file_following_links(path);
-  return {std::move(read.bytes), std::move(read.error)};
-}
 
 std::string defaults_in_use(const std::string& reason) {
   return "installer_config.json was not used, the built-in lists are in use until the next save: " + reason;
@@ -50,8 +34,8 @@ LoadedConfig load_config(const fs::path& program_dir) {
     if (written.ok()) return {DEFAULT_CONFIG, std::nullopt, std::nullopt};
     return {DEFAULT_CONFIG, std::move(written.error), std::nullopt};
   }
-  const FileBytes read = read_config_file(path);
-  if (!read.bytes) return {DEFAULT_CONFIG, std::nullopt, defaults_in_use(read.error)};
+  const SmallFile read = read_small_file(path, CONFIG_FILE_CAP);
+  if (!read.bytes) return {DEFAULT_CONFIG, std::nullopt, defaults_in_use(read.error.english())};
   ConfigReading reading = read_config(*read.bytes);
   if (!reading.lists) return {DEFAULT_CONFIG, std::nullopt, defaults_in_use(reading.problem + ": '" + path_to_utf8(path) + "'")};
   return {std::move(*reading.lists), std::nullopt, std::nullopt};

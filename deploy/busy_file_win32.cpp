@@ -13,6 +13,11 @@ namespace installer {
 
 namespace {
 
+constexpr MessageText IN_USE_BY_ANOTHER{"in_use_by_another_program", VORMALIN_TEXT("Message", "in use by another program")};
+constexpr MessageText IN_USE_BY_METATRADER{"in_use_by_metatrader",
+                                           VORMALIN_TEXT("Message", "in use by %1: close MetaTrader 5 and try again")};
+constexpr MessageText IN_USE_BY{"in_use_by", VORMALIN_TEXT("Message", "in use by %1")};
+
 // The file name of a running process's executable; empty when it cannot be asked.
 std::wstring executable_of(DWORD process_id) {
   HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process_id);
@@ -69,10 +74,11 @@ FsError busy_file_error(const fs::path& path, std::error_code code, const std::v
   const std::wstring program = program_holding(asked.empty() ? std::vector<fs::path>{path} : asked);
   const bool sharing = code.value() == ERROR_SHARING_VIOLATION || code.value() == ERROR_LOCK_VIOLATION;
   if (program.empty() && !sharing) return FsError(path, code);
-  if (program.empty()) return FsError(path, code, "in use by another program");
-  const std::string name = path_to_utf8(fs::path(program));
-  if (is_metatrader(program)) return FsError(path, code, "in use by " + name + ": close MetaTrader 5 and try again");
-  return FsError(path, code, "in use by " + name);
+  if (program.empty()) return FsError(path, code, file_busy_message(path, code, Message(IN_USE_BY_ANOTHER)));
+  const Message name = Message::text(path_to_utf8(fs::path(program)));
+  if (is_metatrader(program))
+    return FsError(path, code, file_busy_message(path, code, Message(IN_USE_BY_METATRADER, {name})));
+  return FsError(path, code, file_busy_message(path, code, Message(IN_USE_BY, {name})));
 }
 
 }  // namespace installer

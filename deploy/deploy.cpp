@@ -9,7 +9,7 @@
 #include "deploy/file_ops.h"
 #include "deploy/install_unit.h"
 #include "deploy/recovery.h"
-#include "deploy/rights_hint.h"
+#include "deploy/failure_reason.h"
 
 namespace fs = std::filesystem;
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/message.h"
 #include "config/file_lists.h"
 #include "deploy/kit.h"
 #include "terminals/terminal_info.h"
@@ -37,7 +38,7 @@ enum class DeployCommand { Install, Uninstall };
 
 struct TerminalFailure {
   std::string name;   // the terminal's display name
-  std::string error;  // the system's description of the failure, with its path
+  Message error;      // the system's description of the failure, with its path
 };
 
 struct DeployOutcome {

@@ -85,7 +85,7 @@ void InstallUnit::put_in_place() {
     const std::string kept = undo();
     finished_ = true;
     if (kept.empty()) throw;
-    throw FsError(failure.path(), failure.code(), kept);
+    throw FsError(failure.path(), failure.code(), Message::text(std::string(failure.what()) + " (" + kept + ")"));
   }
 }
 

@@ -8,6 +8,12 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 lane="${1:-native}"
 jobs="${INSTALLER_JOBS:-$(nproc)}"
 [[ "$jobs" =~ ^[1-9][0-9]*$ ]] || { echo "INSTALLER_JOBS must be a whole number of 1 or more, not '$jobs'" >&2; exit 2; }
+# ccache, where installed, makes rebuilds in other worktrees and lanes cheap; CI has none.
+launcher=()
+if command -v ccache >/dev/null; then
+  export CCACHE_BASEDIR="$root"  # paths below the checkout hash the same in every worktree
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
 case "$lane" in
   native)   args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
   windows)  args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
@@ -20,7 +26,7 @@ case "$lane" in
     args=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake"
           -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
           -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
-    cmake -S "$root" -B "$root/build/win-gui" -G Ninja -Wno-dev "${args[@]}" >/dev/null
+    cmake -S "$root" -B "$root/build/win-gui" -G Ninja -Wno-dev "${args[@]}" "${launcher[@]}" >/dev/null
     targets=(VormalinManager bench_bare_window)
     # The window tests for Windows (offscreen platform, run under Wine) only on request:
     # INSTALLER_WINDOW_TESTS=1. They add minutes to every test run.
@@ -29,5 +35,5 @@ case "$lane" in
     exit 0 ;;
   *) echo "usage: $0 native|windows|windows-gui|sanitize" >&2; exit 2 ;;
 esac
-cmake -S "$root" -B "$root/build/$lane" -G Ninja -Wno-dev "${args[@]}" >/dev/null
+cmake -S "$root" -B "$root/build/$lane" -G Ninja -Wno-dev "${args[@]}" "${launcher[@]}" >/dev/null
 cmake --build "$root/build/$lane" --parallel "$jobs"

@@ -7,7 +7,7 @@
 #include "base/atomic_file.h"
 #include "base/fs_error.h"
 #include "base/text.h"
-#include "base/whole_file.h"
+#include "base/small_file.h"
 #include "terminals/discovery.h"
 #include "terminals/folder_identity.h"
 #include "terminals/origin_text.h"
@@ -52,9 +52,9 @@ std::pair<fs::path, std::string> set_aside(const fs::path& file) {
 
 RememberedFolders load_remembered_folders(const fs::path& file) {
   if (file.empty()) return {};
-  const WholeFile read = read_whole_file_following_links(file);
+  const SmallFile read = read_small_file(file, ADDED_FOLDERS_FILE_CAP);
   if (read.absent) return {};
-  if (!read.bytes) return {{}, "The remembered folders could not be read: " + read.error, false};
+  if (!read.bytes) return {{}, "The remembered folders could not be read: " + read.error.english(), false};
   if (auto folders = parse_folders(*read.bytes)) return {std::move(*folders), std::nullopt, true};
   const auto [aside, error] = set_aside(file);
   if (!error.empty())
@@ -79,7 +79,7 @@ TerminalInfo added_terminal(const std::string& folder) {
   terminal.found = holds_mql5(folder);
   std::optional<std::string> name;
   try {
-    const WholeFile read = read_whole_file_following_links(path_from_utf8(folder) / u8"origin.txt");
+    const SmallFile read = read_small_file(path_from_utf8(folder) / u8"origin.txt", ORIGIN_FILE_CAP);
     if (read.bytes) name = display_name_from_origin(*read.bytes);
   } catch (const std::exception&) {
   }

@@ -4,7 +4,8 @@
 #include <system_error>
 
 #include "base/text.h"
-#include "base/whole_file.h"
+#include "base/presence.h"
+#include "base/small_file.h"
 #include "terminals/folder_identity.h"
 #include "terminals/origin_text.h"
 #include "terminals/root_scan.h"
@@ -61,7 +62,7 @@ std::vector<std::string> portable_folders_below(const std::string& parent) {
 
 std::optional<std::string> installation_folder_of(const std::string& terminal_path) {
   try {
-    const WholeFile read = read_whole_file_following_links(path_from_utf8(terminal_path) / u8"origin.txt");
+    const SmallFile read = read_small_file(path_from_utf8(terminal_path) / u8"origin.txt", ORIGIN_FILE_CAP);
     if (!read.bytes) return std::nullopt;
     return installation_folder_from_origin(*read.bytes);
   } catch (const std::exception&) {

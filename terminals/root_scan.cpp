@@ -5,7 +5,8 @@
 #include <system_error>
 
 #include "base/text.h"
-#include "base/whole_file.h"
+#include "base/presence.h"
+#include "base/small_file.h"
 #include "terminals/origin_text.h"
 
 namespace fs = std::filesystem;
@@ -22,10 +23,10 @@ std::string fallback_name(std::string_view terminal_path) {
 }
 
 std::optional<std::string> origin_bytes(const fs::path& origin) {
-  WholeFile read = read_whole_file_following_links(origin);
+  SmallFile read = read_small_file(origin, ORIGIN_FILE_CAP);
   if (read.absent) return std::nullopt;
   // The UTF-8 reading opens the file afresh when the first reading could not get its bytes.
-  if (!read.bytes) read = read_whole_file_following_links(origin);
+  if (!read.bytes) read = read_small_file(origin, ORIGIN_FILE_CAP);
   return std::move(read.bytes);
 }
 

@@ -24,7 +24,6 @@ std::vector<std::string> wine_prefix_candidates(const ScanEnvironment&) { return
 #include <utility>
 
 #include "base/text.h"
-#include "base/whole_file.h"
 #include "terminals/portable_scan.h"
 #include "terminals/root_scan.h"
 

@@ -395,7 +395,7 @@ TEST_F(Terminals, InstallFailureOnOneTerminalLeavesTheOthersServed) {
   EXPECT_EQ(outcome.served, 2);
   ASSERT_EQ(outcome.failures.size(), 1u);
   EXPECT_EQ(outcome.failures[0].name, "Beta");
-  EXPECT_EQ(outcome.failures[0].error, is_a_folder(blocked));
+  EXPECT_EQ(outcome.failures[0].error.english(), is_a_folder(blocked));
   EXPECT_EQ(snapshot(terminal("Alpha")), installed);
   EXPECT_EQ(snapshot(terminal("Gamma")), installed);  // its folder did not exist before
   EXPECT_TRUE(fs::is_directory(blocked));
@@ -410,9 +410,9 @@ TEST_F(Terminals, InstallFailingEverywhereServesNone) {
   EXPECT_EQ(outcome.served, 0);
   ASSERT_EQ(outcome.failures.size(), 2u);
   EXPECT_EQ(outcome.failures[0].name, "One");
-  EXPECT_EQ(outcome.failures[0].error, is_a_folder(first));
+  EXPECT_EQ(outcome.failures[0].error.english(), is_a_folder(first));
   EXPECT_EQ(outcome.failures[1].name, "Two");
-  EXPECT_EQ(outcome.failures[1].error, is_a_folder(second));
+  EXPECT_EQ(outcome.failures[1].error.english(), is_a_folder(second));
 }
 
 TEST_F(Terminals, AnAddedFolderNotFoundIsRefusedByTheInstallAndNotMadeAgain) {
@@ -424,7 +424,7 @@ TEST_F(Terminals, AnAddedFolderNotFoundIsRefusedByTheInstallAndNotMadeAgain) {
 
   EXPECT_EQ(outcome.served, 1);
   ASSERT_EQ(outcome.failures.size(), 1u);
-  EXPECT_EQ(outcome.failures[0].error,
+  EXPECT_EQ(outcome.failures[0].error.english(),
             describe(terminal("Gone") / "MQL5", std::make_error_code(std::errc::no_such_file_or_directory)));
   EXPECT_FALSE(fs::exists(terminal("Gone")));
   EXPECT_EQ(snapshot(terminal("Alpha")), installed);
@@ -443,7 +443,7 @@ TEST_F(Terminals, UninstallCountsTerminalsWithNothingToRemoveAndSkipsFailures) {
   EXPECT_EQ(outcome.served, 3);
   ASSERT_EQ(outcome.failures.size(), 1u);
   EXPECT_EQ(outcome.failures[0].name, "Blocked");
-  EXPECT_EQ(outcome.failures[0].error, is_a_folder(blocked));
+  EXPECT_EQ(outcome.failures[0].error.english(), is_a_folder(blocked));
   EXPECT_EQ(snapshot(terminal("Installed")), sorted(category_folders_with({})));
   // Removal ended at the folder: the expert before it is gone, the folder stays.
   EXPECT_EQ(snapshot(terminal("Blocked")),

@@ -103,7 +103,7 @@ Tree snapshot_with_times(const fs::path& root) {
 // as a readable difference.
 std::string outcome_text(const DeployOutcome& outcome) {
   std::string text = "served " + std::to_string(outcome.served) + "\n";
-  for (const TerminalFailure& failure : outcome.failures) text += "failed " + failure.name + ": " + failure.error + "\n";
+  for (const TerminalFailure& failure : outcome.failures) text += "failed " + failure.name + ": " + failure.error.english() + "\n";
   return text;
 }
 

@@ -10,7 +10,7 @@
 
 #include "base/text.h"
 #include "cli/terminal_selection.h"
-#include "deploy/rights_hint.h"
+#include "deploy/failure_reason.h"
 #include "base/fs_error.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
@@ -217,9 +217,12 @@ TEST(RightsHint, OnlyARefusalBelowProgramFilesGetsIt) {
   const FsError denied("/programs/MT5/MQL5/Experts/EA.ex5", std::make_error_code(std::errc::permission_denied));
   const FsError full("/programs/MT5/MQL5/Experts/EA.ex5", std::make_error_code(std::errc::no_space_on_device));
   const std::string hint = " Start Vormalin Manager with 'Run as administrator' to change this folder.";
-  EXPECT_EQ(failure_reason(below, denied), std::string(denied.what()) + hint);
-  EXPECT_EQ(failure_reason(elsewhere, denied), denied.what());
-  EXPECT_EQ(failure_reason(below, full), full.what());
+  EXPECT_EQ(failure_reason(below, denied).english(), std::string(denied.what()) + hint);
+  EXPECT_EQ(failure_reason(below, denied).code(), "run_as_administrator");
+  EXPECT_EQ(failure_reason(elsewhere, denied).english(), denied.what());
+  EXPECT_EQ(failure_reason(elsewhere, denied).code(), "access_denied");
+  EXPECT_EQ(failure_reason(below, full).english(), full.what());
+  EXPECT_EQ(failure_reason(below, full).code(), "disk_full");
 }
 
 TEST_F(AddedFoldersTest, CommandLineTakesAnyDataFolderAndAUniqueDisplayName) {
