@@ -18,15 +18,18 @@ struct FileErrorKind {
   MessageText plain;
   MessageText with_note;
 };
-#define FILE_ERROR_KIND(code) \
-  FileErrorKind { {code, VORMALIN_TEXT("Message", "%1: '%2'")}, {code, VORMALIN_TEXT("Message", "%1: '%2' (%3)")} }
-constexpr FileErrorKind ACCESS_DENIED = FILE_ERROR_KIND("access_denied");
-constexpr FileErrorKind DISK_FULL = FILE_ERROR_KIND("disk_full");
-constexpr FileErrorKind NOT_FOUND = FILE_ERROR_KIND("not_found");
-constexpr FileErrorKind FILE_BUSY = FILE_ERROR_KIND("file_busy");
-constexpr FileErrorKind IS_A_FOLDER = FILE_ERROR_KIND("is_a_folder");
-constexpr FileErrorKind FILE_ERROR = FILE_ERROR_KIND("file_error");
-#undef FILE_ERROR_KIND
+constexpr FileErrorKind ACCESS_DENIED{{"access_denied", VORMALIN_TEXT("Message", "%1: '%2'")},
+                                {"access_denied", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
+constexpr FileErrorKind DISK_FULL{{"disk_full", VORMALIN_TEXT("Message", "%1: '%2'")},
+                                {"disk_full", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
+constexpr FileErrorKind NOT_FOUND{{"not_found", VORMALIN_TEXT("Message", "%1: '%2'")},
+                                {"not_found", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
+constexpr FileErrorKind FILE_BUSY{{"file_busy", VORMALIN_TEXT("Message", "%1: '%2'")},
+                                {"file_busy", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
+constexpr FileErrorKind IS_A_FOLDER{{"is_a_folder", VORMALIN_TEXT("Message", "%1: '%2'")},
+                                {"is_a_folder", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
+constexpr FileErrorKind FILE_ERROR{{"file_error", VORMALIN_TEXT("Message", "%1: '%2'")},
+                                {"file_error", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
 
 bool is_windows_error(std::error_code code, int value) {
 #ifdef _WIN32

@@ -31,6 +31,12 @@ fingerprint="$( { printf '%s\n' "${options[@]}"; cat "$root/cmake/mingw-w64-x86_
 name="qt-${qt_version//[^A-Za-z0-9.]/_}-mingw64-static-$fingerprint"
 prefix="$cache_root/$name"
 
+# One build at a time per cache: a second test run on the machine waits for the first's Qt
+# instead of deleting its half-built tree.
+mkdir -p "$cache_root"
+exec 9>"$cache_root/.lock"
+flock 9
+
 # The marker is written last: a build that stopped half-way is never taken for a cache.
 if [[ -f "$prefix/.complete" ]]; then
   echo "Qt for Windows: reusing $prefix" >&2
