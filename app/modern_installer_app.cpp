@@ -124,15 +124,16 @@ bool ModernInstallerApp::passes_checks(DeployCommand command, const Kit& kit) {
 }
 
 void ModernInstallerApp::report_outcome(const QString& summary, const DeployOutcome& outcome) {
-  if (outcome.failures.empty()) {
+  const std::vector<TerminalReport> failures = outcome.failures();
+  if (failures.empty()) {
     dialogs_.information(this, QStringLiteral("Success"), summary);
     return;
   }
   // Every failed terminal with its whole reason, one per line: the box wraps, scrolls and
   // lets the user copy them.
-  QString text = summary + QStringLiteral("\nFailed on %1 terminals:").arg(outcome.failures.size());
-  for (const TerminalFailure& failure : outcome.failures)
-    text += QStringLiteral("\n%1: %2").arg(to_qstring(failure.name), to_qstring(failure.error.english()));
+  QString text = summary + QStringLiteral("\nFailed on %1 terminals:").arg(failures.size());
+  for (const TerminalReport& failure : failures)
+    text += QStringLiteral("\n%1: %2").arg(to_qstring(failure.terminal.name), to_qstring(failure.reason.english()));
   dialogs_.warning(this, QStringLiteral("Completed with Errors"), text);
 }
 
@@ -159,13 +160,13 @@ void ModernInstallerApp::run_deploy_command(DeployCommand command) {
     outcome = deploy_to_terminals(command, kit, selected);
   }
   if (install) {  // only the install writes a diagnostic line per failed terminal
-    for (const TerminalFailure& failure : outcome.failures)
-      write_diagnostic(context_, "Error at " + failure.name + ": " + failure.error.english());
+    for (const TerminalReport& failure : outcome.failures())
+      write_diagnostic(context_, "Error at " + failure.terminal.name + ": " + failure.reason.english());
   }
   tab_install_->refresh_statuses(selected);
   report_outcome((install ? QStringLiteral("Installed successfully to %1 terminals.")
                           : QStringLiteral("Deleted files from %1 terminals."))
-                     .arg(outcome.served),
+                     .arg(outcome.served()),
                  outcome);
 }
 
