@@ -113,7 +113,9 @@ const Kit& ModernInstallerApp::prepare_current_kit() {
 
 TerminalListModel::RowStatus ModernInstallerApp::row_status(const TerminalInfo& terminal) const {
   const InstallStatus status = kit_status(kit_, path_from_utf8(terminal.path));
-  return {status_text(status), status_details(status)};
+  std::string details;
+  for (const Message& line : status_details(status)) details += (details.empty() ? "" : "\n") + line.english();
+  return {status_message(status).english(), details};
 }
 
 bool ModernInstallerApp::passes_checks(DeployCommand command, const Kit& kit) {
