@@ -2,46 +2,72 @@
 // One running copy of the program at a time per terminal. The lock is held by the operating
 // system on a small file in the terminal data folder (flock on POSIX, an open handle without
 // sharing on Windows), so it dies with the process that holds it, however that ends. The
-// file is deleted when the lock is released in order; one left behind tells the next run that
+// file is removed when the lock is released in order; one left behind tells the next run that
 // a run was killed there.
+//
+// The lock file also carries the run's token: every temporary file a run makes in the
+// terminal carries it in its name, so a run killed before its journal was written leaves
+// files the next run can prove its own, and no file the user made is ever taken for one.
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
+#include <string_view>
+
+#include "base/fs_error.h"
+#include "deploy/terminal_folder.h"
 
 namespace installer {
 
 // The lock file's name in the terminal data folder.
 inline constexpr const char* TERMINAL_LOCK_NAME = ".vormalin-install.lock";
 
+// The most a lock file holds (a token and a process id).
+inline constexpr std::uintmax_t LOCK_FILE_CAP = 4096;
+
+// How long a command waits while the lock is taken, for a status look to let go (a look
+// holds it for an instant; a command holds it for as long as it works).
+inline constexpr int LOCK_PATIENCE_MS = 1500;
+
+// "Busy: another copy of Vormalin Manager is working on this terminal: '<terminal>'".
+Message terminal_busy_message(const std::filesystem::path& terminal_dir);
+
 // Thrown when another running copy of the program holds the terminal.
-class TerminalBusy : public std::runtime_error {
+class TerminalBusy : public MessageError {
  public:
   explicit TerminalBusy(const std::filesystem::path& terminal_dir);
 };
 
 // Holds the terminal's lock from construction to destruction; the lock file goes with it.
-// Takes nothing when the terminal data folder does not exist (there is nothing to guard).
-// Throws TerminalBusy when another process holds the lock, FsError when the lock file cannot
-// be made.
 class TerminalLock {
  public:
-  explicit TerminalLock(const std::filesystem::path& terminal_dir);
+  // Takes the lock of the terminal data folder open as `terminal`: opens or creates the lock
+  // file (never through a link), refuses one that is not a regular file of the account
+  // running the program, waits up to LOCK_PATIENCE_MS while it is taken, and writes `token`
+  // into it. Throws TerminalBusy while another process holds it; FsError when the file
+  // cannot be made or opened (access denied keeps its own error, so the caller can say how
+  // to get the rights); MessageError when the file is refused.
+  TerminalLock(const TerminalFolder& terminal, std::string_view token);
   ~TerminalLock();
   TerminalLock(const TerminalLock&) = delete;
   TerminalLock& operator=(const TerminalLock&) = delete;
 
+  // The token a killed run left in the lock file (empty when the file was new or held none).
+  const std::string& token_of_killed_run() const { return killed_run_token_; }
+
  private:
-  std::filesystem::path file_;
-#ifdef _WIN32
-  void* handle_ = nullptr;
-#else
-  int fd_ = -1;
-#endif
+  const TerminalFolder& terminal_;
+  std::intptr_t handle_ = -1;
+  std::string killed_run_token_;
 };
 
-// True when a process with this id is running (a process whose state cannot be asked counts
-// as running).
-bool is_process_running(unsigned long process_id);
+// Whether another running copy of the program holds the lock of `terminal_dir`, asked
+// without changing anything: an absent lock file is not created, and the look holds the
+// lock for an instant only (commands wait for it, see LOCK_PATIENCE_MS). Never throws.
+bool terminal_is_busy(const std::filesystem::path& terminal_dir);
+
+// What the lock-file reading and writing of both platforms share: "<token> <pid>\n".
+std::string lock_file_content(std::string_view token);
+// The token in a lock file's content; empty when it holds none that is well formed.
+std::string token_in_lock_file(std::string_view content);
 
 }  // namespace installer

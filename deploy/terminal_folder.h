@@ -1,0 +1,122 @@
+#pragma once
+// The folders of a terminal that deployment changes, opened once and then acted in through
+// their open handles (openat/renameat/unlinkat on POSIX; NtCreateFile and
+// NtSetInformationFile relative to a folder handle on Windows). A folder swapped for a link
+// or another folder after it was opened is never acted in: the handle keeps meaning the
+// folder that was opened and checked.
+//
+// Links. A link among the folders below the terminal data folder (a linked MQL5, or a
+// category folder linked to share it between terminals) is followed, as the user meant it;
+// the file at a name is never followed: a link there is renamed or removed as a link. An
+// elevated run (root; an administrator's elevated token on Windows) follows such a folder
+// link only when the link and the folder it sits in belong to the account running the
+// program: a link another account planted could otherwise steer the administrator's writes
+// into any folder. Under Wine every process counts as elevated and owns its files, so a Wine
+// user's own linked folders keep working.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/small_file.h"
+
+namespace installer {
+
+// What tells one file from another on its volume, and from a changed copy of itself: a file
+// swapped in later, or the same file rewritten, does not match.
+struct FileIdentity {
+  std::uint64_t volume = 0;   // POSIX st_dev; Windows the volume serial number
+  std::uint64_t file = 0;     // POSIX st_ino; Windows the file index
+  std::uint64_t size = 0;
+  std::int64_t modified = 0;  // POSIX nanoseconds since 1970; Windows the FILETIME of the last write
+
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+// What is at a name inside a folder, not following a link.
+struct FolderEntry {
+  enum Kind { absent, regular_file, link, folder, other, failed } kind = absent;
+  FileIdentity identity;      // every kind but absent and failed
+  bool owned_by_us = false;   // the account running the program owns it
+};
+
+class TerminalFolder {
+ public:
+  // Opens the folder at `path` (the terminal data folder itself, found by the scan or named
+  // by the user: links on the way to it are followed). Throws FsError.
+  static TerminalFolder open(const std::filesystem::path& path);
+
+  ~TerminalFolder();
+  TerminalFolder(TerminalFolder&& other) noexcept;
+  TerminalFolder& operator=(TerminalFolder&& other) noexcept;
+  TerminalFolder(const TerminalFolder&) = delete;
+  TerminalFolder& operator=(const TerminalFolder&) = delete;
+
+  // The folder `name` inside this one: a folder, or a link to one that the link rules above
+  // allow. Nothing when nothing is there and `create` is false; with `create` a missing
+  // folder is made (its creation reported through `created`). Throws FsError (naming the
+  // path) when something else is in the way, when a link is refused, or on any failure.
+  std::optional<TerminalFolder> child(const std::filesystem::path& name, bool create, bool* created = nullptr) const;
+
+  // Its full path as it was reached, for messages and nothing else.
+  const std::filesystem::path& path() const { return path_; }
+  // The folder's own identity (volume and file id; size and time are left 0).
+  FileIdentity identity() const;
+  // False where the file system keeps no stable file ids (FAT, exFAT): recovery from a
+  // journal cannot prove there which files are its own.
+  bool has_stable_ids() const;
+
+  // What is at `name`, not following a link. Never throws: a failure to look is `failed`.
+  FolderEntry examine(const std::filesystem::path& name) const;
+  // The names in the folder (not "." and ".."). Throws FsError.
+  std::vector<std::filesystem::path> list() const;
+
+  // Renames the file or link `from` onto `to`, replacing a file or link there; a folder at
+  // `to` is a failure. On Windows a busy file is waited for and named. Throws FsError
+  // naming `to` (the name the user knows).
+  void rename(const std::filesystem::path& from, const std::filesystem::path& to) const;
+  // Removes the file or link `name` (never a folder; a read-only file too). Throws FsError.
+  void remove_file(const std::filesystem::path& name) const;
+  // Removes the empty folder `name`; a folder that is not empty stays. Never throws.
+  void remove_empty_folder(const std::filesystem::path& name) const noexcept;
+
+  // Creates `name` exclusively (never through a link), copies `source` into it (content,
+  // last-access and last-modification times, the read-only state) and makes it durable
+  // (fsync / FlushFileBuffers). Gives the new file's identity. On failure nothing is left
+  // under `name`. Throws FsError (naming `source` when it cannot be read, else `shown_as`).
+  FileIdentity create_copy(const std::filesystem::path& name, const std::filesystem::path& source,
+                           const std::filesystem::path& shown_as) const;
+  // Creates `name` exclusively as an empty file; gives its identity. Throws FsError.
+  FileIdentity create_empty(const std::filesystem::path& name) const;
+  // Writes `content` to `name` in one step and makes it durable: a fresh file under
+  // `temporary`, synced, renamed onto `name`, then the folder synced. Throws FsError.
+  void write_durably(const std::filesystem::path& name, const std::filesystem::path& temporary,
+                     std::string_view content) const;
+  // Reads `name` when it is a regular file (not a link, FIFO, device or folder) of at most
+  // `cap` bytes that the account running the program owns, without blocking.
+  SmallFile read_own_file(const std::filesystem::path& name, std::uintmax_t cap) const;
+
+  // Makes the names in the folder durable (fsync of the folder on POSIX; nothing on Windows,
+  // where NTFS journals its names). Throws FsError.
+  void sync() const;
+
+  // The open handle (an int file descriptor on POSIX, a HANDLE on Windows), for the
+  // platform's own code in deploy/ (the terminal lock).
+  std::intptr_t native_handle() const { return handle_; }
+
+ private:
+  TerminalFolder(std::intptr_t handle, std::filesystem::path path) : handle_(handle), path_(std::move(path)) {}
+
+  std::intptr_t handle_ = -1;
+  std::filesystem::path path_;
+};
+
+// True when the process runs with more rights than the account's own: root (effective uid 0)
+// on POSIX; on Windows an elevated token (under Wine always).
+bool running_elevated();
+
+}  // namespace installer
