@@ -126,9 +126,17 @@ bool ModernInstallerApp::passes_checks(DeployCommand command, const Kit& kit) {
 }
 
 void ModernInstallerApp::report_outcome(const QString& summary, const DeployOutcome& outcome) {
+  // What was put right before terminals were served: an install interrupted earlier,
+  // finished or undone.
+  QString recovered;
+  for (const TerminalReport& report : outcome.terminals) {
+    if (report.recovered.empty()) continue;
+    recovered += QStringLiteral("\n%1: %2").arg(to_qstring(report.terminal.name), to_qstring(report.recovered.english()));
+  }
+  if (!recovered.isEmpty()) recovered = QStringLiteral("\n\nInterrupted installs put right first:") + recovered;
   const std::vector<TerminalReport> failures = outcome.failures();
   if (failures.empty()) {
-    dialogs_.information(this, QStringLiteral("Success"), summary);
+    dialogs_.information(this, QStringLiteral("Success"), summary + recovered);
     return;
   }
   // Every failed terminal with its whole reason, one per line: the box wraps, scrolls and
@@ -136,7 +144,7 @@ void ModernInstallerApp::report_outcome(const QString& summary, const DeployOutc
   QString text = summary + QStringLiteral("\nFailed on %1 terminals:").arg(failures.size());
   for (const TerminalReport& failure : failures)
     text += QStringLiteral("\n%1: %2").arg(to_qstring(failure.terminal.name), to_qstring(failure.reason.english()));
-  dialogs_.warning(this, QStringLiteral("Completed with Errors"), text);
+  dialogs_.warning(this, QStringLiteral("Completed with Errors"), text + recovered);
 }
 
 void ModernInstallerApp::start_install() { run_deploy_command(DeployCommand::Install); }
@@ -160,6 +168,10 @@ void ModernInstallerApp::run_deploy_command(DeployCommand command) {
   {
     BusyCursor busy;
     outcome = deploy_to_terminals(command, kit, selected);
+  }
+  for (const TerminalReport& report : outcome.terminals) {
+    if (!report.recovered.empty() && !context_.log_file.empty())
+      append_log_line(context_.log_file, "Recovered " + report.terminal.name + ": " + report.recovered.english());
   }
   if (install) {  // only the install writes a diagnostic line per failed terminal
     for (const TerminalReport& failure : outcome.failures())

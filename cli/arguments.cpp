@@ -17,10 +17,11 @@ struct CommandOption {
   Command command;
 };
 
-constexpr std::array<CommandOption, 5> COMMAND_OPTIONS = {{
+constexpr std::array<CommandOption, 6> COMMAND_OPTIONS = {{
     {"--list", Command::List},
     {"--install", Command::Install},
     {"--uninstall", Command::Uninstall},
+    {"--recover", Command::Recover},
     {"--help", Command::Help},
     {"--version", Command::Version},
 }};
@@ -89,22 +90,25 @@ ParsedArguments parse_arguments(const std::vector<std::string>& arguments) {
   }
 
   if (commands.size() != 1)
-    return usage_error(commands.empty() ? "give one of --list, --install, --uninstall, --help, --version"
-                                        : "give only one of --list, --install, --uninstall, --help, --version");
+    return usage_error(commands.empty() ? "give one of --list, --install, --uninstall, --recover, --help, --version"
+                                        : "give only one of --list, --install, --uninstall, --recover, --help, --version");
   line.command = commands.front();
   const bool names_terminals = line.all || !line.terminals.empty();
-  if (line.command == Command::Install || line.command == Command::Uninstall) {
-    const char* option = line.command == Command::Install ? "--install" : "--uninstall";
+  if (line.command == Command::Install || line.command == Command::Uninstall || line.command == Command::Recover) {
+    const char* option = line.command == Command::Install     ? "--install"
+                         : line.command == Command::Uninstall ? "--uninstall"
+                                                              : "--recover";
     if (!names_terminals) return usage_error(std::string(option) + " needs --all or --terminal NAME");
     if (line.all && !line.terminals.empty()) return usage_error("give either --all or --terminal NAME, not both");
   } else if (names_terminals) {
-    return usage_error("--all and --terminal go with --install or --uninstall only");
+    return usage_error("--all and --terminal go with --install, --uninstall or --recover only");
   }
   return {std::move(line), std::string()};
 }
 
 std::string usage_text() {
-  return "Usage: VormalinManager [--list | --install TERMINALS | --uninstall TERMINALS | --help | --version]\n"
+  return "Usage: VormalinManager [--list | --install TERMINALS | --uninstall TERMINALS | --recover TERMINALS |\n"
+         "                        --help | --version]\n"
          "Without any of these options the window opens.\n"
          "\n"
          "  --list         one line per terminal the window lists, in its order: data folder\n"
@@ -113,6 +117,8 @@ std::string usage_text() {
          "                 an Interrupted terminal the reason\n"
          "  --install      install the kit of the program folder into the terminals\n"
          "  --uninstall    remove the listed files from the terminals (asks nothing)\n"
+         "  --recover      finish or undo installs that were interrupted (the program killed, a\n"
+         "                 power cut) in the terminals, and nothing else\n"
          "  --help         show this text\n"
          "  --version      show the program's version\n"
          "\n"
@@ -120,12 +126,15 @@ std::string usage_text() {
          "a terminal's data folder name (as --list shows it), its full path, a display name that\n"
          "exactly one terminal has, or any folder that holds an MQL5 folder.\n"
          "\n"
-         "--install and --uninstall print one line per terminal, then a summary:\n"
-         "  ok<TAB>data folder name<TAB>display name\n"
+         "--install, --uninstall and --recover print one line per terminal, then a summary:\n"
+         "  ok<TAB>data folder name<TAB>display name[<TAB>what was put right first]\n"
          "  failed<TAB>data folder name<TAB>display name<TAB>reason\n"
+         "An install interrupted earlier is finished or undone before a terminal is served;\n"
+         "the line then says which.\n"
          "\n"
-         "Exit status: 0 every terminal served; 1 some terminal failed; 2 a usage error, an\n"
-         "invalid file name in the lists, missing kit files, or no terminal to act on.\n";
+         "Exit status: 0 every terminal served (--recover: every terminal whole); 1 some terminal\n"
+         "failed (--recover: busy, refused or not found); 2 a usage error, an invalid file name in\n"
+         "the lists, missing kit files, or no terminal to act on.\n";
 }
 
 }  // namespace installer

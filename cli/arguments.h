@@ -7,7 +7,7 @@
 
 namespace installer {
 
-enum class Command { List, Install, Uninstall, Help, Version };
+enum class Command { List, Install, Uninstall, Recover, Help, Version };
 
 struct CommandLine {
   Command command = Command::Help;
@@ -28,8 +28,8 @@ struct ParsedArguments {
 bool is_command_line(const std::vector<std::string>& arguments);
 
 // Reads the arguments (program name excluded). Exactly one of --list, --install,
-// --uninstall, --help, --version; --install and --uninstall take either --all or one or more
-// --terminal NAME (also written --terminal=NAME), the others take neither.
+// --uninstall, --recover, --help, --version; --install, --uninstall and --recover take either
+// --all or one or more --terminal NAME (also written --terminal=NAME), the others take neither.
 ParsedArguments parse_arguments(const std::vector<std::string>& arguments);
 
 // The text --help prints.
