@@ -59,6 +59,9 @@ class TerminalListModel final : public QAbstractListModel {
     QString details;
   };
   const ShownStatus& row_status(int row) const;
+  static QString also_portable_text(const TerminalInfo& terminal);
+  // The terminal's name in the window's language (a name the program gave it is translated).
+  static QString shown_name(const TerminalInfo& terminal);
   void update_labels();
 
   std::vector<TerminalInfo> terminals_;
