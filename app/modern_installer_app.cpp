@@ -20,6 +20,7 @@
 #include "deploy/deploy.h"
 #include "deploy/install_status.h"
 #include "terminals/discovery.h"
+#include "terminals/display_names.h"
 
 namespace installer {
 
@@ -41,9 +42,9 @@ class BusyCursor {
 
 }  // namespace
 
-QString ModernInstallerApp::failure_line(const std::string& terminal, const Message& reason) {
+QString ModernInstallerApp::failure_line(const TerminalInfo& terminal, const Message& reason) {
   //: One failed terminal in the list of failures: %1 is the terminal's name, %2 why it failed.
-  return fill_placeholders(tr("%1: %2"), {isolated_text(to_qstring(terminal)), translated(reason)});
+  return fill_placeholders(tr("%1: %2"), {translated(terminal_name_message(terminal)), translated(reason)});
 }
 
 ModernInstallerApp::ModernInstallerApp(AppContext context, Dialogs& dialogs, QWidget* parent)
@@ -117,7 +118,9 @@ const Kit& ModernInstallerApp::prepare_current_kit() {
 
 TerminalListModel::RowStatus ModernInstallerApp::row_status(const TerminalInfo& terminal) const {
   const InstallStatus status = kit_status(kit_, path_from_utf8(terminal.path));
-  return {status_text(status), status_details(status)};
+  QStringList details;
+  for (const Message& line : status_details(status)) details.push_back(translated(line));
+  return {translated(status_message(status)), details.join(QLatin1Char('\n'))};
 }
 
 bool ModernInstallerApp::passes_checks(DeployCommand command, const Kit& kit) {
@@ -128,15 +131,16 @@ bool ModernInstallerApp::passes_checks(DeployCommand command, const Kit& kit) {
 }
 
 void ModernInstallerApp::report_outcome(const QString& summary, const DeployOutcome& outcome) {
-  if (outcome.failures.empty()) {
+  const std::vector<TerminalReport> failures = outcome.failures();
+  if (failures.empty()) {
     dialogs_.information(this, tr("Success"), summary);
     return;
   }
   // Every failed terminal with its whole reason, one per line: the box wraps, scrolls and
   // lets the user copy them.
-  QString text = summary + QLatin1Char('\n') + tr("Failed on %n terminals:", nullptr, static_cast<int>(outcome.failures.size()));
-  for (const TerminalFailure& failure : outcome.failures)
-    text += QLatin1Char('\n') + failure_line(failure.name, failure.error);
+  QString text = summary + QLatin1Char('\n') + tr("Failed on %n terminals:", nullptr, static_cast<int>(failures.size()));
+  for (const TerminalReport& failure : failures)
+    text += QLatin1Char('\n') + failure_line(failure.terminal, failure.reason);
   dialogs_.warning(this, tr("Completed with Errors"), text);
 }
 
@@ -163,12 +167,12 @@ void ModernInstallerApp::run_deploy_command(DeployCommand command) {
     outcome = deploy_to_terminals(command, kit, selected);
   }
   if (install) {  // only the install writes a diagnostic line per failed terminal
-    for (const TerminalFailure& failure : outcome.failures)
-      write_diagnostic(context_, "Error at " + failure.name + ": " + failure.error.english());
+    for (const TerminalReport& failure : outcome.failures())
+      write_diagnostic(context_, "Error at " + failure.terminal.name + ": " + failure.reason.english());
   }
   tab_install_->refresh_statuses(selected);
-  report_outcome(install ? tr("Installed successfully to %n terminals.", nullptr, outcome.served)
-                         : tr("Deleted files from %n terminals.", nullptr, outcome.served),
+  report_outcome(install ? tr("Installed successfully to %n terminals.", nullptr, outcome.served())
+                         : tr("Deleted files from %n terminals.", nullptr, outcome.served()),
                  outcome);
 }
 

@@ -53,7 +53,7 @@ class ModernInstallerApp final : public QMainWindow {
   bool passes_checks(DeployCommand command, const Kit& kit);
   void report_outcome(const QString& summary, const DeployOutcome& outcome);
   // "<terminal>: <reason>", one line of the failures' list.
-  static QString failure_line(const std::string& terminal, const Message& reason);
+  static QString failure_line(const TerminalInfo& terminal, const Message& reason);
   TerminalListModel::RowStatus row_status(const TerminalInfo& terminal) const;
 
   AppContext context_;

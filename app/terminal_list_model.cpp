@@ -140,7 +140,7 @@ const TerminalListModel::ShownStatus& TerminalListModel::row_status(int row) con
   if (!cached && !terminals_[static_cast<std::size_t>(row)].found) cached = ShownStatus{tr("Not found"), {}};
   if (!cached) {
     const RowStatus status = status_source_ ? status_source_(terminals_[static_cast<std::size_t>(row)]) : RowStatus{};
-    cached = ShownStatus{to_qstring(status.text), to_qstring(status.details)};
+    cached = ShownStatus{status.text, status.details};
   }
   return *cached;
 }

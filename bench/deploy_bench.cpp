@@ -186,14 +186,14 @@ int main(int argc, char** argv) try {
       installed = installer::deploy_to_terminals(installer::DeployCommand::Install,
                                                  installer::prepare_kit(kit_dir, lists), terminals);
     });
-    if (installed.served != terminal_count || !holds_kit(terminals, copies))
+    if (installed.served() != terminal_count || !holds_kit(terminals, copies))
       throw std::runtime_error("the install did not install the kit everywhere");
     installer::DeployOutcome removed;
     timed(uninstall_runs, [&] {
       removed = installer::deploy_to_terminals(installer::DeployCommand::Uninstall,
                                                installer::prepare_kit(kit_dir, lists), terminals);
     });
-    if (removed.served != terminal_count || !holds_nothing(terminals, copies))
+    if (removed.served() != terminal_count || !holds_nothing(terminals, copies))
       throw std::runtime_error("the uninstall left files behind");
   };
   const auto plain_round = [&](std::vector<double>& copy_into, std::vector<double>& unlink_into) {

@@ -36,7 +36,7 @@ ProgramFixture::ProgramFixture(const fs::path& program, const std::vector<int>& 
         installer::deploy_to_terminals(installer::DeployCommand::Install,
                                        installer::prepare_kit(program_dir, installer::DEFAULT_CONFIG),
                                        installer::get_mt5_folders(environment));
-    if (!outcome.failures.empty()) throw std::runtime_error("cannot install the kit: " + outcome.failures[0].error.english());
+    if (!outcome.failures().empty()) throw std::runtime_error("cannot install the kit: " + outcome.failures()[0].reason.english());
   }
 }
 

@@ -96,7 +96,7 @@ int main(int argc, char** argv) try {
     if (i % 2 == 0) every_other.push_back(terminals[i]);
     paths.push_back(terminals[i].path);
   }
-  if (!installer::deploy_to_terminals(installer::DeployCommand::Install, installer::prepare_kit(kit_dir, lists), every_other).failures.empty()) {
+  if (!installer::deploy_to_terminals(installer::DeployCommand::Install, installer::prepare_kit(kit_dir, lists), every_other).failures().empty()) {
     std::cerr << "bench_status: the install failed\n";
     return 2;
   }

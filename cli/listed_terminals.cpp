@@ -15,7 +15,7 @@ std::vector<TerminalInfo> listed_terminals(const CommandContext& context, std::o
 ListedStatus listed_status(const TerminalInfo& terminal, const Kit& kit) {
   if (!terminal.found) return {NOT_FOUND_STATUS, {}};
   InstallStatus status = kit_status(kit, path_from_utf8(terminal.path));
-  return {status_text(status), std::move(status.reason)};
+  return {status_message(status).english(), status.reason.english()};
 }
 
 }  // namespace installer

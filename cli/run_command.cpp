@@ -67,16 +67,18 @@ void list_terminals(const std::vector<TerminalInfo>& terminals, const Kit& kit, 
 int deploy(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo>& terminals, std::ostream& out,
            const FailureLog& log) {
   const DeployOutcome outcome =
-      deploy_to_terminals(command, kit, terminals, [&](const TerminalInfo& terminal, const TerminalFailure* failure) {
-        out << (failure ? "failed" : "ok") << '\t' << field(data_folder_name(terminal)) << '\t' << field(terminal.name);
-        if (failure) out << '\t' << field(failure->error.english());
+      deploy_to_terminals(command, kit, terminals, [&](const TerminalReport& report) {
+        const bool failed = !report.served();
+        out << (failed ? "failed" : "ok") << '\t' << field(data_folder_name(report.terminal)) << '\t'
+            << field(report.terminal.name);
+        if (failed) out << '\t' << field(report.reason.english());
         out << '\n' << std::flush;
-        if (failure) log.write("Error at " + failure->name + ": " + failure->error.english());  // the window's words
+        if (failed) log.write("Error at " + report.terminal.name + ": " + report.reason.english());  // the window's words
       });
-  out << (command == DeployCommand::Install ? "Installed successfully to " : "Deleted files from ") << outcome.served
+  out << (command == DeployCommand::Install ? "Installed successfully to " : "Deleted files from ") << outcome.served()
       << " terminals.\n"
       << std::flush;
-  return outcome.failures.empty() ? EXIT_ALL_SERVED : EXIT_SOME_FAILED;
+  return outcome.served() == static_cast<int>(outcome.terminals.size()) ? EXIT_ALL_SERVED : EXIT_SOME_FAILED;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "deploy/deploy.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <system_error>
 
 #include "base/fs_error.h"
@@ -67,11 +69,27 @@ void remove_files(const std::string& terminal_path, const FileLists& lists) {
   uninstall_kit(prepare_kit(fs::path(), lists), path_from_utf8(terminal_path));
 }
 
+int DeployOutcome::served() const {
+  return static_cast<int>(std::count_if(terminals.begin(), terminals.end(), [](const TerminalReport& report) { return report.served(); }));
+}
+
+int DeployOutcome::count(TerminalResult result) const {
+  return static_cast<int>(std::count_if(terminals.begin(), terminals.end(),
+                                        [&](const TerminalReport& report) { return report.result == result; }));
+}
+
+std::vector<TerminalReport> DeployOutcome::failures() const {
+  std::vector<TerminalReport> failed;
+  std::copy_if(terminals.begin(), terminals.end(), std::back_inserter(failed),
+               [](const TerminalReport& report) { return report.result == TerminalResult::Failed; });
+  return failed;
+}
+
 DeployOutcome deploy_to_terminals(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo>& terminals,
                                   const TerminalDone& done) {
   DeployOutcome outcome;
   for (const TerminalInfo& terminal : terminals) {
-    const TerminalFailure* failure = nullptr;
+    TerminalReport& report = outcome.terminals.emplace_back(TerminalReport{terminal, TerminalResult::Changed, {}});
     try {
       const fs::path terminal_dir = path_from_utf8(terminal.path);
       // An added folder shown "Not found" is no terminal any more: the install would make
@@ -80,11 +98,11 @@ DeployOutcome deploy_to_terminals(DeployCommand command, const Kit& kit, const s
         throw FsError(terminal_dir / "MQL5", std::make_error_code(std::errc::no_such_file_or_directory));
       if (command == DeployCommand::Install) install_kit(kit, terminal_dir);
       else uninstall_kit(kit, terminal_dir);
-      ++outcome.served;
     } catch (const std::exception& error) {
-      failure = &outcome.failures.emplace_back(TerminalFailure{terminal.name, failure_reason(terminal, error)});
+      report.result = TerminalResult::Failed;
+      report.reason = failure_reason(terminal, error);
     }
-    if (done) done(terminal, failure);
+    if (done) done(report);
   }
   return outcome;
 }

@@ -36,21 +36,37 @@ void remove_files(const std::string& terminal_path, const FileLists& lists);
 
 enum class DeployCommand { Install, Uninstall };
 
-struct TerminalFailure {
-  std::string name;   // the terminal's display name
-  Message error;      // the system's description of the failure, with its path
+// What a command did in one terminal.
+enum class TerminalResult {
+  Changed,    // the command wrote what it had to
+  Unchanged,  // nothing needed changing
+  Failed,     // `reason` says why; the terminal is as it was, or as far as the reason says
+  NotFound,   // an added folder that no longer holds MQL5: not touched
+  Cancelled,  // not started: the user stopped the command before this terminal
+};
+
+struct TerminalReport {
+  TerminalInfo terminal;
+  TerminalResult result = TerminalResult::Changed;
+  Message reason;  // Failed and NotFound: why (the system's description of the failure, with its path)
+
+  bool served() const { return result == TerminalResult::Changed || result == TerminalResult::Unchanged; }
 };
 
 struct DeployOutcome {
-  int served = 0;  // terminals finished without a failure
-  std::vector<TerminalFailure> failures;  // in terminal order
+  std::vector<TerminalReport> terminals;  // in the order served
+
+  // The terminals finished without a failure.
+  int served() const;
+  int count(TerminalResult result) const;
+  std::vector<TerminalReport> failures() const;
 };
 
-// Hears each terminal as soon as its work is done: its failure, or nothing when it was served.
-using TerminalDone = std::function<void(const TerminalInfo& terminal, const TerminalFailure* failure)>;
+// Hears each terminal as soon as its work is done.
+using TerminalDone = std::function<void(const TerminalReport& report)>;
 
 // Runs the command on each terminal in order; a failure ends the work on that terminal only
-// and is recorded in the outcome (the window shows it as "{name}: {error}"). An added folder
+// and is recorded in the outcome (the window shows it as "{name}: {reason}"). An added folder
 // that was not found (`found` false) is refused by the install, touching nothing.
 DeployOutcome deploy_to_terminals(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo>& terminals,
                                   const TerminalDone& done = {});

@@ -11,7 +11,7 @@ namespace installer {
 
 InstallStatus kit_status(const Kit& kit, const fs::path& terminal_dir) {
   if (RecoveryResult recovered = recover_terminal(terminal_dir); !recovered.ok())
-    return {InstallState::Interrupted, 0, 0, {}, std::move(recovered.reason)};
+    return {InstallState::Interrupted, 0, 0, {}, Message::text(std::move(recovered.reason))};
   InstallStatus status;
   status.total = static_cast<int>(kit.files.size() + kit.refused.size());
   bool all_match = kit.refused.empty();
@@ -35,25 +35,35 @@ InstallStatus kit_status(const Kit& kit, const fs::path& terminal_dir) {
   return status;
 }
 
-std::string status_text(const InstallStatus& status) {
+namespace {
+
+constexpr MessageText INSTALLED{"installed", VORMALIN_TEXT("Message", "Installed")};
+constexpr MessageText UPDATE_AVAILABLE{"update_available", VORMALIN_TEXT("Message", "Update available")};
+constexpr MessageText PARTLY_INSTALLED{"partly_installed", VORMALIN_TEXT("Message", "Partly installed (%1 of %2)")};
+constexpr MessageText UNKNOWN{"unknown", VORMALIN_TEXT("Message", "Unknown")};
+constexpr MessageText INTERRUPTED{"interrupted", VORMALIN_TEXT("Message", "Interrupted")};
+constexpr MessageText FOLDER_AT_TARGET{"folder_at_target",
+                                       VORMALIN_TEXT("Message", "A folder stands where a kit file belongs: %1")};
+
+}  // namespace
+
+Message status_message(const InstallStatus& status) {
   switch (status.state) {
-    case InstallState::NotInstalled: return std::string();
-    case InstallState::Installed: return "Installed";
-    case InstallState::UpdateAvailable: return "Update available";
+    case InstallState::NotInstalled: return Message();
+    case InstallState::Installed: return Message(INSTALLED);
+    case InstallState::UpdateAvailable: return Message(UPDATE_AVAILABLE);
     case InstallState::PartlyInstalled:
-      return "Partly installed (" + std::to_string(status.present) + " of " + std::to_string(status.total) + ")";
-    case InstallState::Unknown: return "Unknown";
-    case InstallState::Interrupted: return "Interrupted";
+      return Message(PARTLY_INSTALLED, {Message::number(status.present), Message::number(status.total)});
+    case InstallState::Unknown: return Message(UNKNOWN);
+    case InstallState::Interrupted: return Message(INTERRUPTED);
   }
-  return std::string();
+  return Message();
 }
 
-std::string status_details(const InstallStatus& status) {
-  std::string details = status.reason;
-  for (const fs::path& folder : status.folders_at_targets) {
-    if (!details.empty()) details += '\n';
-    details += "A folder stands where a kit file belongs: " + path_to_utf8(folder);
-  }
+std::vector<Message> status_details(const InstallStatus& status) {
+  std::vector<Message> details;
+  if (!status.reason.empty()) details.push_back(status.reason);
+  for (const fs::path& folder : status.folders_at_targets) details.push_back(Message(FOLDER_AT_TARGET, {Message::path(folder)}));
   return details;
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/message.h"
 #include "deploy/kit.h"
 
 namespace installer {
@@ -25,7 +26,7 @@ enum class InstallState { NotInstalled, Installed, UpdateAvailable, PartlyInstal
 struct InstallStatus {
   InstallStatus() = default;
   InstallStatus(InstallState state_, int present_, int total_, std::vector<std::filesystem::path> folders = {},
-                std::string reason_ = {})
+                Message reason_ = {})
       : state(state_), present(present_), total(total_), folders_at_targets(std::move(folders)),
         reason(std::move(reason_)) {}
 
@@ -33,7 +34,7 @@ struct InstallStatus {
   int present = 0;
   int total = 0;
   std::vector<std::filesystem::path> folders_at_targets;
-  std::string reason;  // Interrupted: why the unfinished install could not be finished
+  Message reason;  // Interrupted: why the unfinished install could not be finished
 
   friend bool operator==(const InstallStatus&, const InstallStatus&) = default;
 };
@@ -53,12 +54,13 @@ struct InstallStatus {
 // One stat per kit file; file-system failures never throw.
 InstallStatus kit_status(const Kit& kit, const std::filesystem::path& terminal_dir);
 
-// "Installed", "Update available", "Partly installed (3 of 10)", "" (NotInstalled), "Unknown",
-// "Interrupted".
-std::string status_text(const InstallStatus& status);
+// "Installed", "Update available", "Partly installed (3 of 10)", nothing (NotInstalled),
+// "Unknown", "Interrupted".
+Message status_message(const InstallStatus& status);
 
-// What a status adds for a closer look (the row's tooltip): why it is Interrupted, then one
-// line per folder that stands where a kit file belongs; empty when there is nothing to add.
-std::string status_details(const InstallStatus& status);
+// What a status adds for a closer look (the row's tooltip), a line each: why it is
+// Interrupted, then each folder that stands where a kit file belongs; none when there is
+// nothing to add.
+std::vector<Message> status_details(const InstallStatus& status);
 
 }  // namespace installer

@@ -70,7 +70,7 @@ class BusyFile : public test::TempDirTest {
   std::string install() const {
     const DeployOutcome outcome = deploy_to_terminals(DeployCommand::Install, prepare_kit(program(), lists),
                                                       {TerminalInfo{path_to_utf8(terminal()), "T"}});
-    return outcome.failures.empty() ? std::string() : outcome.failures.front().error.english();
+    return outcome.failures().empty() ? std::string() : outcome.failures().front().reason.english();
   }
 
   // Nothing but the listed file in the experts folder: no staged copy, no earlier copy set aside.

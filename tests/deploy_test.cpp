@@ -392,10 +392,10 @@ TEST_F(Terminals, InstallFailureOnOneTerminalLeavesTheOthersServed) {
   const DeployOutcome outcome =
       serve(DeployCommand::Install, {terminal_info("Alpha"), terminal_info("Beta"), terminal_info("Gamma")});
 
-  EXPECT_EQ(outcome.served, 2);
-  ASSERT_EQ(outcome.failures.size(), 1u);
-  EXPECT_EQ(outcome.failures[0].name, "Beta");
-  EXPECT_EQ(outcome.failures[0].error.english(), is_a_folder(blocked));
+  EXPECT_EQ(outcome.served(), 2);
+  ASSERT_EQ(outcome.failures().size(), 1u);
+  EXPECT_EQ(outcome.failures()[0].terminal.name, "Beta");
+  EXPECT_EQ(outcome.failures()[0].reason.english(), is_a_folder(blocked));
   EXPECT_EQ(snapshot(terminal("Alpha")), installed);
   EXPECT_EQ(snapshot(terminal("Gamma")), installed);  // its folder did not exist before
   EXPECT_TRUE(fs::is_directory(blocked));
@@ -407,12 +407,12 @@ TEST_F(Terminals, InstallFailingEverywhereServesNone) {
 
   const DeployOutcome outcome = serve(DeployCommand::Install, {terminal_info("One"), terminal_info("Two")});
 
-  EXPECT_EQ(outcome.served, 0);
-  ASSERT_EQ(outcome.failures.size(), 2u);
-  EXPECT_EQ(outcome.failures[0].name, "One");
-  EXPECT_EQ(outcome.failures[0].error.english(), is_a_folder(first));
-  EXPECT_EQ(outcome.failures[1].name, "Two");
-  EXPECT_EQ(outcome.failures[1].error.english(), is_a_folder(second));
+  EXPECT_EQ(outcome.served(), 0);
+  ASSERT_EQ(outcome.failures().size(), 2u);
+  EXPECT_EQ(outcome.failures()[0].terminal.name, "One");
+  EXPECT_EQ(outcome.failures()[0].reason.english(), is_a_folder(first));
+  EXPECT_EQ(outcome.failures()[1].terminal.name, "Two");
+  EXPECT_EQ(outcome.failures()[1].reason.english(), is_a_folder(second));
 }
 
 TEST_F(Terminals, AnAddedFolderNotFoundIsRefusedByTheInstallAndNotMadeAgain) {
@@ -422,16 +422,16 @@ TEST_F(Terminals, AnAddedFolderNotFoundIsRefusedByTheInstallAndNotMadeAgain) {
 
   const DeployOutcome outcome = serve(DeployCommand::Install, {gone, terminal_info("Alpha")});
 
-  EXPECT_EQ(outcome.served, 1);
-  ASSERT_EQ(outcome.failures.size(), 1u);
-  EXPECT_EQ(outcome.failures[0].error.english(),
+  EXPECT_EQ(outcome.served(), 1);
+  ASSERT_EQ(outcome.failures().size(), 1u);
+  EXPECT_EQ(outcome.failures()[0].reason.english(),
             describe(terminal("Gone") / "MQL5", std::make_error_code(std::errc::no_such_file_or_directory)));
   EXPECT_FALSE(fs::exists(terminal("Gone")));
   EXPECT_EQ(snapshot(terminal("Alpha")), installed);
 }
 
 TEST_F(Terminals, UninstallCountsTerminalsWithNothingToRemoveAndSkipsFailures) {
-  ASSERT_EQ(serve(DeployCommand::Install, {terminal_info("Installed")}).served, 1);
+  ASSERT_EQ(serve(DeployCommand::Install, {terminal_info("Installed")}).served(), 1);
   lay_out(terminal("Empty"), {"MQL5/"});
   const fs::path blocked = block("Blocked");
   lay_out(terminal("Blocked"), {"MQL5/Experts/E.ex5 = e"});
@@ -440,10 +440,10 @@ TEST_F(Terminals, UninstallCountsTerminalsWithNothingToRemoveAndSkipsFailures) {
       DeployCommand::Uninstall,
       {terminal_info("Installed"), terminal_info("Blocked"), terminal_info("Empty"), terminal_info("Gone")});
 
-  EXPECT_EQ(outcome.served, 3);
-  ASSERT_EQ(outcome.failures.size(), 1u);
-  EXPECT_EQ(outcome.failures[0].name, "Blocked");
-  EXPECT_EQ(outcome.failures[0].error.english(), is_a_folder(blocked));
+  EXPECT_EQ(outcome.served(), 3);
+  ASSERT_EQ(outcome.failures().size(), 1u);
+  EXPECT_EQ(outcome.failures()[0].terminal.name, "Blocked");
+  EXPECT_EQ(outcome.failures()[0].reason.english(), is_a_folder(blocked));
   EXPECT_EQ(snapshot(terminal("Installed")), sorted(category_folders_with({})));
   // Removal ended at the folder: the expert before it is gone, the folder stays.
   EXPECT_EQ(snapshot(terminal("Blocked")),

@@ -102,8 +102,9 @@ Tree snapshot_with_times(const fs::path& root) {
 // The outcome of a command as text, so a child process can report it and a mismatch shows
 // as a readable difference.
 std::string outcome_text(const DeployOutcome& outcome) {
-  std::string text = "served " + std::to_string(outcome.served) + "\n";
-  for (const TerminalFailure& failure : outcome.failures) text += "failed " + failure.name + ": " + failure.error.english() + "\n";
+  std::string text = "served " + std::to_string(outcome.served()) + "\n";
+  for (const TerminalReport& failure : outcome.failures())
+    text += "failed " + failure.terminal.name + ": " + failure.reason.english() + "\n";
   return text;
 }
 

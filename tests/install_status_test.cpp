@@ -119,13 +119,15 @@ TEST_F(InstallStatusTest, AFolderAtATargetIsNoInstalledFileAndIsNamed) {
   fs::create_directories(experts() / "Beta.ex5");
   InstallStatus status = status_in();
   EXPECT_EQ(status, (InstallStatus{InstallState::NotInstalled, 0, 4, {experts() / "Beta.ex5"}}));
-  EXPECT_EQ(status_details(status), "A folder stands where a kit file belongs: " + path_to_utf8(experts() / "Beta.ex5"));
+  ASSERT_EQ(status_details(status).size(), 1u);
+  EXPECT_EQ(status_details(status)[0].english(),
+            "A folder stands where a kit file belongs: " + path_to_utf8(experts() / "Beta.ex5"));
 
   fs::remove(experts() / "Beta.ex5");
   install();
   status = status_in();
   EXPECT_TRUE(status.folders_at_targets.empty());
-  EXPECT_EQ(status_details(status), "");
+  EXPECT_TRUE(status_details(status).empty());
 }
 
 TEST_F(InstallStatusTest, KitFileChangedAfterTheInstallIsAnUpdateUntilInstalledAgain) {
@@ -223,7 +225,7 @@ TEST_F(InstallStatusTest, ATerminalThatCannotBeSearchedIsUnknown) {
   const std::vector<fs::path> terminals = {terminal(), terminal("Open")};
   const auto texts = test::run_without_overrides([&] {
     std::string text;
-    for (const fs::path& terminal_dir : terminals) text += status_text(kit_status(kit, terminal_dir)) + ";";
+    for (const fs::path& terminal_dir : terminals) text += status_message(kit_status(kit, terminal_dir)).english() + ";";
     return text;
   });
   fs::permissions(terminal() / "MQL5", fs::perms::owner_all);
@@ -231,11 +233,11 @@ TEST_F(InstallStatusTest, ATerminalThatCannotBeSearchedIsUnknown) {
 }
 
 TEST(StatusText, NamesEachState) {
-  EXPECT_EQ(status_text({InstallState::NotInstalled, 0, 10}), "");
-  EXPECT_EQ(status_text({InstallState::Installed, 10, 10}), "Installed");
-  EXPECT_EQ(status_text({InstallState::UpdateAvailable, 10, 10}), "Update available");
-  EXPECT_EQ(status_text({InstallState::PartlyInstalled, 3, 10}), "Partly installed (3 of 10)");
-  EXPECT_EQ(status_text({InstallState::Unknown, 0, 0}), "Unknown");
+  EXPECT_EQ(status_message({InstallState::NotInstalled, 0, 10}).english(), "");
+  EXPECT_EQ(status_message({InstallState::Installed, 10, 10}).english(), "Installed");
+  EXPECT_EQ(status_message({InstallState::UpdateAvailable, 10, 10}).english(), "Update available");
+  EXPECT_EQ(status_message({InstallState::PartlyInstalled, 3, 10}).english(), "Partly installed (3 of 10)");
+  EXPECT_EQ(status_message({InstallState::Unknown, 0, 0}).english(), "Unknown");
 }
 
 }  // namespace

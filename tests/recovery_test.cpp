@@ -110,10 +110,10 @@ TEST_P(RefusedJournal, ShowsInterruptedWithTheReasonAndTouchesNothing) {
 
   const InstallStatus shown = status();
   EXPECT_EQ(shown.state, InstallState::Interrupted);
-  EXPECT_EQ(status_text(shown), "Interrupted");
-  EXPECT_NE(shown.reason.find(GetParam().because), std::string::npos) << shown.reason;
-  EXPECT_NE(shown.reason.find(path_to_utf8(terminal() / JOURNAL_NAME)), std::string::npos) << shown.reason;
-  EXPECT_EQ(install_failure(), shown.reason);  // the install refuses that terminal with the same words
+  EXPECT_EQ(status_message(shown).english(), "Interrupted");
+  EXPECT_NE(shown.reason.english().find(GetParam().because), std::string::npos) << shown.reason.english();
+  EXPECT_NE(shown.reason.english().find(path_to_utf8(terminal() / JOURNAL_NAME)), std::string::npos) << shown.reason.english();
+  EXPECT_EQ(install_failure(), shown.reason.english());  // the install refuses that terminal with the same words
   EXPECT_EQ(everything(), before);
 }
 
@@ -163,7 +163,7 @@ TEST_P(InterruptedInstall, EndsWithTheWholeNewOrEarlierCopyAndNothingElse) {
   }
   write_one_step_journal(GetParam().earlier_size, GetParam().rolling_back);
 
-  EXPECT_NE(status().state, InstallState::Interrupted) << status().reason;
+  EXPECT_NE(status().state, InstallState::Interrupted) << status().reason.english();
 
   EXPECT_EQ(test::tree_with_contents(experts()), GetParam().after);
   EXPECT_FALSE(fs::exists(fs::symlink_status(terminal() / JOURNAL_NAME)));
@@ -196,8 +196,8 @@ TEST_F(Recovery, AnEarlierCopyThatCannotGoBackIsNamedAndPutBackAtTheNextTouch) {
 
   const InstallStatus shown = status();
   EXPECT_EQ(shown.state, InstallState::Interrupted);
-  EXPECT_NE(shown.reason.find(path_to_utf8(experts() / path_from_utf8(temporary("A.ex5", 1)))), std::string::npos)
-      << shown.reason;
+  EXPECT_NE(shown.reason.english().find(path_to_utf8(experts() / path_from_utf8(temporary("A.ex5", 1)))), std::string::npos)
+      << shown.reason.english();
   EXPECT_TRUE(fs::exists(terminal() / JOURNAL_NAME));
 
   fs::remove_all(experts() / "A.ex5");
@@ -219,9 +219,9 @@ TEST_F(Recovery, ATerminalHeldByAnotherRunningCopyIsBusyAndUntouched) {
     before = everything();
     const InstallStatus shown = status();
     EXPECT_EQ(shown.state, InstallState::Interrupted);
-    EXPECT_EQ(shown.reason.rfind("Busy: another copy of Vormalin Manager is working on this terminal", 0), 0u)
-        << shown.reason;
-    EXPECT_EQ(install_failure(), shown.reason);
+    EXPECT_EQ(shown.reason.english().rfind("Busy: another copy of Vormalin Manager is working on this terminal", 0), 0u)
+        << shown.reason.english();
+    EXPECT_EQ(install_failure(), shown.reason.english());
     EXPECT_THROW(remove_files(path_to_utf8(terminal()), kLists), TerminalBusy);
     EXPECT_EQ(everything(), *before);
   }

@@ -97,6 +97,30 @@ INSTALL FILES needs them in that folder.</source>
         <source>%1 (portable)</source>
         <translation>%1 (نسخة محمولة)</translation>
     </message>
+    <message>
+        <source>Installed</source>
+        <translation>مثبّت</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>يتوفر تحديث</translation>
+    </message>
+    <message>
+        <source>Partly installed (%1 of %2)</source>
+        <translation>مثبّت جزئيًا (%1 من %2)</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>متوقف</translation>
+    </message>
+    <message>
+        <source>A folder stands where a kit file belongs: %1</source>
+        <translation>يوجد مجلد في مكان ملف من الحزمة: %1</translation>
+    </message>
 </context>
 <context>
     <name>installer::AddedFolderCommands</name>
@@ -214,6 +238,10 @@ is already in the list.</source>
         <source>Success</source>
         <translation>تم بنجاح</translation>
     </message>
+    <message>
+        <source>Completed with Errors</source>
+        <translation>اكتمل مع وجود أخطاء</translation>
+    </message>
     <message numerus="yes">
         <source>Failed on %n terminals:</source>
         <translation>
@@ -224,10 +252,6 @@ is already in the list.</source>
             <numerusform>فشل في %n منصة:</numerusform>
             <numerusform>فشل في %n منصة:</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Completed with Errors</source>
-        <translation>اكتمل مع وجود أخطاء</translation>
     </message>
     <message>
         <source>Warning</source>

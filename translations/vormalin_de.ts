@@ -97,6 +97,30 @@ DATEIEN INSTALLIEREN braucht sie in diesem Ordner.</translation>
         <source>%1 (portable)</source>
         <translation>%1 (portabel)</translation>
     </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installiert</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>Update verfügbar</translation>
+    </message>
+    <message>
+        <source>Partly installed (%1 of %2)</source>
+        <translation>Teilweise installiert (%1 von %2)</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>Unterbrochen</translation>
+    </message>
+    <message>
+        <source>A folder stands where a kit file belongs: %1</source>
+        <translation>Ein Ordner steht, wo eine Kit-Datei hingehört: %1</translation>
+    </message>
 </context>
 <context>
     <name>installer::AddedFolderCommands</name>
@@ -214,16 +238,16 @@ ist bereits in der Liste.</translation>
         <source>Success</source>
         <translation>Erfolgreich</translation>
     </message>
+    <message>
+        <source>Completed with Errors</source>
+        <translation>Mit Fehlern abgeschlossen</translation>
+    </message>
     <message numerus="yes">
         <source>Failed on %n terminals:</source>
         <translation>
             <numerusform>Fehlgeschlagen bei %n Terminal:</numerusform>
             <numerusform>Fehlgeschlagen bei %n Terminals:</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Completed with Errors</source>
-        <translation>Mit Fehlern abgeschlossen</translation>
     </message>
     <message>
         <source>Warning</source>

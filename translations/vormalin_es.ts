@@ -97,6 +97,30 @@ INSTALAR ARCHIVOS los necesita en esa carpeta.</translation>
         <source>%1 (portable)</source>
         <translation>%1 (portátil)</translation>
     </message>
+    <message>
+        <source>Installed</source>
+        <translation>Instalado</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>Actualización disponible</translation>
+    </message>
+    <message>
+        <source>Partly installed (%1 of %2)</source>
+        <translation>Instalado en parte (%1 de %2)</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>Interrumpido</translation>
+    </message>
+    <message>
+        <source>A folder stands where a kit file belongs: %1</source>
+        <translation>Hay una carpeta donde debería estar un archivo del kit: %1</translation>
+    </message>
 </context>
 <context>
     <name>installer::AddedFolderCommands</name>
@@ -214,16 +238,16 @@ ya está en la lista.</translation>
         <source>Success</source>
         <translation>Operación completada</translation>
     </message>
+    <message>
+        <source>Completed with Errors</source>
+        <translation>Completado con errores</translation>
+    </message>
     <message numerus="yes">
         <source>Failed on %n terminals:</source>
         <translation>
             <numerusform>Falló en %n terminal:</numerusform>
             <numerusform>Falló en %n terminales:</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Completed with Errors</source>
-        <translation>Completado con errores</translation>
     </message>
     <message>
         <source>Warning</source>

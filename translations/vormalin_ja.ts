@@ -97,6 +97,30 @@ INSTALL FILES needs them in that folder.</source>
         <source>%1 (portable)</source>
         <translation>%1（ポータブル）</translation>
     </message>
+    <message>
+        <source>Installed</source>
+        <translation>インストール済み</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>更新あり</translation>
+    </message>
+    <message>
+        <source>Partly installed (%1 of %2)</source>
+        <translation>一部インストール済み（%1/%2）</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>A folder stands where a kit file belongs: %1</source>
+        <translation>キットのファイルがあるべき場所にフォルダがあります: %1</translation>
+    </message>
 </context>
 <context>
     <name>installer::AddedFolderCommands</name>
@@ -214,15 +238,15 @@ is already in the list.</source>
         <source>Success</source>
         <translation>完了</translation>
     </message>
+    <message>
+        <source>Completed with Errors</source>
+        <translation>完了（エラーあり）</translation>
+    </message>
     <message numerus="yes">
         <source>Failed on %n terminals:</source>
         <translation>
             <numerusform>%n 個のターミナルで失敗しました:</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Completed with Errors</source>
-        <translation>完了（エラーあり）</translation>
     </message>
     <message>
         <source>Warning</source>

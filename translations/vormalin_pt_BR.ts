@@ -97,6 +97,30 @@ INSTALAR ARQUIVOS precisa deles nessa pasta.</translation>
         <source>%1 (portable)</source>
         <translation>%1 (portátil)</translation>
     </message>
+    <message>
+        <source>Installed</source>
+        <translation>Instalado</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>Atualização disponível</translation>
+    </message>
+    <message>
+        <source>Partly installed (%1 of %2)</source>
+        <translation>Parcialmente instalado (%1 de %2)</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>Interrompido</translation>
+    </message>
+    <message>
+        <source>A folder stands where a kit file belongs: %1</source>
+        <translation>Há uma pasta onde deveria estar um arquivo do kit: %1</translation>
+    </message>
 </context>
 <context>
     <name>installer::AddedFolderCommands</name>
@@ -214,16 +238,16 @@ já está na lista.</translation>
         <source>Success</source>
         <translation>Sucesso</translation>
     </message>
+    <message>
+        <source>Completed with Errors</source>
+        <translation>Concluído com erros</translation>
+    </message>
     <message numerus="yes">
         <source>Failed on %n terminals:</source>
         <translation>
             <numerusform>Falhou em %n terminal:</numerusform>
             <numerusform>Falhou em %n terminais:</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Completed with Errors</source>
-        <translation>Concluído com erros</translation>
     </message>
     <message>
         <source>Warning</source>

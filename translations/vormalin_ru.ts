@@ -97,6 +97,30 @@ INSTALL FILES needs them in that folder.</source>
         <source>%1 (portable)</source>
         <translation>%1 (портативный)</translation>
     </message>
+    <message>
+        <source>Installed</source>
+        <translation>Установлено</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>Доступно обновление</translation>
+    </message>
+    <message>
+        <source>Partly installed (%1 of %2)</source>
+        <translation>Установлено частично (%1 из %2)</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>Прервано</translation>
+    </message>
+    <message>
+        <source>A folder stands where a kit file belongs: %1</source>
+        <translation>На месте файла комплекта находится папка: %1</translation>
+    </message>
 </context>
 <context>
     <name>installer::AddedFolderCommands</name>
@@ -214,6 +238,10 @@ is already in the list.</source>
         <source>Success</source>
         <translation>Готово</translation>
     </message>
+    <message>
+        <source>Completed with Errors</source>
+        <translation>Завершено с ошибками</translation>
+    </message>
     <message numerus="yes">
         <source>Failed on %n terminals:</source>
         <translation>
@@ -221,10 +249,6 @@ is already in the list.</source>
             <numerusform>Сбой в %n терминалах:</numerusform>
             <numerusform>Сбой в %n терминалах:</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Completed with Errors</source>
-        <translation>Завершено с ошибками</translation>
     </message>
     <message>
         <source>Warning</source>

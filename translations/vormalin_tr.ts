@@ -97,6 +97,30 @@ DOSYALARI YÜKLE için bunların o klasörde olması gerekir.</translation>
         <source>%1 (portable)</source>
         <translation>%1 (taşınabilir)</translation>
     </message>
+    <message>
+        <source>Installed</source>
+        <translation>Yüklü</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>Güncelleme var</translation>
+    </message>
+    <message>
+        <source>Partly installed (%1 of %2)</source>
+        <translation>Kısmen yüklü (%1/%2)</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>Yarıda kaldı</translation>
+    </message>
+    <message>
+        <source>A folder stands where a kit file belongs: %1</source>
+        <translation>Bir kit dosyasının yerinde bir klasör var: %1</translation>
+    </message>
 </context>
 <context>
     <name>installer::AddedFolderCommands</name>
@@ -214,15 +238,15 @@ zaten listede.</translation>
         <source>Success</source>
         <translation>Başarılı</translation>
     </message>
+    <message>
+        <source>Completed with Errors</source>
+        <translation>Hatalarla Tamamlandı</translation>
+    </message>
     <message numerus="yes">
         <source>Failed on %n terminals:</source>
         <translation>
             <numerusform>%n terminalde başarısız oldu:</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Completed with Errors</source>
-        <translation>Hatalarla Tamamlandı</translation>
     </message>
     <message>
         <source>Warning</source>

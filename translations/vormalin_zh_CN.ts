@@ -97,6 +97,30 @@ INSTALL FILES needs them in that folder.</source>
         <source>%1 (portable)</source>
         <translation>%1（便携模式）</translation>
     </message>
+    <message>
+        <source>Installed</source>
+        <translation>已安装</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>有可用更新</translation>
+    </message>
+    <message>
+        <source>Partly installed (%1 of %2)</source>
+        <translation>部分安装（%1/%2）</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>已中断</translation>
+    </message>
+    <message>
+        <source>A folder stands where a kit file belongs: %1</source>
+        <translation>套件文件的位置上是一个文件夹：%1</translation>
+    </message>
 </context>
 <context>
     <name>installer::AddedFolderCommands</name>
@@ -214,15 +238,15 @@ is already in the list.</source>
         <source>Success</source>
         <translation>成功</translation>
     </message>
+    <message>
+        <source>Completed with Errors</source>
+        <translation>已完成，但有错误</translation>
+    </message>
     <message numerus="yes">
         <source>Failed on %n terminals:</source>
         <translation>
             <numerusform>%n 个交易终端失败：</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Completed with Errors</source>
-        <translation>已完成，但有错误</translation>
     </message>
     <message>
         <source>Warning</source>
