@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -229,6 +231,9 @@ TEST_P(LanguagesTest, ArabicMirrorsTheWindowAndKeepsPathsLeftToRight) {
   show_page("tab_settings");
   const auto& box = widget<QPlainTextEdit>("txt_experts");
   EXPECT_EQ(box.layoutDirection(), mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+  // Each name from the right edge in Arabic (a file name ends in its extension, so it still
+  // reads as written).
+  EXPECT_EQ(box.document()->firstBlock().textDirection(), mirrored ? Qt::RightToLeft : Qt::LeftToRight);
   for (const QLabel* label : widget<QWidget>("settingsContent").findChildren<QLabel*>()) {
     const int left = label->x();
     const int right = label->parentWidget()->width() - label->x() - label->width();
