@@ -225,11 +225,14 @@ read -r box box_title < <(drive dialog 60 "Готово" "Завершено с 
 [[ "$box_title" == "Готово" ]] || fail "INSTALL FILES in Russian ended with the box '$box_title'"
 drive answer "$box" ok || fail "could not close the Russian result box"
 close_program "$window"
-(cd "$work" && wine cmd /c "set APPDATA=$(windows_path "$sandbox/appdata")&& \
-   $(windows_path "$sandbox/program/VormalinManager.exe") --language ru --list" >"$work/list-ru.txt" 2>"$work/list-ru.err")
-tr -d '\r' <"$work/list.txt" | cut -f1,3,4 >"$work/list-en.fields"
-tr -d '\r' <"$work/list-ru.txt" | cut -f1,3,4 >"$work/list-ru.fields"
-cmp -s "$work/list-en.fields" "$work/list-ru.fields" ||
+for language in en ru; do
+  (cd "$work" && wine cmd /c "set APPDATA=$(windows_path "$sandbox/appdata")&& \
+     $(windows_path "$sandbox/program/VormalinManager.exe") --language $language --list" \
+     >"$work/list-$language.txt" 2>"$work/list-$language.err")
+done
+tr -d '\r' <"$work/list-en.txt" >"$work/list-en.lines"
+tr -d '\r' <"$work/list-ru.txt" >"$work/list-ru.lines"
+cmp -s "$work/list-en.lines" "$work/list-ru.lines" ||
   fail "--language ru --list is not the English list: $(cat "$work/list-ru.txt")"
 grep -q "	Installed	" "$work/list-ru.txt" || fail "--language ru --list shows no English status: $(cat "$work/list-ru.txt")"
 echo "wine checks: --language ru opened the window in Russian (title, result box); --list stayed English"
