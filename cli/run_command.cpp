@@ -139,7 +139,8 @@ int run_command_line(const std::vector<std::string>& arguments, const CommandCon
   }
   const DeployCommand command = line.command == Command::Install ? DeployCommand::Install : DeployCommand::Uninstall;
   if (line.command != Command::Recover) {
-    if (const std::optional<Refusal> refusal = refusal_before(command, kit)) return refuse(err, log, refusal->text);
+    if (const std::optional<Refusal> refusal = refusal_before(command, kit))
+      return refuse(err, log, refusal->text.english());
   }
 
   const TerminalSelection selection = line.all ? TerminalSelection{scanned, {}} : select_terminals(scanned, line.terminals);
