@@ -15,6 +15,12 @@ QString also_portable_text(const TerminalInfo& terminal) {
   return QStringLiteral("also runs portable from %1").arg(to_qstring(terminal.also_portable_from));
 }
 
+// What a user can do about an added folder that is gone.
+QString not_found_details() {
+  return QStringLiteral("This folder holds no MQL5 folder any more: it was moved or deleted. "
+                        "\"Remove from List\" (right-click, or the Delete key) takes it off the list.");
+}
+
 }  // namespace
 
 TerminalListModel::TerminalListModel(std::vector<TerminalInfo> terminals, StatusSource status_source,
@@ -29,7 +35,7 @@ TerminalListModel::TerminalListModel(std::vector<TerminalInfo> terminals, Status
 
 void TerminalListModel::update_labels() {
   labels_.clear();
-  for (const std::string& label : distinguishing_names(terminals_)) labels_.push_back(to_qstring(label));
+  for (const Message& label : distinguishing_names(terminals_)) labels_.push_back(to_qstring(label.english()));
 }
 
 void TerminalListModel::add_terminal(TerminalInfo terminal) {
@@ -132,7 +138,8 @@ void TerminalListModel::refresh_statuses(const std::vector<TerminalInfo>& termin
 
 const TerminalListModel::ShownStatus& TerminalListModel::row_status(int row) const {
   auto& cached = statuses_[static_cast<std::size_t>(row)];
-  if (!cached && !terminals_[static_cast<std::size_t>(row)].found) cached = ShownStatus{QString::fromUtf8(NOT_FOUND_STATUS), {}};
+  if (!cached && !terminals_[static_cast<std::size_t>(row)].found)
+    cached = ShownStatus{to_qstring(not_found_status().english()), not_found_details()};
   if (!cached) {
     const RowStatus status = status_source_ ? status_source_(terminals_[static_cast<std::size_t>(row)]) : RowStatus{};
     cached = ShownStatus{to_qstring(status.text), to_qstring(status.details)};

@@ -10,49 +10,76 @@ namespace installer {
 namespace {
 
 constexpr std::string_view TERMINAL_OPTION = "--terminal";
-constexpr std::string_view TERMINAL_WITH_VALUE = "--terminal=";
+constexpr std::string_view ALL_OPTION = "--all";
+constexpr std::string_view COMMANDS = "--list, --install, --uninstall, --add-folder, --remove-folder, --help, --version";
 
 struct CommandOption {
   std::string_view name;
   Command command;
+  bool takes_folder;  // --add-folder PATH, --remove-folder PATH
 };
 
-constexpr std::array<CommandOption, 5> COMMAND_OPTIONS = {{
-    {"--list", Command::List},
-    {"--install", Command::Install},
-    {"--uninstall", Command::Uninstall},
-    {"--help", Command::Help},
-    {"--version", Command::Version},
+constexpr std::array<CommandOption, 8> COMMAND_OPTIONS = {{
+    {"--list", Command::List, false},
+    {"--install", Command::Install, false},
+    {"--uninstall", Command::Uninstall, false},
+    {"--add-folder", Command::AddFolder, true},
+    {"--remove-folder", Command::RemoveFolder, true},
+    {"--help", Command::Help, false},
+    {"-h", Command::Help, false},
+    {"--version", Command::Version, false},
 }};
 
-std::optional<Command> command_of(std::string_view argument) {
-#ifdef _WIN32
-  if (argument == "/?") return Command::Help;  // the Windows way of asking for help
-#endif
+// The option an argument names, without a value written after "=".
+std::string_view option_name(std::string_view argument) {
+  if (!argument.starts_with("--")) return argument;
+  return argument.substr(0, std::min(argument.find('='), argument.size()));
+}
+
+const CommandOption* command_of(std::string_view argument) {
   for (const CommandOption& option : COMMAND_OPTIONS) {
-    if (option.name == argument) return option.command;
+    if (option.name == option_name(argument) && (option.takes_folder || option.name == argument)) return &option;
   }
-  return std::nullopt;
+  return nullptr;
+}
+
+bool is_help_request(std::string_view argument) {
+#ifdef _WIN32
+  return argument == "/?";  // the Windows way of asking for help
+#else
+  (void)argument;
+  return false;
+#endif
 }
 
 bool is_option(std::string_view argument) {
-  return command_of(argument) || argument == "--all" || argument == TERMINAL_OPTION ||
-         argument.starts_with(TERMINAL_WITH_VALUE);
+  return command_of(argument) != nullptr || is_help_request(argument) || argument == ALL_OPTION ||
+         option_name(argument) == TERMINAL_OPTION;
 }
 
-ParsedArguments usage_error(std::string text) { return {CommandLine{}, std::move(text)}; }
-
-}  // namespace
-
-namespace {
-
-// Anything written as an option, known or not: it is meant for the command line, so an
-// unknown one is a usage error there rather than a window that nobody asked for.
+// Anything written as an option, known or not: it is meant for the command line. "/?" is
+// taken as one everywhere, so outside Windows it is a usage error, not a window.
 bool looks_like_option(std::string_view argument) {
 #ifdef _WIN32
   if (argument.starts_with("/")) return true;
 #endif
-  return argument.starts_with("-");
+  return argument.starts_with("-") || argument == "/?";
+}
+
+ParsedArguments usage_error(std::string text) { return {CommandLine{}, std::move(text)}; }
+
+// The value of an option at arguments[i], written "--option VALUE" or "--option=VALUE";
+// advances `i` past a separate value. Nothing when it is missing or empty.
+std::optional<std::string> value_of(const std::vector<std::string>& arguments, std::size_t& i) {
+  const std::string_view argument = arguments[i];
+  if (const std::size_t equals = argument.find('='); argument.starts_with("--") && equals != std::string_view::npos) {
+    if (equals + 1 == argument.size()) return std::nullopt;
+    return std::string(argument.substr(equals + 1));
+  }
+  // The next argument is the value, unless it is an option itself: "--terminal --all" forgot
+  // the name.
+  if (i + 1 == arguments.size() || is_option(arguments[i + 1]) || arguments[i + 1].empty()) return std::nullopt;
+  return arguments[++i];
 }
 
 }  // namespace
@@ -67,20 +94,20 @@ ParsedArguments parse_arguments(const std::vector<std::string>& arguments) {
   CommandLine line;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
-    if (const std::optional<Command> command = command_of(argument)) {
-      commands.push_back(*command);
-    } else if (argument == "--all") {
+    if (const CommandOption* option = command_of(argument)) {
+      commands.push_back(option->command);
+      if (!option->takes_folder) continue;
+      const std::optional<std::string> folder = value_of(arguments, i);
+      if (!folder) return usage_error(std::string(option->name) + " needs a value: the folder's full path");
+      line.folder = *folder;
+    } else if (is_help_request(argument)) {
+      commands.push_back(Command::Help);
+    } else if (argument == ALL_OPTION) {
       line.all = true;
-    } else if (argument == TERMINAL_OPTION) {
-      // The next argument is the value, unless it is an option itself: "--terminal --all"
-      // forgot the name.
-      if (i + 1 == arguments.size() || is_option(arguments[i + 1]) || arguments[i + 1].empty())
-        return usage_error("--terminal needs a value: the data folder's name or its full path");
-      line.terminals.push_back(arguments[++i]);
-    } else if (argument.starts_with(TERMINAL_WITH_VALUE)) {
-      if (argument.size() == TERMINAL_WITH_VALUE.size())
-        return usage_error("--terminal needs a value: the data folder's name or its full path");
-      line.terminals.emplace_back(argument.substr(TERMINAL_WITH_VALUE.size()));
+    } else if (option_name(argument) == TERMINAL_OPTION) {
+      const std::optional<std::string> name = value_of(arguments, i);
+      if (!name) return usage_error("--terminal needs a value: the data folder's name or its full path");
+      line.terminals.push_back(*name);
     } else if (looks_like_option(argument)) {
       return usage_error("unknown option '" + std::string(argument) + "'");
     } else {
@@ -89,8 +116,7 @@ ParsedArguments parse_arguments(const std::vector<std::string>& arguments) {
   }
 
   if (commands.size() != 1)
-    return usage_error(commands.empty() ? "give one of --list, --install, --uninstall, --help, --version"
-                                        : "give only one of --list, --install, --uninstall, --help, --version");
+    return usage_error((commands.empty() ? "give one of " : "give only one of ") + std::string(COMMANDS));
   line.command = commands.front();
   const bool names_terminals = line.all || !line.terminals.empty();
   if (line.command == Command::Install || line.command == Command::Uninstall) {
@@ -104,28 +130,40 @@ ParsedArguments parse_arguments(const std::vector<std::string>& arguments) {
 }
 
 std::string usage_text() {
-  return "Usage: VormalinManager [--list | --install TERMINALS | --uninstall TERMINALS | --help | --version]\n"
+  return "Usage: VormalinManager [--list | --install TERMINALS | --uninstall TERMINALS |\n"
+         "                        --add-folder PATH | --remove-folder PATH | --help | --version]\n"
          "Without any of these options the window opens.\n"
          "\n"
          "  --list         one line per terminal the window lists, in its order: data folder\n"
          "                 name, status, display name, data folder's full path (separated by\n"
-         "                 tabs; the status is empty when the kit is not installed), and for\n"
-         "                 an Interrupted terminal the reason\n"
+         "                 tabs), and for an Interrupted terminal the reason\n"
          "  --install      install the kit of the program folder into the terminals\n"
          "  --uninstall    remove the listed files from the terminals (asks nothing)\n"
-         "  --help         show this text\n"
+         "  --add-folder   add a folder that holds MQL5 to the list of terminals, as the\n"
+         "                 window's \"Add Folder...\" does (a relative PATH is taken from the\n"
+         "                 current folder)\n"
+         "  --remove-folder  take an added folder off the list, as \"Remove from List\" does;\n"
+         "                 its files are not touched (also for a folder that is gone)\n"
+         "  --help, -h     show this text\n"
          "  --version      show the program's version\n"
          "\n"
          "TERMINALS is --all (every terminal listed) or one or more --terminal NAME, where NAME is\n"
-         "a terminal's data folder name (as --list shows it), its full path, a display name that\n"
-         "exactly one terminal has, or any folder that holds an MQL5 folder.\n"
+         "a terminal's data folder name (as --list shows it), the start of it when no other\n"
+         "terminal's begins the same (8 characters or more), its full path, its name as the\n"
+         "window shows it, a display name that exactly one terminal has (names compare without\n"
+         "regard to case), or any folder that holds an MQL5 folder.\n"
          "\n"
          "--install and --uninstall print one line per terminal, then a summary:\n"
          "  ok<TAB>data folder name<TAB>display name\n"
          "  failed<TAB>data folder name<TAB>display name<TAB>reason\n"
+         "  not found<TAB>data folder name<TAB>display name<TAB>reason   (an added folder\n"
+         "                 that holds no MQL5 any more; it is not touched)\n"
          "\n"
-         "Exit status: 0 every terminal served; 1 some terminal failed; 2 a usage error, an\n"
-         "invalid file name in the lists, missing kit files, or no terminal to act on.\n";
+         "Exit status: 0 every terminal served (an added folder not found through --all does\n"
+         "not count); 1 some terminal failed, or one named with --terminal was not found; 2 a\n"
+         "usage error, an invalid file name in the lists, missing kit files, an unknown or\n"
+         "ambiguous terminal name, no terminal to act on, or a folder --add-folder or\n"
+         "--remove-folder refused.\n";
 }
 
 }  // namespace installer
