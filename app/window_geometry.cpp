@@ -54,7 +54,10 @@ void fit_to_screen(QWidget& window, QSize wanted, QSize minimum) {
   if (const QWindow* handle = window.windowHandle()) frame = handle->frameMargins();
   const QScreen* screen = screen_of(&window);
   if (screen == nullptr) return;
-  const QRect available = usable_area(*screen, frame);
+  place_window(window, wanted, minimum, usable_area(*screen, frame));
+}
+
+void place_window(QWidget& window, QSize wanted, QSize minimum, QRect available) {
   // Never larger than the screen: below what the content needs it scrolls.
   const QSize least = minimum.boundedTo(available.size()).expandedTo(QSize(1, 1));
   window.setMinimumSize(least);

@@ -27,7 +27,12 @@ QRect whole_pixel_area(QRect available, qreal ratio);
 // The work area of `screen` in whole logical pixels, less `frame`.
 QRect usable_area(const QScreen& screen, QMargins frame = {});
 
-// Sizes and places a top-level window on its screen by initial_window_geometry, with the
+// Sizes and places a top-level window in `available` (a work area less the frame) by
+// initial_window_geometry, its minimum size `minimum` where the area holds it, else the
+// area's size: the content then scrolls.
+void place_window(QWidget& window, QSize wanted, QSize minimum, QRect available);
+
+// Sizes and places a top-level window on its screen by place_window, with the
 // frame the platform reports for it (none where it is known only once shown). `minimum` is
 // what its content needs; on a screen smaller than that the window takes the screen and its
 // content scrolls (the window's minimum size becomes the screen's).
