@@ -5,12 +5,15 @@
 #include <optional>
 #include <string_view>
 
+#include "base/languages.h"
+
 namespace installer {
 
 namespace {
 
 constexpr std::string_view TERMINAL_OPTION = "--terminal";
 constexpr std::string_view ALL_OPTION = "--all";
+constexpr std::string_view LANGUAGE_OPTION = "--language";
 constexpr std::string_view COMMANDS = "--list, --install, --uninstall, --add-folder, --remove-folder, --help, --version";
 
 struct CommandOption {
@@ -54,7 +57,7 @@ bool is_help_request(std::string_view argument) {
 
 bool is_option(std::string_view argument) {
   return command_of(argument) != nullptr || is_help_request(argument) || argument == ALL_OPTION ||
-         option_name(argument) == TERMINAL_OPTION;
+         option_name(argument) == TERMINAL_OPTION || option_name(argument) == LANGUAGE_OPTION;
 }
 
 // Anything written as an option, known or not: it is meant for the command line. "/?" is
@@ -82,9 +85,23 @@ std::optional<std::string> value_of(const std::vector<std::string>& arguments, s
   return arguments[++i];
 }
 
+std::string unknown_language(const std::string& code) {
+  return "unknown language '" + code + "' for --language: give one of " + language_codes_text();
+}
+
 }  // namespace
 
+std::optional<std::string> window_language(const std::vector<std::string>& arguments) {
+  if (arguments.empty() || arguments.size() > 2 || option_name(arguments[0]) != LANGUAGE_OPTION) return std::nullopt;
+  if ((arguments.size() == 1) == (arguments[0] == LANGUAGE_OPTION)) return std::nullopt;  // "--language" alone, or "--language=X Y"
+  std::size_t i = 0;
+  std::optional<std::string> code = value_of(arguments, i);
+  if (!code || i + 1 != arguments.size() || !language_for_tag(*code)) return std::nullopt;
+  return code;
+}
+
 bool is_command_line(const std::vector<std::string>& arguments) {
+  if (window_language(arguments)) return false;  // the window, in the language asked for
   return std::any_of(arguments.begin(), arguments.end(),
                      [](const std::string& argument) { return is_option(argument) || looks_like_option(argument); });
 }
@@ -108,6 +125,11 @@ ParsedArguments parse_arguments(const std::vector<std::string>& arguments) {
       const std::optional<std::string> name = value_of(arguments, i);
       if (!name) return usage_error("--terminal needs a value: the data folder's name or its full path");
       line.terminals.push_back(*name);
+    } else if (option_name(argument) == LANGUAGE_OPTION) {
+      // The window's language; the command line itself answers in English whatever it is.
+      const std::optional<std::string> code = value_of(arguments, i);
+      if (!code) return usage_error("--language needs a value: one of " + language_codes_text());
+      if (!language_for_tag(*code)) return usage_error(unknown_language(*code));
     } else if (looks_like_option(argument)) {
       return usage_error("unknown option '" + std::string(argument) + "'");
     } else {
@@ -146,6 +168,9 @@ std::string usage_text() {
          "                 its files are not touched (also for a folder that is gone)\n"
          "  --help, -h     show this text\n"
          "  --version      show the program's version\n"
+         "  --language CODE\n"
+         "                 open the window in this language instead of the system's: one of\n"
+         "                 " + language_codes_text() + " (the command line answers in English)\n"
          "\n"
          "TERMINALS is --all (every terminal listed) or one or more --terminal NAME, where NAME is\n"
          "a terminal's data folder name (as --list shows it), the start of it when no other\n"

@@ -2,6 +2,7 @@
 // The options of the command line. The same executable opens the window unless one of them
 // is given; then it works without a window and ends with an exit status.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,10 +31,17 @@ struct ParsedArguments {
 // for (which would abort where there is no display).
 bool is_command_line(const std::vector<std::string>& arguments);
 
+// The language code when the arguments ask only for the window in a language the window
+// speaks ("--language CODE" or "--language=CODE", nothing else); nothing otherwise (an unknown
+// code goes to the command line, which refuses it as a usage error).
+std::optional<std::string> window_language(const std::vector<std::string>& arguments);
+
 // Reads the arguments (program name excluded). Exactly one of --list, --install,
 // --uninstall, --add-folder PATH, --remove-folder PATH, --help (also -h, and /? on Windows),
 // --version; --install and --uninstall take either --all or one or more --terminal NAME, the
-// others take neither. An option's value may also be written --option=VALUE.
+// others take neither. An option's value may also be written --option=VALUE. --language CODE
+// (the window's language) is checked and may go with any of them; the command line's own
+// texts stay English.
 ParsedArguments parse_arguments(const std::vector<std::string>& arguments);
 
 // The text --help prints.

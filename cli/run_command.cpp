@@ -173,7 +173,7 @@ int run_command_line(const std::vector<std::string>& arguments, const CommandCon
     return EXIT_ALL_SERVED;
   }
   const DeployCommand command = line.command == Command::Install ? DeployCommand::Install : DeployCommand::Uninstall;
-  if (const std::optional<Refusal> refusal = refusal_before(command, kit)) return refuse(err, log, refusal->text);
+  if (const std::optional<Refusal> refusal = refusal_before(command, kit)) return refuse(err, log, refusal->text.english());
 
   const TerminalSelection selection = line.all ? TerminalSelection{scanned, {}} : select_terminals(scanned, line.terminals);
   if (!selection.error.empty()) return refuse(err, log, selection.error);

@@ -22,13 +22,13 @@ namespace installer {
 namespace {
 
 constexpr MessageText NOT_FOUND{"folder_not_found", VORMALIN_TEXT("Message", "Not found")};
-constexpr MessageText UNREADABLE{"added_folders_unreadable",
+constexpr MessageText UNREADABLE{"remembered_folders_unreadable",
                                  VORMALIN_TEXT("Message", "The remembered folders could not be read: %1")};
-constexpr MessageText SET_ASIDE{"added_folders_set_aside",
+constexpr MessageText SET_ASIDE{"remembered_folders_set_aside",
                                 VORMALIN_TEXT("Message", "The remembered folders file was damaged; it was set aside as "
                                                          "'%1' and the added folders start empty.")};
 constexpr MessageText NOT_SET_ASIDE{
-    "added_folders_not_set_aside",
+    "remembered_folders_not_set_aside",
     VORMALIN_TEXT("Message", "The remembered folders file is damaged and could not be set aside: %1")};
 constexpr MessageText ENTRY_LEFT_OUT{"added_folder_left_out",
                                      VORMALIN_TEXT("Message", "Entry %1 of '%2' was left out: %3")};

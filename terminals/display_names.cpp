@@ -10,6 +10,8 @@ namespace installer {
 
 namespace {
 
+constexpr MessageText UNKNOWN_NAME{"unknown_terminal_name", VORMALIN_TEXT("Message", "Unknown (%1)")};
+constexpr MessageText PORTABLE_NAME{"portable_terminal_name", VORMALIN_TEXT("Message", "%1 (portable)")};
 constexpr MessageText APART{"label_apart", VORMALIN_TEXT("Message", "%1 (%2)")};
 constexpr MessageText APPDATA_TWIN{"label_appdata", VORMALIN_TEXT("Message", "%1 (AppData)")};
 constexpr MessageText APPDATA_TWIN_APART{"label_appdata_apart", VORMALIN_TEXT("Message", "%1 (AppData, %2)")};
@@ -56,6 +58,24 @@ Message path_argument(const std::string& text) {
 
 }  // namespace
 
+Message unknown_terminal_name(std::string_view folder_name) {
+  return Message(UNKNOWN_NAME, {Message::text(std::string(folder_name))});
+}
+
+Message portable_terminal_name(std::string_view folder_name) {
+  return Message(PORTABLE_NAME, {Message::text(std::string(folder_name))});
+}
+
+Message terminal_name_message(const TerminalInfo& terminal) {
+  const std::string_view folder = folder_name_of(terminal.path);
+  if (terminal.origin == TerminalOrigin::AppData) {
+    if (Message unknown = unknown_terminal_name(folder); unknown.english() == terminal.name) return unknown;
+  } else if (terminal.origin == TerminalOrigin::Portable) {
+    if (Message portable = portable_terminal_name(folder); portable.english() == terminal.name) return portable;
+  }
+  return Message::text(terminal.name);
+}
+
 std::vector<std::string> short_folder_ids(const std::vector<TerminalInfo>& terminals) {
   std::vector<std::string_view> names;
   names.reserve(terminals.size());
@@ -81,7 +101,7 @@ std::vector<Message> distinguishing_names(const std::vector<TerminalInfo>& termi
   names.reserve(terminals.size());
   for (std::size_t i = 0; i < terminals.size(); ++i) {
     const TerminalInfo& terminal = terminals[i];
-    const Message name = Message::text(terminal.name);
+    const Message name = terminal_name_message(terminal);
     const bool appdata_twin = terminal.origin == TerminalOrigin::AppData && !terminal.also_portable_from.empty();
     if (count[terminal.name] < 2) {
       names.push_back(appdata_twin ? Message(APPDATA_TWIN, {name}) : name);

@@ -5,12 +5,22 @@
 // "(portable)", so the two are never taken for each other.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/message.h"
 #include "terminals/terminal_info.h"
 
 namespace installer {
+
+// The names the program gives a terminal that has none of its own: "Unknown (<folder>)" for a
+// data folder without a readable origin.txt, "<folder> (portable)" for a portable installation.
+Message unknown_terminal_name(std::string_view folder_name);
+Message portable_terminal_name(std::string_view folder_name);
+
+// The terminal's name as a message: one the program gave it (above), to be worded in the
+// user's language, or its own name verbatim.
+Message terminal_name_message(const TerminalInfo& terminal);
 
 // The minimum length of a short id: MetaTrader's data folder names are 32 hexadecimal digits,
 // of which 8 nearly always tell them apart.
@@ -33,7 +43,8 @@ std::vector<std::string> short_folder_ids(const std::vector<TerminalInfo>& termi
 //   portable, or "<name> (AppData, <short id or path>)" when it also shares its name.
 std::vector<Message> distinguishing_names(const std::vector<TerminalInfo>& terminals);
 
-// The same labels in English: what --list and --terminal work with.
+// The names are worded by terminal_name_message, so the window shows them in the user's
+// language. The same labels in English: what --list and --terminal work with.
 std::vector<std::string> distinguishing_names_english(const std::vector<TerminalInfo>& terminals);
 
 }  // namespace installer

@@ -112,6 +112,32 @@ TEST(CommandLineParse, TerminalsKeepTheirOrderAndText) {
   EXPECT_EQ(parse_arguments({"--remove-folder", "rel"}).command_line.command, Command::RemoveFolder);
 }
 
+// --language with nothing else opens the window in that language; an unknown code, or one
+// with other arguments, is the command line's, which refuses the unknown code listing the codes.
+TEST(CommandLineLanguage, AloneItOpensTheWindowInThatLanguage) {
+  for (const Args& args : {Args{"--language", "ru"}, Args{"--language=pt-BR"}, Args{"--language", "pt_BR"},
+                           Args{"--language", "es-MX"}, Args{"--language", "zh-Hans"}, Args{"--language", "en"}}) {
+    EXPECT_FALSE(is_command_line(args)) << args.back();
+    EXPECT_EQ(window_language(args), args.size() == 1 ? args[0].substr(11) : args[1]);
+  }
+  for (const Args& args : {Args{"--language", "xx"}, Args{"--language", "zh-TW"}, Args{"--language"},
+                           Args{"--language="}, Args{"--language", "ru", "--list"}, Args{"--language", "ru", "x"}}) {
+    EXPECT_TRUE(is_command_line(args)) << ::testing::PrintToString(args);
+    EXPECT_EQ(window_language(args), std::nullopt) << ::testing::PrintToString(args);
+  }
+  EXPECT_EQ(parse_arguments({"--language", "xx"}).error,
+            "unknown language 'xx' for --language: give one of en, ru, zh-CN, ja, es, pt-BR, de, tr, ar");
+  EXPECT_EQ(parse_arguments({"--language", "zh-TW"}).error,
+            "unknown language 'zh-TW' for --language: give one of en, ru, zh-CN, ja, es, pt-BR, de, tr, ar");
+  EXPECT_EQ(parse_arguments({"--language"}).error,
+            "--language needs a value: one of en, ru, zh-CN, ja, es, pt-BR, de, tr, ar");
+  // With a command the code is checked, and the command runs as ever (in English).
+  const ParsedArguments listed = parse_arguments({"--language", "ru", "--list"});
+  ASSERT_TRUE(listed.ok()) << listed.error;
+  EXPECT_EQ(listed.command_line.command, Command::List);
+  EXPECT_EQ(parse_arguments({"--list", "--language=de"}).error, "");
+}
+
 // Lines of a text, without their line feeds.
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
@@ -454,6 +480,18 @@ TEST_F(CommandLineRun, UnknownOptionsAreUsageErrors) {
     EXPECT_EQ(run(args), 2) << args.front();
     EXPECT_NE(err.str().find("unknown option '" + args.front() + "'"), std::string::npos) << err.str();
   }
+}
+
+TEST_F(CommandLineRun, TheCommandLineStaysEnglishWhateverTheLanguage) {
+  add_terminal("AAA", "Alpha MT5");
+  ASSERT_EQ(run({"--list"}), 0) << err.str();
+  const std::string english = out.str();
+  out.str("");
+  ASSERT_EQ(run({"--language", "ru", "--list"}), 0) << err.str();
+  EXPECT_EQ(out.str(), english);
+  EXPECT_EQ(run({"--language", "klingon", "--list"}), 2);
+  EXPECT_NE(err.str().find("unknown language 'klingon' for --language: give one of en, ru,"), std::string::npos)
+      << err.str();
 }
 
 TEST_F(CommandLineRun, HelpAndVersionNeedNothing) {

@@ -187,7 +187,7 @@ TEST_F(AddedFoldersTest, ADamagedFileIsSetAsideNotDeletedNorOverwritten) {
     const RememberedFolders remembered = load_remembered_folders(file());
     EXPECT_TRUE(remembered.folders.empty());
     ASSERT_EQ(remembered.problems.size(), 1u);
-    EXPECT_EQ(remembered.problems[0].code(), "added_folders_set_aside");
+    EXPECT_EQ(remembered.problems[0].code(), "remembered_folders_set_aside");
     EXPECT_NE(remembered.problems[0].english().find(".damaged.1"), std::string::npos) << remembered.problems[0].english();
     EXPECT_TRUE(remembered.may_write);
     EXPECT_FALSE(fs::exists(file()));
