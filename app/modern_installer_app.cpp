@@ -159,7 +159,7 @@ void ModernInstallerApp::run_deploy_command(DeployCommand command) {
   DeployOutcome outcome;
   {
     BusyCursor busy;
-    outcome = deploy_to_terminals(command, kit, selected);
+    outcome = deploy_to_terminals(command, kit, selected, DeployOptions{.force = true});  // the buttons always write
   }
   if (install) {  // only the install writes a diagnostic line per failed terminal
     for (const TerminalReport& failure : outcome.failures())

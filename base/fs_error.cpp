@@ -13,23 +13,30 @@ namespace installer {
 namespace {
 
 // One template, several codes: scripts tell the kinds of failure apart by the code. Each kind
-// comes plain and with a note that says more than the system can.
+// comes plain, with a note that says more than the system can, and as a finished text.
 struct FileErrorKind {
   MessageText plain;
   MessageText with_note;
+  MessageText finished;
 };
 constexpr FileErrorKind ACCESS_DENIED{{"access_denied", VORMALIN_TEXT("Message", "%1: '%2'")},
-                                {"access_denied", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
+                                {"access_denied", VORMALIN_TEXT("Message", "%1: '%2' (%3)")},
+                                {"access_denied", VORMALIN_TEXT("Message", "%1")}};
 constexpr FileErrorKind DISK_FULL{{"disk_full", VORMALIN_TEXT("Message", "%1: '%2'")},
-                                {"disk_full", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
+                                {"disk_full", VORMALIN_TEXT("Message", "%1: '%2' (%3)")},
+                                {"disk_full", VORMALIN_TEXT("Message", "%1")}};
 constexpr FileErrorKind NOT_FOUND{{"not_found", VORMALIN_TEXT("Message", "%1: '%2'")},
-                                {"not_found", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
+                                {"not_found", VORMALIN_TEXT("Message", "%1: '%2' (%3)")},
+                                {"not_found", VORMALIN_TEXT("Message", "%1")}};
 constexpr FileErrorKind FILE_BUSY{{"file_busy", VORMALIN_TEXT("Message", "%1: '%2'")},
-                                {"file_busy", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
+                                {"file_busy", VORMALIN_TEXT("Message", "%1: '%2' (%3)")},
+                                {"file_busy", VORMALIN_TEXT("Message", "%1")}};
 constexpr FileErrorKind IS_A_FOLDER{{"is_a_folder", VORMALIN_TEXT("Message", "%1: '%2'")},
-                                {"is_a_folder", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
+                                {"is_a_folder", VORMALIN_TEXT("Message", "%1: '%2' (%3)")},
+                                {"is_a_folder", VORMALIN_TEXT("Message", "%1")}};
 constexpr FileErrorKind FILE_ERROR{{"file_error", VORMALIN_TEXT("Message", "%1: '%2'")},
-                                {"file_error", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
+                                {"file_error", VORMALIN_TEXT("Message", "%1: '%2' (%3)")},
+                                {"file_error", VORMALIN_TEXT("Message", "%1")}};
 
 bool is_windows_error(std::error_code code, int value) {
 #ifdef _WIN32
@@ -83,6 +90,10 @@ std::string describe(const std::filesystem::path& path, std::error_code code) {
 
 Message file_error_message(const std::filesystem::path& path, std::error_code code) {
   return Message(kind_of(code).plain, {Message::text(describe(code)), Message::path(path)});
+}
+
+Message file_error_text(std::error_code code, std::string text) {
+  return Message(kind_of(code).finished, {Message::text(std::move(text))});
 }
 
 MessageError::MessageError(Message message) : std::runtime_error(message.english()), message_(std::move(message)) {}

@@ -47,6 +47,10 @@ std::string describe(const std::filesystem::path& path, std::error_code code);
 // (access_denied, disk_full, not_found, file_busy, is_a_folder, file_error).
 Message file_error_message(const std::filesystem::path& path, std::error_code code);
 
+// A finished text about a failure with `code`, given that code's kind (access_denied, ...):
+// for a text put together elsewhere that scripts should still be able to sort.
+Message file_error_text(std::error_code code, std::string text);
+
 // "<description>: '<path>' (<note>)" for a file another program holds, with a note that says
 // more than the system can (which program holds it); its code is file_busy.
 Message file_busy_message(const std::filesystem::path& path, std::error_code code, const Message& note);

@@ -12,6 +12,29 @@ namespace {
 constexpr std::string_view TERMINAL_OPTION = "--terminal";
 constexpr std::string_view TERMINAL_WITH_VALUE = "--terminal=";
 
+// The switches that change how a command works or reports, and where each goes.
+struct Switch {
+  std::string_view name;
+  bool CommandLine::*field;
+  std::string_view goes_with;  // the usage error's words
+  bool (*allowed)(Command);
+};
+
+constexpr std::array<Switch, 3> SWITCHES = {{
+    {"--json", &CommandLine::json, "--list, --install and --uninstall",
+     [](Command c) { return c == Command::List || c == Command::Install || c == Command::Uninstall; }},
+    {"--check", &CommandLine::check, "--install and --uninstall",
+     [](Command c) { return c == Command::Install || c == Command::Uninstall; }},
+    {"--force", &CommandLine::force, "--install", [](Command c) { return c == Command::Install; }},
+}};
+
+const Switch* switch_of(std::string_view argument) {
+  for (const Switch& option : SWITCHES) {
+    if (option.name == argument) return &option;
+  }
+  return nullptr;
+}
+
 struct CommandOption {
   std::string_view name;
   Command command;
@@ -37,7 +60,7 @@ std::optional<Command> command_of(std::string_view argument) {
 
 bool is_option(std::string_view argument) {
   return command_of(argument) || argument == "--all" || argument == TERMINAL_OPTION ||
-         argument.starts_with(TERMINAL_WITH_VALUE);
+         argument.starts_with(TERMINAL_WITH_VALUE) || switch_of(argument);
 }
 
 ParsedArguments usage_error(std::string text) { return {CommandLine{}, std::move(text)}; }
@@ -62,6 +85,10 @@ bool is_command_line(const std::vector<std::string>& arguments) {
                      [](const std::string& argument) { return is_option(argument) || looks_like_option(argument); });
 }
 
+bool asks_for_json(const std::vector<std::string>& arguments) {
+  return std::find(arguments.begin(), arguments.end(), "--json") != arguments.end();
+}
+
 ParsedArguments parse_arguments(const std::vector<std::string>& arguments) {
   std::vector<Command> commands;
   CommandLine line;
@@ -71,6 +98,8 @@ ParsedArguments parse_arguments(const std::vector<std::string>& arguments) {
       commands.push_back(*command);
     } else if (argument == "--all") {
       line.all = true;
+    } else if (const Switch* option = switch_of(argument)) {
+      line.*(option->field) = true;
     } else if (argument == TERMINAL_OPTION) {
       // The next argument is the value, unless it is an option itself: "--terminal --all"
       // forgot the name.
@@ -100,11 +129,16 @@ ParsedArguments parse_arguments(const std::vector<std::string>& arguments) {
   } else if (names_terminals) {
     return usage_error("--all and --terminal go with --install or --uninstall only");
   }
+  for (const Switch& option : SWITCHES) {
+    if (line.*(option.field) && !option.allowed(line.command))
+      return usage_error(std::string(option.name) + " goes with " + std::string(option.goes_with) + " only");
+  }
   return {std::move(line), std::string()};
 }
 
 std::string usage_text() {
   return "Usage: VormalinManager [--list | --install TERMINALS | --uninstall TERMINALS | --help | --version]\n"
+         "                       [--json] [--check] [--force]\n"
          "Without any of these options the window opens.\n"
          "\n"
          "  --list         one line per terminal the window lists, in its order: data folder\n"
@@ -115,6 +149,12 @@ std::string usage_text() {
          "  --uninstall    remove the listed files from the terminals (asks nothing)\n"
          "  --help         show this text\n"
          "  --version      show the program's version\n"
+         "  --json         with --list, --install, --uninstall: print one JSON document (ASCII)\n"
+         "                 on standard output and nothing else there\n"
+         "  --check        with --install, --uninstall: report what would change in each\n"
+         "                 terminal and change nothing\n"
+         "  --force        with --install: rewrite every kit file, also where the terminal\n"
+         "                 holds it already (otherwise such a terminal is left unchanged)\n"
          "\n"
          "TERMINALS is --all (every terminal listed) or one or more --terminal NAME, where NAME is\n"
          "a terminal's data folder name (as --list shows it), its full path, a display name that\n"
@@ -123,6 +163,7 @@ std::string usage_text() {
          "--install and --uninstall print one line per terminal, then a summary:\n"
          "  ok<TAB>data folder name<TAB>display name\n"
          "  failed<TAB>data folder name<TAB>display name<TAB>reason\n"
+         "With --check the lines start with changed, unchanged or failed instead.\n"
          "\n"
          "Exit status: 0 every terminal served; 1 some terminal failed; 2 a usage error, an\n"
          "invalid file name in the lists, missing kit files, or no terminal to act on.\n";

@@ -13,6 +13,9 @@ struct CommandLine {
   Command command = Command::Help;
   bool all = false;                    // --all
   std::vector<std::string> terminals;  // each --terminal NAME, in the order given
+  bool json = false;                   // --json: one JSON document on standard output
+  bool check = false;                  // --check: report what the command would do, touch nothing
+  bool force = false;                  // --force: install writes every file, also where it is in place
 };
 
 // The parse of the arguments: the command line, or why it is not one (a usage error).
@@ -27,9 +30,15 @@ struct ParsedArguments {
 // program then runs the command line and opens no window.
 bool is_command_line(const std::vector<std::string>& arguments);
 
+// True when the arguments ask for --json, whether or not they are usable otherwise: a usage
+// error is then reported as a JSON document too.
+bool asks_for_json(const std::vector<std::string>& arguments);
+
 // Reads the arguments (program name excluded). Exactly one of --list, --install,
 // --uninstall, --help, --version; --install and --uninstall take either --all or one or more
-// --terminal NAME (also written --terminal=NAME), the others take neither.
+// --terminal NAME (also written --terminal=NAME), the others take neither. --json goes with
+// --list, --install and --uninstall; --check with --install and --uninstall; --force with
+// --install.
 ParsedArguments parse_arguments(const std::vector<std::string>& arguments);
 
 // The text --help prints.

@@ -13,8 +13,7 @@ std::vector<TerminalInfo> listed_terminals(const CommandContext& context, std::o
 }
 
 ListedStatus listed_status(const TerminalInfo& terminal, const Kit& kit) {
-  if (!terminal.found) return {NOT_FOUND_STATUS, {}};
-  InstallStatus status = kit_status(kit, path_from_utf8(terminal.path));
+  const InstallStatus status = terminal_status(kit, terminal);
   return {status_message(status).english(), status.reason.english()};
 }
 

@@ -70,10 +70,11 @@ TerminalSelection select_terminals(const std::vector<TerminalInfo>& scanned, con
         extra.push_back(added_terminal(name));
       continue;
     }
-    if (matches.empty()) return {{}, "Unknown terminal '" + name + "': --list shows the terminals found."};
+    if (matches.empty())
+      return {{}, "Unknown terminal '" + name + "': --list shows the terminals found.", "unknown_terminal"};
     if (matches.size() > 1)
-      return {{}, "Terminal '" + name + "' matches " + std::to_string(matches.size()) +
-                      " terminals: give its full path."};
+      return {{}, "Terminal '" + name + "' matches " + std::to_string(matches.size()) + " terminals: give its full path.",
+              "ambiguous_terminal"};
     chosen[matches.front()] = true;
   }
   TerminalSelection selection;

@@ -29,8 +29,8 @@ std::string missing_text(const Kit& kit) {
 }  // namespace
 
 std::optional<Refusal> refusal_before(DeployCommand command, const Kit& kit) {
-  if (!kit.refused.empty()) return Refusal{"Invalid File Names", refused_text(kit)};
-  if (command == DeployCommand::Install && !kit.missing.empty()) return Refusal{"Missing Files", missing_text(kit)};
+  if (!kit.refused.empty()) return Refusal{"Invalid File Names", refused_text(kit), "refused_entries"};
+  if (command == DeployCommand::Install && !kit.missing.empty()) return Refusal{"Missing Files", missing_text(kit), "missing_files"};
   return std::nullopt;
 }
 

@@ -14,6 +14,7 @@ namespace installer {
 struct Refusal {
   std::string title;  // the window's box title: "Invalid File Names" or "Missing Files"
   std::string text;
+  std::string code;   // for scripts (--json): "refused_entries" or "missing_files"
 };
 
 // The first check the kit fails before `command`, in this order: entries that are not file

@@ -6,12 +6,14 @@
 #include <system_error>
 
 #include "base/fs_error.h"
+#include "base/presence.h"
 #include "base/text.h"
 #include "deploy/entries.h"
+#include "deploy/failure_reason.h"
 #include "deploy/file_ops.h"
+#include "deploy/install_plan.h"
 #include "deploy/install_unit.h"
 #include "deploy/recovery.h"
-#include "deploy/failure_reason.h"
 
 namespace fs = std::filesystem;
 
@@ -37,9 +39,24 @@ bool is_kit_file_itself(const fs::path& source, const fs::path& target) {
 
 }  // namespace
 
-void install_kit(const Kit& kit, const fs::path& terminal_dir) {
+std::string_view result_word(TerminalResult result) {
+  switch (result) {
+    case TerminalResult::Changed: return "changed";
+    case TerminalResult::Unchanged: return "unchanged";
+    case TerminalResult::Failed: return "failed";
+    case TerminalResult::NotFound: return "failed";
+    case TerminalResult::Cancelled: return "cancelled";
+  }
+  return "failed";
+}
+
+TerminalResult install_kit(const Kit& kit, const fs::path& terminal_dir, const DeployOptions& options) {
   refuse_if_entries_refused(kit);
   const TerminalSession session(terminal_dir);  // this copy of the program alone, an interrupted install finished
+  // Decided under the lock, after the recovery, so that nothing can change in between.
+  const bool recovered = session.recovered() != RecoveryResult::nothing;
+  if (!options.force && kit_in_place(kit, terminal_dir))
+    return recovered ? TerminalResult::Changed : TerminalResult::Unchanged;
   InstallUnit unit(terminal_dir);  // undoes everything below if anything fails
   for (const Category category : ALL_CATEGORIES) unit.ensure_folder(category_folder(terminal_dir, category));
   for (const KitFile& file : kit.files) {
@@ -48,12 +65,20 @@ void install_kit(const Kit& kit, const fs::path& terminal_dir) {
   }
   unit.put_in_place();
   unit.finish();
+  return TerminalResult::Changed;
 }
 
-void uninstall_kit(const Kit& kit, const fs::path& terminal_dir) {
+TerminalResult uninstall_kit(const Kit& kit, const fs::path& terminal_dir) {
   refuse_if_entries_refused(kit);
   const TerminalSession session(terminal_dir);  // this copy of the program alone, an interrupted install finished
-  for (const KitFile& file : kit.files) delete_file_if_present(kit.target(terminal_dir, file));
+  bool changed = session.recovered() != RecoveryResult::nothing;
+  for (const KitFile& file : kit.files) {
+    const fs::path target = kit.target(terminal_dir, file);
+    const bool present = entry_exists(target);
+    delete_file_if_present(target);
+    changed = changed || present;
+  }
+  return changed ? TerminalResult::Changed : TerminalResult::Unchanged;
 }
 
 std::vector<std::string> check_files(const fs::path& program_dir, const FileLists& lists) {
@@ -86,9 +111,14 @@ std::vector<TerminalReport> DeployOutcome::failures() const {
 }
 
 DeployOutcome deploy_to_terminals(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo>& terminals,
-                                  const TerminalDone& done) {
+                                  const DeployOptions& options, const TerminalDone& done) {
   DeployOutcome outcome;
   for (const TerminalInfo& terminal : terminals) {
+    if (options.dry_run) {
+      outcome.terminals.push_back(predict_terminal(command, kit, terminal, options));
+      if (done) done(outcome.terminals.back());
+      continue;
+    }
     TerminalReport& report = outcome.terminals.emplace_back(TerminalReport{terminal, TerminalResult::Changed, {}});
     try {
       const fs::path terminal_dir = path_from_utf8(terminal.path);
@@ -96,8 +126,8 @@ DeployOutcome deploy_to_terminals(DeployCommand command, const Kit& kit, const s
       // its folders anew where the user removed them.
       if (command == DeployCommand::Install && !terminal.found)
         throw FsError(terminal_dir / "MQL5", std::make_error_code(std::errc::no_such_file_or_directory));
-      if (command == DeployCommand::Install) install_kit(kit, terminal_dir);
-      else uninstall_kit(kit, terminal_dir);
+      report.result = command == DeployCommand::Install ? install_kit(kit, terminal_dir, options)
+                                                        : uninstall_kit(kit, terminal_dir);
     } catch (const std::exception& error) {
       report.result = TerminalResult::Failed;
       report.reason = failure_reason(terminal, error);

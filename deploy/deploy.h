@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/message.h"
@@ -12,27 +13,6 @@
 #include "terminals/terminal_info.h"
 
 namespace installer {
-
-// Creates each category folder and puts a fresh copy of each kit file into it, in place of
-// any earlier copy. A kit file that already lies at its copy target (the program folder is
-// that category folder) is left as it is. All or nothing: the first failure ends it with
-// the terminal as it was before (earlier copies back, created folders removed). A kit with
-// refused entries touches nothing. Throws FsError.
-void install_kit(const Kit& kit, const std::filesystem::path& terminal_dir);
-
-// Removes the kit's files from the four category folders of one terminal. The first
-// failure (a file that cannot be deleted, a folder in the way) ends it. A kit with refused
-// entries touches nothing. Throws FsError.
-void uninstall_kit(const Kit& kit, const std::filesystem::path& terminal_dir);
-
-// The source check: the non-blank, valid entries whose kit file is absent from the program
-// folder, as written, in category order then list order; an entry listed twice is named
-// twice (prepare_kit's `missing`).
-std::vector<std::string> check_files(const std::filesystem::path& program_dir, const FileLists& lists);
-
-// install_kit and uninstall_kit with the kit of these lists, for one terminal.
-void install_files(const std::filesystem::path& program_dir, const std::string& terminal_path, const FileLists& lists);
-void remove_files(const std::string& terminal_path, const FileLists& lists);
 
 enum class DeployCommand { Install, Uninstall };
 
@@ -44,6 +24,46 @@ enum class TerminalResult {
   NotFound,   // an added folder that no longer holds MQL5: not touched
   Cancelled,  // not started: the user stopped the command before this terminal
 };
+
+// The fixed word of a result for scripts (--json): "changed", "unchanged", "failed" (NotFound
+// too: its reason says not_found), "cancelled". Never translated, never changed once shipped.
+std::string_view result_word(TerminalResult result);
+
+// How a command goes about its work. A plain struct: each field has the default a script
+// wants.
+struct DeployOptions {
+  // Install: copy every kit file even where the terminal already holds it as the install
+  // would leave it. Without it such a terminal is left as it is and reported Unchanged (the
+  // window's buttons always write).
+  bool force = false;
+  // Report what the command would do in each terminal (Changed, Unchanged, or Failed where
+  // the failure can be known beforehand) and touch nothing: no lock file, no journal, no
+  // folder (deploy/install_plan.h).
+  bool dry_run = false;
+};
+
+// Creates each category folder and puts a fresh copy of each kit file into it, in place of
+// any earlier copy. A kit file that already lies at its copy target (the program folder is
+// that category folder) is left as it is. All or nothing: the first failure ends it with
+// the terminal as it was before (earlier copies back, created folders removed). A kit with
+// refused entries touches nothing. Unless `options.force`, a terminal that holds every kit
+// file as the install would leave it is not written to (kit_in_place) and the result is
+// Unchanged; else Changed. Throws FsError.
+TerminalResult install_kit(const Kit& kit, const std::filesystem::path& terminal_dir, const DeployOptions& options = {});
+
+// Removes the kit's files from the four category folders of one terminal. The first
+// failure (a file that cannot be deleted, a folder in the way) ends it. A kit with refused
+// entries touches nothing. Unchanged when no kit file was there. Throws FsError.
+TerminalResult uninstall_kit(const Kit& kit, const std::filesystem::path& terminal_dir);
+
+// The source check: the non-blank, valid entries whose kit file is absent from the program
+// folder, as written, in category order then list order; an entry listed twice is named
+// twice (prepare_kit's `missing`).
+std::vector<std::string> check_files(const std::filesystem::path& program_dir, const FileLists& lists);
+
+// install_kit and uninstall_kit with the kit of these lists, for one terminal.
+void install_files(const std::filesystem::path& program_dir, const std::string& terminal_path, const FileLists& lists);
+void remove_files(const std::string& terminal_path, const FileLists& lists);
 
 struct TerminalReport {
   TerminalInfo terminal;
@@ -67,8 +87,9 @@ using TerminalDone = std::function<void(const TerminalReport& report)>;
 
 // Runs the command on each terminal in order; a failure ends the work on that terminal only
 // and is recorded in the outcome (the window shows it as "{name}: {reason}"). An added folder
-// that was not found (`found` false) is refused by the install, touching nothing.
+// that was not found (`found` false) is refused by the install, touching nothing. With
+// `options.dry_run` each report is what the command would do (predict_terminal).
 DeployOutcome deploy_to_terminals(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo>& terminals,
-                                  const TerminalDone& done = {});
+                                  const DeployOptions& options = {}, const TerminalDone& done = {});
 
 }  // namespace installer

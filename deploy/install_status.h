@@ -4,15 +4,31 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "base/message.h"
 #include "deploy/kit.h"
+#include "terminals/terminal_info.h"
 
 namespace installer {
 
-enum class InstallState { NotInstalled, Installed, UpdateAvailable, PartlyInstalled, Unknown, Interrupted };
+enum class InstallState {
+  NotInstalled,
+  Installed,
+  UpdateAvailable,
+  PartlyInstalled,
+  Unknown,
+  Interrupted,
+  Busy,      // another running copy of the program works on the terminal (shown as Interrupted)
+  NotFound,  // an added folder that no longer holds MQL5 (terminal_status)
+};
+
+// The fixed word of a state for scripts (--json): "not_installed", "installed",
+// "update_available", "partly_installed", "unknown", "interrupted", "busy", "not_found".
+// Never translated, never changed once shipped.
+std::string_view state_word(InstallState state);
 
 // `total` counts the files of the kit (one per copy target, see KitFile) plus one for each
 // refused entry, which is never present: nothing can install it. `present` counts the kit
@@ -22,7 +38,8 @@ enum class InstallState { NotInstalled, Installed, UpdateAvailable, PartlyInstal
 // absence); it matches when that is a regular file of its source's size and exact
 // modification time. A source that is missing or not a regular file never matches. A
 // folder at a target is no installed file: it counts as missing and is named in
-// `folders_at_targets`.
+// `folders_at_targets`. `missing` and `differing` name the targets of the kit files that are
+// not in place (a folder at a target is among the missing), in kit order.
 struct InstallStatus {
   InstallStatus() = default;
   InstallStatus(InstallState state_, int present_, int total_, std::vector<std::filesystem::path> folders = {},
@@ -34,7 +51,9 @@ struct InstallStatus {
   int present = 0;
   int total = 0;
   std::vector<std::filesystem::path> folders_at_targets;
-  Message reason;  // Interrupted: why the unfinished install could not be finished
+  Message reason;  // Interrupted and Busy: why the unfinished install could not be finished
+  std::vector<std::filesystem::path> missing;
+  std::vector<std::filesystem::path> differing;
 
   friend bool operator==(const InstallStatus&, const InstallStatus&) = default;
 };
@@ -48,14 +67,25 @@ struct InstallStatus {
 //   ENOTDIR, so a category folder that is a file means its files are missing), e.g.
 //   permission denied or a link loop; `present` and `total` are then 0.
 // - Interrupted: an install broken off earlier (a kill, a power cut) could not be finished
-//   or undone, or another running copy of the program is working on the terminal; `reason`
-//   says which and names the files concerned. Before its files are examined, the terminal
-//   gets what an earlier run left finished (recover_terminal, deploy/recovery.h).
+//   or undone; `reason` says why and names the files concerned.
+// - Busy: another running copy of the program is working on the terminal; `reason` says so.
+// Before its files are examined, the terminal gets what an earlier run left finished
+// (recover_terminal, deploy/recovery.h).
 // One stat per kit file; file-system failures never throw.
 InstallStatus kit_status(const Kit& kit, const std::filesystem::path& terminal_dir);
 
+// The status as it stands, finishing nothing and touching nothing (a dry run's): Busy when
+// another running copy holds the terminal, Interrupted while an unfinished install waits in
+// its journal (the reason is the journal's refusal, or that the next command finishes or
+// undoes it first), else the files' status as kit_status examines them.
+InstallStatus kit_status_as_is(const Kit& kit, const std::filesystem::path& terminal_dir);
+
+// kit_status (or kit_status_as_is when `as_is`) of a listed terminal; NotFound, without a
+// look, for an added folder that no longer holds MQL5.
+InstallStatus terminal_status(const Kit& kit, const TerminalInfo& terminal, bool as_is = false);
+
 // "Installed", "Update available", "Partly installed (3 of 10)", nothing (NotInstalled),
-// "Unknown", "Interrupted".
+// "Unknown", "Interrupted" (Busy too: the reason tells them apart), "Not found".
 Message status_message(const InstallStatus& status);
 
 // What a status adds for a closer look (the row's tooltip), a line each: why it is

@@ -9,6 +9,7 @@
 #include "base/fs_error.h"
 #include "base/text.h"
 #include "deploy/entries.h"
+#include "deploy/failure_reason.h"
 #include "deploy/file_ops.h"
 #include "deploy/journal.h"
 
@@ -155,7 +156,8 @@ RecoveryResult recover_terminal(const fs::path& terminal_dir) {
 
 TerminalSession::TerminalSession(const fs::path& terminal_dir) : lock_(terminal_dir) {
   const RecoveryResult recovered = recover_locked(terminal_dir);
-  if (!recovered.ok()) throw std::runtime_error(recovered.reason);
+  if (!recovered.ok()) throw MessageError(interrupted_reason(recovered.reason));
+  recovered_ = recovered.outcome;
 }
 
 }  // namespace installer

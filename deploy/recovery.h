@@ -40,8 +40,12 @@ class TerminalSession {
  public:
   explicit TerminalSession(const std::filesystem::path& terminal_dir);
 
+  // What the recovery found to do: nothing, completed or rolled_back.
+  RecoveryResult::Outcome recovered() const { return recovered_; }
+
  private:
   TerminalLock lock_;
+  RecoveryResult::Outcome recovered_ = RecoveryResult::nothing;
 };
 
 }  // namespace installer

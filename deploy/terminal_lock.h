@@ -40,6 +40,12 @@ class TerminalLock {
 #endif
 };
 
+// True when another running copy of the program holds the terminal's lock now. Asked without
+// making or keeping anything: the lock file is opened only when it is there (never created),
+// tried without waiting (POSIX: a shared flock; Windows: an open without sharing) and let go
+// at once. A lock file left by a killed run is no longer held: not busy. For a dry run.
+bool terminal_is_busy(const std::filesystem::path& terminal_dir);
+
 // True when a process with this id is running (a process whose state cannot be asked counts
 // as running).
 bool is_process_running(unsigned long process_id);

@@ -46,6 +46,15 @@ TerminalLock::~TerminalLock() {
   ::close(fd_);
 }
 
+bool terminal_is_busy(const fs::path& terminal_dir) {
+  const fs::path file = terminal_dir / TERMINAL_LOCK_NAME;
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  const bool busy = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(fd);  // lets go of a lock it took
+  return busy;
+}
+
 bool is_process_running(unsigned long process_id) {
   return ::kill(static_cast<pid_t>(process_id), 0) == 0 || errno != ESRCH;
 }

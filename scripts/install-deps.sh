@@ -10,7 +10,8 @@ case "${1:-test}" in
   run)  packages=("${common[@]}") ;;
   test) packages=("${common[@]}" googletest libgtest-dev g++-mingw-w64-x86-64-posix wine wine64
                   xdotool x11-utils python3-xlib imagemagick zip unzip dpkg-dev clang libclang-rt-14-dev util-linux
-                  osslsigncode openssl) ;;
+                  osslsigncode openssl
+                  ansible-core ansible ansible-lint python3-jsonschema) ;;
   *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
 

@@ -11,20 +11,26 @@ std::string short_folder_id(const TerminalInfo& terminal) {
   return name.substr(0, SHORT_ID_LENGTH);
 }
 
-std::vector<std::string> distinguishing_names(const std::vector<TerminalInfo>& terminals) {
+std::vector<std::string> twin_suffixes(const std::vector<TerminalInfo>& terminals) {
   std::map<std::string, int> count;
   for (const TerminalInfo& terminal : terminals) ++count[terminal.name];
-  std::vector<std::string> names;
-  names.reserve(terminals.size());
+  std::vector<std::string> suffixes;
+  suffixes.reserve(terminals.size());
   for (const TerminalInfo& terminal : terminals) {
     if (count[terminal.name] < 2) {
-      names.push_back(terminal.name);
+      suffixes.emplace_back();
       continue;
     }
     const std::string apart =
         terminal.origin == TerminalOrigin::AppData ? short_folder_id(terminal) : terminal.path;
-    names.push_back(terminal.name + " (" + apart + ")");
+    suffixes.push_back(" (" + apart + ")");
   }
+  return suffixes;
+}
+
+std::vector<std::string> distinguishing_names(const std::vector<TerminalInfo>& terminals) {
+  std::vector<std::string> names = twin_suffixes(terminals);
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = terminals[i].name + names[i];
   return names;
 }
 

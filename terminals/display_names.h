@@ -18,4 +18,8 @@ std::string short_folder_id(const TerminalInfo& terminal);
 // a portable or added one (a portable name already ends in "(portable)").
 std::vector<std::string> distinguishing_names(const std::vector<TerminalInfo>& terminals);
 
+// What distinguishing_names adds after each name, in order: " (<short id>)", " (<full folder
+// path>)", or nothing for a name no other row has.
+std::vector<std::string> twin_suffixes(const std::vector<TerminalInfo>& terminals);
+
 }  // namespace installer

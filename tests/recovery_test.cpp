@@ -218,7 +218,7 @@ TEST_F(Recovery, ATerminalHeldByAnotherRunningCopyIsBusyAndUntouched) {
     const TerminalLock held(terminal());  // what the other copy holds while it works
     before = everything();
     const InstallStatus shown = status();
-    EXPECT_EQ(shown.state, InstallState::Interrupted);
+    EXPECT_EQ(shown.state, InstallState::Busy);
     EXPECT_EQ(shown.reason.english().rfind("Busy: another copy of Vormalin Manager is working on this terminal", 0), 0u)
         << shown.reason.english();
     EXPECT_EQ(install_failure(), shown.reason.english());
