@@ -613,10 +613,14 @@ TEST_F(CommandLineRun, CheckForeseesEachTerminalAndTouchesNothing) {
   EXPECT_EQ(failing.at("files"), json::parse(R"([{"path": "MQL5/Indicators/Meter.ex5", "state": "folder"}])"));
 
   ASSERT_EQ(run({"--uninstall", "--all", "--check"}), 1);
-  EXPECT_EQ(lines_of(out.str()),
-            (std::vector<std::string>{"changed\tAAA\tAlpha MT5", "unchanged\tBBB\tBeta MT5",
-                                      "failed\tCCC\tGamma MT5\t" + failing.at("reason").at("text").get<std::string>(),
-                                      "Check only, nothing was changed: 1 terminals would change, 1 unchanged, 1 would fail."}));
+  std::vector<std::string> lines = lines_of(out.str());
+  ASSERT_EQ(lines.size(), 4u) << out.str();
+  EXPECT_EQ(lines.back(), "Check only, nothing was changed: 1 terminals would change, 1 unchanged, 1 would fail.");
+  lines.pop_back();
+  std::sort(lines.begin(), lines.end());  // in scan order, which is the folder's own
+  EXPECT_EQ(lines, (std::vector<std::string>{"changed\tAAA\tAlpha MT5",
+                                             "failed\tCCC\tGamma MT5\t" + failing.at("reason").at("text").get<std::string>(),
+                                             "unchanged\tBBB\tBeta MT5"}));
   EXPECT_EQ(test::tree_with_contents(dir / "appdata"), before);
   EXPECT_FALSE(fs::exists(context.log_file)) << "a foreseen failure is no failure met";
 

@@ -68,12 +68,22 @@ class InstallPlan : public test::TempDirTest {
     ASSERT_EQ(install(), TerminalResult::Changed);
   }
 
+ public:  // the cases' tables reach the folders through these
   fs::path program() const { return dir / "program"; }
   fs::path terminal() const { return dir / "T"; }
   fs::path target(Category category, const std::string& name) const {
     return category_folder(terminal(), category) / name;
   }
   Kit kit() const { return prepare_kit(program(), KIT_LISTS); }
+  fs::path alpha() const { return target(Category::Experts, "Alpha.ex5"); }
+  // New bytes of the same size, with the time set back: only a look at the bytes tells.
+  void same_size_and_time_other_bytes() const {
+    const fs::file_time_type time = fs::last_write_time(alpha());
+    test::write_bytes(alpha(), "KIT Alpha.ex5");
+    fs::last_write_time(alpha(), time);
+  }
+
+ protected:
 
   TerminalResult install(const DeployOptions& options = {}) { return install_kit(kit(), terminal(), options); }
 
@@ -93,7 +103,9 @@ TEST_F(InstallPlan, ASecondInstallWritesNothingAndForceRewrites) {
 
   EXPECT_EQ(predict(DeployCommand::Install, info(), {.force = true}).result, TerminalResult::Changed);
   EXPECT_EQ(install({.force = true}), TerminalResult::Changed);
-  if (!on_windows()) EXPECT_NE(file_facts(dir.path()), before) << "a forced install writes new copies";
+  if (!on_windows()) {
+    EXPECT_NE(file_facts(dir.path()), before) << "a forced install writes new copies";
+  }
   EXPECT_TRUE(kit_in_place(kit(), terminal()));
 }
 
@@ -105,16 +117,7 @@ struct Alteration {
 
 void PrintTo(const Alteration& alteration, std::ostream* out) { *out << alteration.label; }
 
-class AlteredTerminal : public InstallPlan, public ::testing::WithParamInterface<Alteration> {
- public:
-  fs::path alpha() const { return target(Category::Experts, "Alpha.ex5"); }
-  // New bytes of the same size, with the time set back: only a look at the bytes tells.
-  void same_size_and_time_other_bytes() {
-    const fs::file_time_type time = fs::last_write_time(alpha());
-    test::write_bytes(alpha(), "KIT Alpha.ex5");
-    fs::last_write_time(alpha(), time);
-  }
-};
+class AlteredTerminal : public InstallPlan, public ::testing::WithParamInterface<Alteration> {};
 
 TEST_P(AlteredTerminal, IsChangedByTheNextInstall) {
   GetParam().alter(*this);
@@ -128,33 +131,32 @@ TEST_P(AlteredTerminal, IsChangedByTheNextInstall) {
 INSTANTIATE_TEST_SUITE_P(
     InstallPlan, AlteredTerminal,
     ::testing::Values(
-        Alteration{"OtherBytes", [](InstallPlan& t) { static_cast<AlteredTerminal&>(t).same_size_and_time_other_bytes(); }},
+        Alteration{"OtherBytes", [](InstallPlan& plan) { plan.same_size_and_time_other_bytes(); }},
         Alteration{"OtherTime",
-                   [](InstallPlan& t) {
-                     const fs::path file = static_cast<AlteredTerminal&>(t).alpha();
+                   [](InstallPlan& plan) {
+                     const fs::path file = plan.alpha();
                      fs::last_write_time(file, fs::last_write_time(file) - std::chrono::seconds(5));
                    }},
-        Alteration{"OtherSize", [](InstallPlan& t) { test::write_bytes(static_cast<AlteredTerminal&>(t).alpha(), "x"); }},
-        Alteration{"ReadOnly", [](InstallPlan& t) { test::set_read_only(static_cast<AlteredTerminal&>(t).alpha(), true); }},
-        Alteration{"Missing", [](InstallPlan& t) { fs::remove(static_cast<AlteredTerminal&>(t).alpha()); }},
+        Alteration{"OtherSize", [](InstallPlan& plan) { test::write_bytes(plan.alpha(), "x"); }},
+        Alteration{"ReadOnly", [](InstallPlan& plan) { test::set_read_only(plan.alpha(), true); }},
+        Alteration{"Missing", [](InstallPlan& plan) { fs::remove(plan.alpha()); }},
         Alteration{"EmptyCategoryFolderGone",
-                   [](InstallPlan& t) { fs::remove(category_folder(t.terminal(), Category::Scripts)); }},
+                   [](InstallPlan& plan) { fs::remove(category_folder(plan.terminal(), Category::Scripts)); }},
         Alteration{"KitFileUpdated",
-                   [](InstallPlan& t) { test::write_bytes(t.program() / "Gamma.ex5", "kit Gamma.ex5, version 2"); }}),
+                   [](InstallPlan& plan) { test::write_bytes(plan.program() / "Gamma.ex5", "kit Gamma.ex5, version 2"); }}),
     [](const ::testing::TestParamInfo<Alteration>& param) { return std::string(param.param.label); });
 
 TEST_F(InstallPlan, ALinkAtATargetIsNeverInPlaceEvenToTheSameBytes) {
   if (on_windows()) GTEST_SKIP() << "symbolic links need a privilege on Windows that tests lack";
-  const fs::path alpha = target(Category::Experts, "Alpha.ex5");
   const fs::path elsewhere = dir / "elsewhere.ex5";
-  fs::copy_file(alpha, elsewhere, fs::copy_options::copy_symlinks);
-  fs::last_write_time(elsewhere, fs::last_write_time(alpha));
-  fs::remove(alpha);
-  fs::create_symlink(elsewhere, alpha);
+  fs::copy_file(alpha(), elsewhere, fs::copy_options::copy_symlinks);
+  fs::last_write_time(elsewhere, fs::last_write_time(alpha()));
+  fs::remove(alpha());
+  fs::create_symlink(elsewhere, alpha());
 
   EXPECT_FALSE(kit_in_place(kit(), terminal()));
   EXPECT_EQ(install(), TerminalResult::Changed);
-  EXPECT_FALSE(fs::is_symlink(alpha));
+  EXPECT_FALSE(fs::is_symlink(alpha()));
   EXPECT_TRUE(fs::exists(elsewhere)) << "what the link pointed to stays";
 }
 
@@ -193,23 +195,23 @@ TEST_P(DryRun, ForeseesTheResultAndTouchesNothing) {
   EXPECT_EQ(file_facts(dir.path()), files);
 }
 
-void journal_of_one_step(InstallPlan& t) {
+void journal_of_one_step(InstallPlan& plan) {
   Journal journal;
   journal.steps.push_back(JournalStep{fs::path("MQL5") / "Experts" / "Alpha.ex5", ".Alpha.ex5.99999999.0.part",
                                       ".Alpha.ex5.99999999.1.part", 4, std::nullopt});
-  write_journal(t.terminal(), journal);
+  write_journal(plan.terminal(), journal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     InstallPlan, DryRun,
     ::testing::Values(
         Foreseen{"InstallInPlace", [](InstallPlan&) {}, DeployCommand::Install, TerminalResult::Unchanged, ""},
-        Foreseen{"InstallIntoAnEmptyTerminal", [](InstallPlan& t) { fs::remove_all(t.terminal() / "MQL5" / "Experts"); },
+        Foreseen{"InstallIntoAnEmptyTerminal", [](InstallPlan& plan) { fs::remove_all(plan.terminal() / "MQL5" / "Experts"); },
                  DeployCommand::Install, TerminalResult::Changed, ""},
         Foreseen{"UninstallWhereTheKitIs", [](InstallPlan&) {}, DeployCommand::Uninstall, TerminalResult::Changed, ""},
         Foreseen{"AFolderWhereAKitFileBelongs",
-                 [](InstallPlan& t) {
-                   const fs::path tpl = t.target(Category::Templates, "chart.tpl");
+                 [](InstallPlan& plan) {
+                   const fs::path tpl = plan.target(Category::Templates, "chart.tpl");
                    fs::remove(tpl);
                    fs::create_directories(tpl / "inside");
                  },
@@ -217,10 +219,10 @@ INSTANTIATE_TEST_SUITE_P(
         Foreseen{"AnUnfinishedInstallIsFinishedFirst", journal_of_one_step, DeployCommand::Install,
                  TerminalResult::Changed, ""},
         Foreseen{"ADamagedJournal",
-                 [](InstallPlan& t) { test::write_bytes(t.terminal() / JOURNAL_NAME, "{\"format\": 1, \"steps\": ["); },
+                 [](InstallPlan& plan) { test::write_bytes(plan.terminal() / JOURNAL_NAME, "{\"format\": 1, \"steps\": ["); },
                  DeployCommand::Uninstall, TerminalResult::Failed, "interrupted_install"},
         Foreseen{"AStaleLockFileOfAKilledRun",
-                 [](InstallPlan& t) { test::write_bytes(t.terminal() / TERMINAL_LOCK_NAME, ""); },
+                 [](InstallPlan& plan) { test::write_bytes(plan.terminal() / TERMINAL_LOCK_NAME, ""); },
                  DeployCommand::Install, TerminalResult::Unchanged, ""}),
     [](const ::testing::TestParamInfo<Foreseen>& param) { return std::string(param.param.label); });
 
