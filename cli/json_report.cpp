@@ -47,18 +47,15 @@ std::string relative_text(const fs::path& target, const fs::path& terminal_dir) 
   return text;
 }
 
-json files_json(const InstallStatus& status, const fs::path& terminal_dir) {
-  json files = json::array();
-  const auto add = [&](const fs::path& target, const char* state) {
-    files.push_back({{"path", relative_text(target, terminal_dir)}, {"state", state}});
-  };
-  for (const fs::path& target : status.missing) {
-    const bool folder = std::find(status.folders_at_targets.begin(), status.folders_at_targets.end(), target) !=
-                        status.folders_at_targets.end();
-    add(target, folder ? "folder" : "missing");
+json files_json(const std::vector<FileOutOfPlace>& files, const fs::path& terminal_dir) {
+  json listed = json::array();
+  for (const FileOutOfPlace& file : files) {
+    const char* how = file.how == FileOutOfPlace::How::folder    ? "folder"
+                      : file.how == FileOutOfPlace::How::differs ? "differs"
+                                                                  : "missing";
+    listed.push_back({{"path", relative_text(file.target, terminal_dir)}, {"state", how}});
   }
-  for (const fs::path& target : status.differing) add(target, "differs");
-  return files;
+  return listed;
 }
 
 json terminal_json(const ReportedTerminal& reported) {
@@ -75,7 +72,7 @@ json terminal_json(const ReportedTerminal& reported) {
       {"status_reason", status.reason.empty() ? json(nullptr) : message_json(status.reason)},
       {"present", status.present},
       {"total", status.total},
-      {"files", files_json(status, path_from_utf8(terminal.path))},
+      {"files", files_json(reported.files, path_from_utf8(terminal.path))},
   };
   if (reported.result) {
     object["result"] = result_word(reported.result->result);

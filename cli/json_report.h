@@ -34,6 +34,7 @@ struct ReportedTerminal {
   const TerminalInfo* terminal = nullptr;
   std::string twin_suffix;  // what the window adds to tell twins apart (distinguishing_names)
   InstallStatus status;
+  std::vector<FileOutOfPlace> files;  // the kit files not in place (files_out_of_place)
   const TerminalReport* result = nullptr;  // none for --list
 };
 

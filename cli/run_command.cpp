@@ -91,10 +91,24 @@ std::vector<ReportedTerminal> reported_terminals(const std::vector<TerminalInfo>
   return reported;
 }
 
+// A terminal's status and, where its files were examined, those not in place.
+void describe_files(ReportedTerminal& entry, const Kit& kit, bool as_is = false) {
+  entry.status = terminal_status(kit, *entry.terminal, as_is);
+  switch (entry.status.state) {
+    case InstallState::Installed:
+    case InstallState::UpdateAvailable:
+    case InstallState::PartlyInstalled:
+    case InstallState::NotInstalled:
+      entry.files = files_out_of_place(kit, path_from_utf8(entry.terminal->path));
+      break;
+    default: break;  // not examined: interrupted, busy, not found, unknown
+  }
+}
+
 void list_terminals(const std::vector<TerminalInfo>& terminals, const Kit& kit, const Report& report) {
   if (report.json) {
     std::vector<ReportedTerminal> reported = reported_terminals(terminals, terminals);
-    for (ReportedTerminal& entry : reported) entry.status = terminal_status(kit, *entry.terminal);
+    for (ReportedTerminal& entry : reported) describe_files(entry, kit);
     report.out << json_text(terminals_document(report.run, kit, reported, EXIT_ALL_SERVED)) << std::flush;
     return;
   }
@@ -147,7 +161,7 @@ int deploy(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo
   std::vector<ReportedTerminal> reported = reported_terminals(scanned, terminals);
   for (std::size_t i = 0; i < reported.size(); ++i) {
     reported[i].result = &outcome.terminals[i];
-    reported[i].status = terminal_status(kit, terminals[i], /*as_is=*/line.check);
+    describe_files(reported[i], kit, /*as_is=*/line.check);
   }
   report.out << json_text(terminals_document(report.run, kit, reported, status)) << std::flush;
   return status;

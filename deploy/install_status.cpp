@@ -37,21 +37,11 @@ InstallStatus examine_files(const Kit& kit, const fs::path& terminal_dir) {
     switch (examined.kind) {
       case Examined::failed: return {InstallState::Unknown, 0, 0, {}};
       case Examined::folder: status.folders_at_targets.push_back(target); [[fallthrough]];
-      case Examined::absent:
-        all_match = false;
-        status.missing.push_back(target);
-        break;
-      case Examined::other:
-        ++status.present;
-        all_match = false;
-        status.differing.push_back(target);
-        break;
+      case Examined::absent: all_match = false; break;
+      case Examined::other: ++status.present; all_match = false; break;
       case Examined::regular_file:
         ++status.present;
-        if (!file.stamp || *file.stamp != examined.stamp) {
-          all_match = false;
-          status.differing.push_back(target);
-        }
+        if (!file.stamp || *file.stamp != examined.stamp) all_match = false;
         break;
     }
   }
@@ -93,6 +83,24 @@ InstallStatus kit_status_as_is(const Kit& kit, const fs::path& terminal_dir) {
   if (journal.outcome == JournalRead::read)
     return {InstallState::Interrupted, 0, 0, {}, Message(UNFINISHED_INSTALL, {Message::path(terminal_dir / JOURNAL_NAME)})};
   return examine_files(kit, terminal_dir);
+}
+
+std::vector<FileOutOfPlace> files_out_of_place(const Kit& kit, const fs::path& terminal_dir) {
+  std::vector<FileOutOfPlace> files;
+  for (const KitFile& file : kit.files) {
+    fs::path target = kit.target(terminal_dir, file);
+    const Examined examined = examine(target);
+    switch (examined.kind) {
+      case Examined::failed: return {};
+      case Examined::folder: files.push_back({FileOutOfPlace::How::folder, std::move(target)}); break;
+      case Examined::absent: files.push_back({FileOutOfPlace::How::missing, std::move(target)}); break;
+      case Examined::other: files.push_back({FileOutOfPlace::How::differs, std::move(target)}); break;
+      case Examined::regular_file:
+        if (!file.stamp || *file.stamp != examined.stamp) files.push_back({FileOutOfPlace::How::differs, std::move(target)});
+        break;
+    }
+  }
+  return files;
 }
 
 InstallStatus terminal_status(const Kit& kit, const TerminalInfo& terminal, bool as_is) {

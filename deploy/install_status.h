@@ -38,8 +38,7 @@ std::string_view state_word(InstallState state);
 // absence); it matches when that is a regular file of its source's size and exact
 // modification time. A source that is missing or not a regular file never matches. A
 // folder at a target is no installed file: it counts as missing and is named in
-// `folders_at_targets`. `missing` and `differing` name the targets of the kit files that are
-// not in place (a folder at a target is among the missing), in kit order.
+// `folders_at_targets`.
 struct InstallStatus {
   InstallStatus() = default;
   InstallStatus(InstallState state_, int present_, int total_, std::vector<std::filesystem::path> folders = {},
@@ -52,8 +51,6 @@ struct InstallStatus {
   int total = 0;
   std::vector<std::filesystem::path> folders_at_targets;
   Message reason;  // Interrupted and Busy: why the unfinished install could not be finished
-  std::vector<std::filesystem::path> missing;
-  std::vector<std::filesystem::path> differing;
 
   friend bool operator==(const InstallStatus&, const InstallStatus&) = default;
 };
@@ -83,6 +80,20 @@ InstallStatus kit_status_as_is(const Kit& kit, const std::filesystem::path& term
 // kit_status (or kit_status_as_is when `as_is`) of a listed terminal; NotFound, without a
 // look, for an added folder that no longer holds MQL5.
 InstallStatus terminal_status(const Kit& kit, const TerminalInfo& terminal, bool as_is = false);
+
+// A kit file that is not in the terminal as the status wants it, and how.
+struct FileOutOfPlace {
+  enum class How { missing, differs, folder } how = How::missing;
+  std::filesystem::path target;
+
+  friend bool operator==(const FileOutOfPlace&, const FileOutOfPlace&) = default;
+};
+
+// The kit files that keep a terminal from being Installed, in kit order, by kit_status's
+// rules: missing (nothing there), differs (not a regular file of the kit file's size and
+// time), folder (a folder at the target). Nothing when a target cannot be examined. A look
+// for scripts (--json); one stat per kit file, never throws, finishes nothing.
+std::vector<FileOutOfPlace> files_out_of_place(const Kit& kit, const std::filesystem::path& terminal_dir);
 
 // "Installed", "Update available", "Partly installed (3 of 10)", nothing (NotInstalled),
 // "Unknown", "Interrupted" (Busy too: the reason tells them apart), "Not found".
