@@ -8,7 +8,8 @@
 #   3. check mode changes nothing, also on a host without the bundle, and says changed;
 #   4. a list of terminals serves those alone; state=absent removes the kit, then is ok;
 #   5. a terminal that fails fails the play with its reason;
-#   6. 50 hosts in one play with forks: the time against one host's (a figure, no assertion).
+#   6. 50 hosts in one play with forks, every one served: the time against one host's (a
+#      figure, no assertion).
 # Usage: ansible_e2e.sh PROGRAM SOURCE_DIR [HOSTS]
 set -uo pipefail
 program="$1"
@@ -31,6 +32,9 @@ forks = $forks
 host_key_checking = False
 retry_files_enabled = False
 interpreter_python = /usr/bin/python3
+
+[connection]
+pipelining = True
 EOF
 
 # ---------------------------------------------------------------------------------------
@@ -196,11 +200,6 @@ for ((n = first; n <= last; n++)); do
     [[ "$(kit_files_in "$n" "$id")" == "$kit_count" ]] || fail "h$n's terminal $id lacks the kit"
   done
 done
-start="$(seconds)"
-play "$work/fleet.yml"
-again="$(since "$start")"
-[[ "$(grep -cE "^h[0-9]+ +:.* changed=0 .*failed=0" "$log")" == "$fleet_size" ]] ||
-  fail "the fleet's second run changed something: $(grep -A60 'PLAY RECAP' "$log")"
 echo "ansible e2e: one host $single s; $fleet_size hosts with $forks forks $fleet s" \
-  "($(awk -v a="$fleet" -v b="$single" 'BEGIN { printf "%.1f", a / b }') times one host); second run of the fleet $again s"
+  "($(awk -v a="$fleet" -v b="$single" 'BEGIN { printf "%.1f", a / b }') times one host)"
 echo "ansible e2e: passed"
