@@ -191,7 +191,7 @@ void ModernInstallerApp::run_deploy_command(DeployCommand command) {
   DeployOutcome outcome;
   {
     BusyCursor busy;
-    outcome = deploy_to_terminals(command, kit, selected);
+    outcome = deploy_to_terminals(command, kit, selected, DeployOptions{.force = true});  // the buttons always write
   }
   for (const TerminalReport& report : outcome.terminals) {
     if (!report.recovered.empty() && !context_.log_file.empty())

@@ -17,6 +17,31 @@ constexpr std::string_view LANGUAGE_OPTION = "--language";
 constexpr std::string_view COMMANDS =
     "--list, --install, --uninstall, --recover, --add-folder, --remove-folder, --help, --version";
 
+// The switches that change how a command works or reports, and where each goes.
+struct Switch {
+  std::string_view name;
+  bool CommandLine::*field;
+  std::string_view goes_with;  // the usage error's words
+  bool (*allowed)(Command);
+};
+
+constexpr std::array<Switch, 3> SWITCHES = {{
+    {"--json", &CommandLine::json, "--list, --install, --uninstall and --recover",
+     [](Command c) {
+       return c == Command::List || c == Command::Install || c == Command::Uninstall || c == Command::Recover;
+     }},
+    {"--check", &CommandLine::check, "--install, --uninstall and --recover",
+     [](Command c) { return c == Command::Install || c == Command::Uninstall || c == Command::Recover; }},
+    {"--force", &CommandLine::force, "--install", [](Command c) { return c == Command::Install; }},
+}};
+
+const Switch* switch_of(std::string_view argument) {
+  for (const Switch& option : SWITCHES) {
+    if (option.name == argument) return &option;
+  }
+  return nullptr;
+}
+
 struct CommandOption {
   std::string_view name;
   Command command;
@@ -59,7 +84,8 @@ bool is_help_request(std::string_view argument) {
 
 bool is_option(std::string_view argument) {
   return command_of(argument) != nullptr || is_help_request(argument) || argument == ALL_OPTION ||
-         option_name(argument) == TERMINAL_OPTION || option_name(argument) == LANGUAGE_OPTION;
+         option_name(argument) == TERMINAL_OPTION || option_name(argument) == LANGUAGE_OPTION ||
+         switch_of(argument) != nullptr;
 }
 
 // Anything written as an option, known or not: it is meant for the command line. "/?" is
@@ -108,6 +134,10 @@ bool is_command_line(const std::vector<std::string>& arguments) {
                      [](const std::string& argument) { return is_option(argument) || looks_like_option(argument); });
 }
 
+bool asks_for_json(const std::vector<std::string>& arguments) {
+  return std::find(arguments.begin(), arguments.end(), "--json") != arguments.end();
+}
+
 ParsedArguments parse_arguments(const std::vector<std::string>& arguments) {
   std::vector<Command> commands;
   CommandLine line;
@@ -123,6 +153,8 @@ ParsedArguments parse_arguments(const std::vector<std::string>& arguments) {
       commands.push_back(Command::Help);
     } else if (argument == ALL_OPTION) {
       line.all = true;
+    } else if (const Switch* option = switch_of(argument)) {
+      line.*(option->field) = true;
     } else if (option_name(argument) == TERMINAL_OPTION) {
       const std::optional<std::string> name = value_of(arguments, i);
       if (!name) return usage_error("--terminal needs a value: the data folder's name or its full path");
@@ -152,12 +184,17 @@ ParsedArguments parse_arguments(const std::vector<std::string>& arguments) {
   } else if (names_terminals) {
     return usage_error("--all and --terminal go with --install, --uninstall or --recover only");
   }
+  for (const Switch& option : SWITCHES) {
+    if (line.*(option.field) && !option.allowed(line.command))
+      return usage_error(std::string(option.name) + " goes with " + std::string(option.goes_with) + " only");
+  }
   return {std::move(line), std::string()};
 }
 
 std::string usage_text() {
   return "Usage: VormalinManager [--list | --install TERMINALS | --uninstall TERMINALS | --recover TERMINALS |\n"
          "                        --add-folder PATH | --remove-folder PATH | --help | --version]\n"
+         "                       [--json] [--check] [--force]\n"
          "Without any of these options the window opens.\n"
          "\n"
          "  --list         one line per terminal the window lists, in its order: data folder\n"
@@ -174,6 +211,12 @@ std::string usage_text() {
          "                 its files are not touched (also for a folder that is gone)\n"
          "  --help, -h     show this text\n"
          "  --version      show the program's version\n"
+         "  --json         with --list, --install, --uninstall, --recover: print one JSON document\n"
+         "                 (ASCII) on standard output and nothing else there\n"
+         "  --check        with --install, --uninstall, --recover: report what would change in\n"
+         "                 each terminal and change nothing\n"
+         "  --force        with --install: rewrite every kit file, also where the terminal\n"
+         "                 holds it already (otherwise such a terminal is left unchanged)\n"
          "  --language CODE\n"
          "                 open the window in this language instead of the system's: one of\n"
          "                 " + language_codes_text() + " (the command line answers in English)\n"
@@ -190,7 +233,8 @@ std::string usage_text() {
          "  not found<TAB>data folder name<TAB>display name<TAB>reason   (an added folder\n"
          "                 that holds no MQL5 any more; it is not touched)\n"
          "An install interrupted earlier is finished or undone before a terminal is served;\n"
-         "the ok line then says which in a fourth field.\n"
+         "the ok line then says which in a fourth field. With --check the lines start with\n"
+         "changed, unchanged or failed instead.\n"
          "\n"
          "Exit status: 0 every terminal served (an added folder not found through --all does\n"
          "not count; --recover: every terminal whole); 1 some terminal failed, or one named with\n"

@@ -15,6 +15,9 @@ struct CommandLine {
   bool all = false;                    // --all
   std::vector<std::string> terminals;  // each --terminal NAME, in the order given
   std::string folder;                  // the PATH of --add-folder or --remove-folder
+  bool json = false;                   // --json: one JSON document on standard output
+  bool check = false;                  // --check: report what the command would do, touch nothing
+  bool force = false;                  // --force: install writes every file, also where it is in place
 };
 
 // The parse of the arguments: the command line, or why it is not one (a usage error).
@@ -36,12 +39,18 @@ bool is_command_line(const std::vector<std::string>& arguments);
 // code goes to the command line, which refuses it as a usage error).
 std::optional<std::string> window_language(const std::vector<std::string>& arguments);
 
+// True when the arguments ask for --json, whether or not they are usable otherwise: a usage
+// error is then reported as a JSON document too.
+bool asks_for_json(const std::vector<std::string>& arguments);
+
 // Reads the arguments (program name excluded). Exactly one of --list, --install,
 // --uninstall, --recover, --add-folder PATH, --remove-folder PATH, --help (also -h, and /? on
 // Windows), --version; --install, --uninstall and --recover take either --all or one or more
 // --terminal NAME, the others take neither. An option's value may also be written
-// --option=VALUE. --language CODE (the window's language) is checked and may go with any of
-// them; the command line's own texts stay English.
+// --option=VALUE. --json goes with --list, --install, --uninstall and --recover; --check with
+// --install, --uninstall and --recover; --force with --install. --language CODE (the window's
+// language) is checked and may go with any of them; the command line's own texts stay
+// English.
 ParsedArguments parse_arguments(const std::vector<std::string>& arguments);
 
 // The text --help prints.

@@ -18,9 +18,10 @@ std::vector<TerminalInfo> listed_terminals(const CommandContext& context, std::o
 }
 
 ListedStatus listed_status(const TerminalInfo& terminal, const Kit& kit) {
-  if (!terminal.found) return {not_found_status().english(), {}};
-  InstallStatus status = kit_status(kit, path_from_utf8(terminal.path));
-  return {status_message(status).english(), status.reason.english()};
+  const InstallStatus status = terminal_status(kit, terminal);
+  // The reason field tells what to do with a terminal that cannot be served as it stands.
+  const bool with_reason = status.state == InstallState::Interrupted || status.state == InstallState::Busy;
+  return {status_message(status).english(), with_reason ? status.reason.english() : std::string()};
 }
 
 }  // namespace installer

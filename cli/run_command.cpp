@@ -1,20 +1,22 @@
 #include "cli/run_command.h"
 
 #include <optional>
+#include <system_error>
 
-#include "cli/arguments.h"
+#include "base/fs_error.h"
 #include "base/log_file.h"
 #include "base/text.h"
+#include "cli/arguments.h"
+#include "cli/json_report.h"
+#include "cli/listed_terminals.h"
 #include "cli/terminal_selection.h"
 #include "config/config_store.h"
 #include "deploy/command_checks.h"
 #include "deploy/deploy.h"
+#include "deploy/install_plan.h"
 #include "deploy/install_status.h"
 #include "deploy/kit.h"
 #include "deploy/recovery.h"
-#include "base/fs_error.h"
-#include "cli/listed_terminals.h"
-#include "base/fs_error.h"
 #include "terminals/added_folders.h"
 #include "terminals/display_names.h"
 
@@ -53,50 +55,195 @@ class FailureLog {
   std::string command_;
 };
 
-int refuse(std::ostream& err, const FailureLog& log, const std::string& text) {
-  err << text << '\n' << std::flush;
-  log.write(text);
+// Where the run reports: the text lines of today, or with --json one document on `out`.
+struct Report {
+  std::ostream& out;
+  std::ostream& err;
+  const FailureLog& log;
+  bool json = false;
+  ReportedRun run;
+};
+
+// Ends the run before any terminal: the text on standard error (or as the document's error),
+// and in the log.
+int refuse(const Report& report, std::string_view code, const std::string& text) {
+  if (report.json) report.out << json_text(error_document(report.run, code, text, EXIT_REFUSED)) << std::flush;
+  else report.err << text << '\n' << std::flush;
+  report.log.write(text);
   return EXIT_REFUSED;
 }
 
+std::string_view command_word(Command command) {
+  switch (command) {
+    case Command::List: return "list";
+    case Command::Install: return "install";
+    case Command::Uninstall: return "uninstall";
+    case Command::Recover: return "recover";
+    default: return "";
+  }
+}
+
+// The terminals of a document, with the window's twin suffixes worked out over the whole list
+// (a terminal named by a folder the scan did not find has none).
+std::vector<ReportedTerminal> reported_terminals(const std::vector<TerminalInfo>& scanned,
+                                                 const std::vector<TerminalInfo>& shown) {
+  const std::vector<std::string> suffixes = twin_suffixes(scanned);
+  std::vector<ReportedTerminal> reported;
+  for (const TerminalInfo& terminal : shown) {
+    ReportedTerminal& entry = reported.emplace_back();
+    entry.terminal = &terminal;
+    for (std::size_t i = 0; i < scanned.size(); ++i) {
+      if (scanned[i].path == terminal.path) entry.twin_suffix = suffixes[i];
+    }
+  }
+  return reported;
+}
+
+// A terminal's status and, where its files were examined, those not in place.
+void describe_files(ReportedTerminal& entry, const Kit& kit) {
+  entry.status = terminal_status(kit, *entry.terminal);
+  switch (entry.status.state) {
+    case InstallState::Installed:
+    case InstallState::UpdateAvailable:
+    case InstallState::PartlyInstalled:
+    case InstallState::NotInstalled:
+      entry.files = files_out_of_place(kit, path_from_utf8(entry.terminal->path));
+      break;
+    default: break;  // not examined: interrupted, busy, not found, unknown
+  }
+}
+
 // The window's rows: the name each shows (twins told apart), so it can be given to --terminal.
-void list_terminals(const std::vector<TerminalInfo>& terminals, const Kit& kit, std::ostream& out) {
+void list_terminals(const std::vector<TerminalInfo>& terminals, const Kit& kit, const Report& report) {
+  if (report.json) {
+    std::vector<ReportedTerminal> reported = reported_terminals(terminals, terminals);
+    for (ReportedTerminal& entry : reported) describe_files(entry, kit);
+    report.out << json_text(terminals_document(report.run, kit, reported, EXIT_ALL_SERVED)) << std::flush;
+    return;
+  }
   const std::vector<std::string> labels = distinguishing_names_english(terminals);
   for (std::size_t i = 0; i < terminals.size(); ++i) {
     const TerminalInfo& terminal = terminals[i];
     const ListedStatus status = listed_status(terminal, kit);
-    out << field(data_folder_name(terminal)) << '\t' << status.text << '\t' << field(labels[i]) << '\t'
-        << field(terminal.path);
-    if (!status.reason.empty()) out << '\t' << field(status.reason);  // why it is Interrupted
-    out << '\n';
+    report.out << field(data_folder_name(terminal)) << '\t' << status.text << '\t' << field(labels[i]) << '\t'
+               << field(terminal.path);
+    if (!status.reason.empty()) report.out << '\t' << field(status.reason);  // why it is Interrupted or Busy
+    report.out << '\n';
+  }
+  report.out << std::flush;
+}
+
+// A terminal's line: "ok", "failed" or "not found" for a command that ran, the result's word
+// for a check; then the reason, or what was put right first.
+void print_line(const TerminalReport& done, bool check, std::ostream& out) {
+  const bool failed = done.result == TerminalResult::Failed;
+  const bool not_found = done.result == TerminalResult::NotFound;
+  const std::string word = check       ? std::string(result_word(done.result))
+                           : failed    ? "failed"
+                           : not_found ? "not found"
+                                       : "ok";
+  out << word << '\t' << field(data_folder_name(done.terminal)) << '\t' << field(done.terminal.name);
+  if (failed || not_found) out << '\t' << field(done.reason.english());
+  else if (!done.recovered.empty()) out << '\t' << field(done.recovered.english());
+  out << '\n' << std::flush;
+}
+
+void print_summary(DeployCommand command, const DeployOutcome& outcome, bool check, std::ostream& out) {
+  if (check) {
+    out << "Check only, nothing was changed: " << outcome.count(TerminalResult::Changed) << " terminals would change, "
+        << outcome.count(TerminalResult::Unchanged) << " unchanged, "
+        << outcome.terminals.size() - static_cast<std::size_t>(outcome.served()) << " would fail.\n";
+  } else {
+    out << (command == DeployCommand::Install ? "Installed successfully to " : "Deleted files from ") << outcome.served()
+        << " terminals.\n";
+    if (const int not_found = outcome.count(TerminalResult::NotFound); not_found > 0)
+      out << "Not found: " << not_found << " terminals.\n";
   }
   out << std::flush;
 }
 
-// Serves the terminals in order; each gets its own line as soon as it is done. An added
-// folder that is gone is reported on its own; it fails the run only when it was named.
-int deploy(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo>& terminals, bool named,
-           std::ostream& out, const FailureLog& log) {
-  const DeployOutcome outcome =
-      deploy_to_terminals(command, kit, terminals, [&](const TerminalReport& report) {
-        const bool failed = report.result == TerminalResult::Failed;
-        const bool not_found = report.result == TerminalResult::NotFound;
-        out << (failed ? "failed" : not_found ? "not found" : "ok") << '\t' << field(data_folder_name(report.terminal))
-            << '\t' << field(report.terminal.name);
-        if (failed || not_found) out << '\t' << field(report.reason.english());
-        else if (!report.recovered.empty()) out << '\t' << field(report.recovered.english());
-        out << '\n' << std::flush;
-        if (!report.recovered.empty()) log.write("Recovered " + report.terminal.name + ": " + report.recovered.english());
-        if (failed) log.write("Error at " + report.terminal.name + ": " + report.reason.english());  // the window's words
-        if (not_found && named) log.write("Not found: " + report.terminal.name + ": " + report.reason.english());
-      });
-  out << (command == DeployCommand::Install ? "Installed successfully to " : "Deleted files from ") << outcome.served()
-      << " terminals.\n";
+// The exit status of a run: every terminal served, where an added folder that is gone counts
+// against it only when it was named (a stale folder met through --all fails no script).
+int exit_status(const DeployOutcome& outcome, bool named) {
   const int not_found = outcome.count(TerminalResult::NotFound);
-  if (not_found > 0) out << "Not found: " << not_found << " terminals.\n";
-  out << std::flush;
-  const bool all_well = outcome.failures().empty() && (!named || not_found == 0);
-  return all_well ? EXIT_ALL_SERVED : EXIT_SOME_FAILED;
+  const int failed = static_cast<int>(outcome.terminals.size()) - outcome.served() - not_found;
+  return failed == 0 && (!named || not_found == 0) ? EXIT_ALL_SERVED : EXIT_SOME_FAILED;
+}
+
+void write_document(const std::vector<TerminalInfo>& scanned, const std::vector<TerminalInfo>& terminals,
+                    const DeployOutcome& outcome, const Kit& kit, int status, const Report& report) {
+  std::vector<ReportedTerminal> reported = reported_terminals(scanned, terminals);
+  for (std::size_t i = 0; i < reported.size(); ++i) {
+    reported[i].result = &outcome.terminals[i];
+    describe_files(reported[i], kit);
+  }
+  report.out << json_text(terminals_document(report.run, kit, reported, status)) << std::flush;
+}
+
+// Serves the terminals in order; without --json each gets its own line as soon as it is done.
+int deploy(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo>& scanned,
+           const std::vector<TerminalInfo>& terminals, const CommandLine& line, const Report& report) {
+  const bool named = !line.all;
+  const DeployOptions options{.force = line.force, .dry_run = line.check};
+  const DeployOutcome outcome = deploy_to_terminals(command, kit, terminals, options, [&](const TerminalReport& done) {
+    if (!report.json) print_line(done, line.check, report.out);
+    // A check's failures are foreseen, not met; the log keeps what real runs did (the window's words).
+    if (line.check) return;
+    const std::string& name = done.terminal.name;
+    if (!done.recovered.empty()) report.log.write("Recovered " + name + ": " + done.recovered.english());
+    if (done.result == TerminalResult::Failed) report.log.write("Error at " + name + ": " + done.reason.english());
+    if (done.result == TerminalResult::NotFound && named)
+      report.log.write("Not found: " + name + ": " + done.reason.english());
+  });
+  const int status = exit_status(outcome, named);
+  if (report.json) write_document(scanned, terminals, outcome, kit, status, report);
+  else print_summary(command, outcome, line.check, report.out);
+  return status;
+}
+
+// What --recover did (or with --check would do) in one terminal: Changed when an install was
+// finished or undone, Unchanged when there was nothing to do, Failed when the terminal is
+// busy, refused or gone.
+TerminalReport recover_one(const TerminalInfo& terminal, bool check) {
+  const fs::path terminal_dir = path_from_utf8(terminal.path);
+  if (!terminal.found || is_gone(terminal)) return {terminal, TerminalResult::Failed, gone_reason(terminal), {}};
+  if (check) {
+    if (terminal_is_busy(terminal_dir)) return {terminal, TerminalResult::Failed, terminal_busy_message(terminal_dir), {}};
+    const RecoveryPlan plan = plan_recovery(terminal_dir);
+    switch (plan.action) {
+      case RecoveryPlan::nothing: return {terminal, TerminalResult::Unchanged, {}, {}};
+      case RecoveryPlan::refuse: return {terminal, TerminalResult::Failed, plan.reason, {}};
+      default: return {terminal, TerminalResult::Changed, {}, plan_description(plan)};
+    }
+  }
+  const RecoveryResult result = recover_terminal(terminal_dir);
+  switch (result.outcome) {
+    case RecoveryResult::nothing: return {terminal, TerminalResult::Unchanged, {}, {}};
+    case RecoveryResult::completed:
+    case RecoveryResult::rolled_back: return {terminal, TerminalResult::Changed, {}, result.told()};
+    default: return {terminal, TerminalResult::Failed, result.told(), {}};
+  }
+}
+
+// Finishes or undoes the interrupted installs of the terminals, and nothing else.
+int recover(const Kit& kit, const std::vector<TerminalInfo>& scanned, const std::vector<TerminalInfo>& terminals,
+            const CommandLine& line, const Report& report) {
+  DeployOutcome outcome;
+  for (const TerminalInfo& terminal : terminals) {
+    const TerminalReport& done = outcome.terminals.emplace_back(recover_one(terminal, line.check));
+    if (!report.json) print_line(done, line.check, report.out);
+    if (line.check) continue;
+    if (!done.recovered.empty()) report.log.write("Recovered " + terminal.name + ": " + done.recovered.english());
+    if (!done.served()) report.log.write("Error at " + terminal.name + ": " + done.reason.english());
+  }
+  const int status = outcome.served() == static_cast<int>(outcome.terminals.size()) ? EXIT_ALL_SERVED : EXIT_SOME_FAILED;
+  if (report.json) {
+    write_document(scanned, terminals, outcome, kit, status, report);
+  } else {
+    if (line.check) report.out << "Check only, nothing was changed: ";
+    report.out << "Whole: " << outcome.served() << " of " << outcome.terminals.size() << " terminals.\n" << std::flush;
+  }
+  return status;
 }
 
 // A folder as given on the command line, made whole against the current folder (a script's
@@ -112,19 +259,21 @@ std::string full_path(const std::string& given) {
 
 // --add-folder and --remove-folder: one change of the file the window's "Add Folder…" and
 // "Remove from List" change.
-int change_added_folders(const CommandLine& line, const CommandContext& context, std::ostream& out, std::ostream& err,
-                         const FailureLog& log) {
+int change_added_folders(const CommandLine& line, const CommandContext& context, const Report& report) {
   if (context.added_folders_file.empty())
-    return refuse(err, log, "Could not remember the added folders: there is no folder for this user's settings.");
+    return refuse(report, "no_user_folder",
+                  "Could not remember the added folders: there is no folder for this user's settings.");
   const std::string folder = full_path(line.folder);
   const bool add = line.command == Command::AddFolder;
   if (add) {
-    switch (check_folder_to_add(folder, listed_terminals(context, err))) {
+    switch (check_folder_to_add(folder, listed_terminals(context, report.err))) {
       case FolderCheck::NoMql5:
-        return refuse(err, log,
+        return refuse(report, "no_mql5",
                       folder + " holds no MQL5 folder, so it is not a MetaTrader 5 data folder. Give the folder that "
                                "holds MQL5 (for a portable terminal, its installation folder).");
-      case FolderCheck::AlreadyListed: out << folder << " is already in the list.\n" << std::flush; return EXIT_ALL_SERVED;
+      case FolderCheck::AlreadyListed:
+        report.out << folder << " is already in the list.\n" << std::flush;
+        return EXIT_ALL_SERVED;
       case FolderCheck::Accepted: break;
     }
   }
@@ -132,42 +281,19 @@ int change_added_folders(const CommandLine& line, const CommandContext& context,
   try {
     change = add ? remember_folder(context.added_folders_file, folder) : forget_folder(context.added_folders_file, folder);
   } catch (const std::exception& failure) {
-    return refuse(err, log, "Could not remember the added folders: " + message_of(failure).english());
+    return refuse(report, "added_folders_unwritable",
+                  "Could not remember the added folders: " + message_of(failure).english());
   }
   // The add read the file once already, for the check, and said then what it found.
   if (!add) {
-    for (const Message& problem : change.problems) err << problem.english() << '\n' << std::flush;
+    for (const Message& problem : change.problems) report.err << problem.english() << '\n' << std::flush;
   }
   if (!add && !change.changed)
-    return refuse(err, log, folder + " is not among the added folders: --list shows the terminals listed.");
-  if (add) out << "Added to the list as '" << added_terminal(folder).name << "': " << folder << '\n';
-  else out << "Removed from the list (its files were not touched): " << folder << '\n';
-  out << std::flush;
+    return refuse(report, "not_added", folder + " is not among the added folders: --list shows the terminals listed.");
+  if (add) report.out << "Added to the list as '" << added_terminal(folder).name << "': " << folder << '\n';
+  else report.out << "Removed from the list (its files were not touched): " << folder << '\n';
+  report.out << std::flush;
   return EXIT_ALL_SERVED;
-}
-
-// Finishes or undoes the interrupted installs of the terminals, and nothing else.
-int recover(const std::vector<TerminalInfo>& terminals, std::ostream& out, const FailureLog& log) {
-  int whole = 0;
-  for (const TerminalInfo& terminal : terminals) {
-    const std::filesystem::path terminal_dir = path_from_utf8(terminal.path);
-    const RecoveryResult result =
-        terminal.found ? recover_terminal(terminal_dir)
-                       : RecoveryResult{RecoveryResult::refused, {},
-                                        file_error_message(terminal_dir / "MQL5",
-                                                           std::make_error_code(std::errc::no_such_file_or_directory))};
-    const Message told = result.told();
-    out << (result.whole() ? "ok" : "failed") << '\t' << field(data_folder_name(terminal)) << '\t' << field(terminal.name);
-    if (!told.empty()) out << '\t' << field(told.english());
-    out << '\n' << std::flush;
-    if (result.whole()) ++whole;
-    if (result.outcome == RecoveryResult::completed || result.outcome == RecoveryResult::rolled_back)
-      log.write("Recovered " + terminal.name + ": " + told.english());
-    else if (!result.whole())
-      log.write("Error at " + terminal.name + ": " + told.english());
-  }
-  out << "Whole: " << whole << " of " << terminals.size() << " terminals.\n" << std::flush;
-  return whole == static_cast<int>(terminals.size()) ? EXIT_ALL_SERVED : EXIT_SOME_FAILED;
 }
 
 }  // namespace
@@ -176,18 +302,20 @@ int run_command_line(const std::vector<std::string>& arguments, const CommandCon
                      std::ostream& err) {
   const FailureLog log(context.log_file, arguments);
   const ParsedArguments parsed = parse_arguments(arguments);
-  if (!parsed.ok()) return refuse(err, log, "VormalinManager: " + parsed.error + "\nTry 'VormalinManager --help'.");
+  Report report{out, err, log, asks_for_json(arguments), {}};
+  if (!parsed.ok()) return refuse(report, "usage", "VormalinManager: " + parsed.error + "\nTry 'VormalinManager --help'.");
   const CommandLine& line = parsed.command_line;
   switch (line.command) {
     case Command::Help: out << usage_text() << std::flush; return EXIT_ALL_SERVED;
     case Command::Version: out << "Vormalin Manager " INSTALLER_VERSION "\n" << std::flush; return EXIT_ALL_SERVED;
     case Command::AddFolder:
-    case Command::RemoveFolder: return change_added_folders(line, context, out, err, log);
+    case Command::RemoveFolder: return change_added_folders(line, context, report);
     default: break;
   }
+  report.run = ReportedRun{command_word(line.command), line.check, line.force};
 
   const LoadedConfig config = load_config(context.program_dir);
-  // The defaults are in use all the same; these say why.
+  // The defaults are in use all the same; these say why (on standard error, also with --json).
   for (const std::optional<std::string>& problem : {config.write_error, config.problem}) {
     if (!problem) continue;
     err << *problem << '\n' << std::flush;
@@ -197,20 +325,21 @@ int run_command_line(const std::vector<std::string>& arguments, const CommandCon
 
   const std::vector<TerminalInfo> scanned = listed_terminals(context, err);
   if (line.command == Command::List) {
-    list_terminals(scanned, kit, out);
+    list_terminals(scanned, kit, report);
     return EXIT_ALL_SERVED;
   }
   const DeployCommand command = line.command == Command::Install ? DeployCommand::Install : DeployCommand::Uninstall;
   if (line.command != Command::Recover) {
     if (const std::optional<Refusal> refusal = refusal_before(command, kit))
-      return refuse(err, log, refusal->text.english());
+      return refuse(report, refusal->code, refusal->text.english());
   }
 
-  const TerminalSelection selection = line.all ? TerminalSelection{scanned, {}} : select_terminals(scanned, line.terminals);
-  if (!selection.error.empty()) return refuse(err, log, selection.error);
-  if (selection.terminals.empty()) return refuse(err, log, "No MT5 Terminals found.");
-  if (line.command == Command::Recover) return recover(selection.terminals, out, log);
-  return deploy(command, kit, selection.terminals, !line.all, out, log);
+  const TerminalSelection selection =
+      line.all ? TerminalSelection{scanned, {}, {}} : select_terminals(scanned, line.terminals);
+  if (!selection.error.empty()) return refuse(report, selection.error_code, selection.error);
+  if (selection.terminals.empty()) return refuse(report, "no_terminals", "No MT5 Terminals found.");
+  if (line.command == Command::Recover) return recover(kit, scanned, selection.terminals, line, report);
+  return deploy(command, kit, scanned, selection.terminals, line, report);
 }
 
 }  // namespace installer

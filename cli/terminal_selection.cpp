@@ -105,8 +105,9 @@ TerminalSelection select_terminals(const std::vector<TerminalInfo>& scanned, con
         extra.push_back(added_terminal(name));
       continue;
     }
-    if (matches.empty()) return {{}, "Unknown terminal '" + name + "': --list shows the terminals found."};
-    if (matches.size() > 1) return {{}, ambiguity(name, matches, scanned, labels)};
+    if (matches.empty())
+      return {{}, "Unknown terminal '" + name + "': --list shows the terminals found.", "unknown_terminal"};
+    if (matches.size() > 1) return {{}, ambiguity(name, matches, scanned, labels), "ambiguous_terminal"};
     chosen[matches.front()] = true;
   }
   TerminalSelection selection;

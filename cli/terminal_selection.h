@@ -14,6 +14,7 @@ std::string data_folder_name(const TerminalInfo& terminal);
 struct TerminalSelection {
   std::vector<TerminalInfo> terminals;  // in scan order, each once
   std::string error;                    // empty when every name was found once
+  std::string error_code;               // for scripts: "unknown_terminal" or "ambiguous_terminal"
 };
 
 // The terminals named by `names`. A name is a data folder's name; when no terminal has a

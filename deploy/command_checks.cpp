@@ -26,9 +26,9 @@ Message missing_text(const Kit& kit) {
 }  // namespace
 
 std::optional<Refusal> refusal_before(DeployCommand command, const Kit& kit) {
-  if (!kit.refused.empty()) return Refusal{Message(INVALID_FILE_NAMES), refused_text(kit)};
+  if (!kit.refused.empty()) return Refusal{Message(INVALID_FILE_NAMES), refused_text(kit), "refused_entries"};
   if (command == DeployCommand::Install && !kit.missing.empty())
-    return Refusal{Message(MISSING_FILES), missing_text(kit)};
+    return Refusal{Message(MISSING_FILES), missing_text(kit), "missing_files"};
   return std::nullopt;
 }
 

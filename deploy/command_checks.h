@@ -4,6 +4,7 @@
 // what a saved list will meet at the next install, for the box of SAVE SETTINGS.
 
 #include <optional>
+#include <string>
 
 #include "base/message.h"
 #include "deploy/deploy.h"
@@ -14,6 +15,7 @@ namespace installer {
 struct Refusal {
   Message title;  // the window's box title: "Invalid File Names" or "Missing Files"
   Message text;
+  std::string code;  // for scripts (--json): "refused_entries" or "missing_files"
 };
 
 // The first check the kit fails before `command`, in this order: entries that are not file

@@ -6,14 +6,14 @@
 #include <system_error>
 
 #include "base/fs_error.h"
+#include "base/presence.h"
 #include "base/text.h"
 #include "deploy/entries.h"
-#include "base/presence.h"
 #include "deploy/category_folders.h"
+#include "deploy/failure_reason.h"
+#include "deploy/install_plan.h"
 #include "deploy/install_unit.h"
 #include "deploy/recovery.h"
-#include "deploy/failure_reason.h"
-#include "terminals/portable_scan.h"
 
 namespace fs = std::filesystem;
 
@@ -37,39 +37,47 @@ bool is_kit_file_itself(const fs::path& source, const fs::path& target) {
   return fs::equivalent(source, target, error) && !error;
 }
 
-constexpr MessageText NO_MQL5_ANY_MORE{
-    "added_folder_gone",
-    VORMALIN_TEXT("Message", "There is no MQL5 folder in %1 any more: the folder was moved or deleted.")};
-
-// An added folder that holds no MQL5 is no terminal any more: the install would make its
-// folders anew where the user removed them, and the uninstall has nothing to remove. Looked
-// at again here, since the folder may have gone since the list was made.
-bool is_gone(const TerminalInfo& terminal) {
-  return terminal.origin == TerminalOrigin::Added && (!terminal.found || !holds_mql5(terminal.path));
-}
-
 }  // namespace
 
-Message install_kit(const Kit& kit, const fs::path& terminal_dir) {
+std::string_view result_word(TerminalResult result) {
+  switch (result) {
+    case TerminalResult::Changed: return "changed";
+    case TerminalResult::Unchanged: return "unchanged";
+    case TerminalResult::Failed: return "failed";
+    case TerminalResult::NotFound: return "failed";
+    case TerminalResult::Cancelled: return "cancelled";
+  }
+  return "failed";
+}
+
+KitWork install_kit(const Kit& kit, const fs::path& terminal_dir, const DeployOptions& options) {
   refuse_if_entries_refused(kit);
   // A data folder deleted since the scan is made anew, as the category folders are.
   std::error_code error;
   fs::create_directories(terminal_dir, error);
   throw_if_failed(terminal_dir, error);
   TerminalSession session(TerminalFolder::open(terminal_dir));  // this copy alone; an interrupted install put right
+  KitWork work{TerminalResult::Changed, session.recovered().told()};
+  // Decided under the lock, after the recovery, so that nothing can change in between.
+  if (!options.force && kit_in_place(kit, terminal_dir)) {
+    if (work.recovered.empty()) work.result = TerminalResult::Unchanged;
+    return work;
+  }
   InstallUnit unit(session);  // undoes everything below if anything fails
   for (const Category category : ALL_CATEGORIES) unit.ensure_folder(category);
   for (const KitFile& file : kit.files) {
     if (!is_kit_file_itself(file.source, kit.target(terminal_dir, file))) unit.stage(file);
   }
   unit.put_in_place();
-  return session.recovered().told();
+  return work;
 }
 
-Message uninstall_kit(const Kit& kit, const fs::path& terminal_dir) {
+KitWork uninstall_kit(const Kit& kit, const fs::path& terminal_dir) {
   refuse_if_entries_refused(kit);
-  if (!entry_exists(terminal_dir)) return Message();  // nothing there to remove
+  if (!entry_exists(terminal_dir)) return {TerminalResult::Unchanged, {}};  // nothing there to remove
   TerminalSession session(TerminalFolder::open(terminal_dir));
+  KitWork work{TerminalResult::Unchanged, session.recovered().told()};
+  if (!work.recovered.empty()) work.result = TerminalResult::Changed;
   CategoryFolders folders(session.terminal());
   for (const KitFile& file : kit.files) {
     const TerminalFolder* folder = folders.open(file.category, false);
@@ -78,10 +86,12 @@ Message uninstall_kit(const Kit& kit, const fs::path& terminal_dir) {
       case FolderEntry::absent: break;
       case FolderEntry::folder:
         throw FsError(folder->path() / file.target_name, std::make_error_code(std::errc::is_a_directory));
-      default: folder->remove_file(file.target_name);
+      default:
+        folder->remove_file(file.target_name);
+        work.result = TerminalResult::Changed;
     }
   }
-  return session.recovered().told();
+  return work;
 }
 
 std::vector<std::string> check_files(const fs::path& program_dir, const FileLists& lists) {
@@ -110,20 +120,27 @@ std::vector<TerminalReport> DeployOutcome::failures() const {
 }
 
 DeployOutcome deploy_to_terminals(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo>& terminals,
-                                  const TerminalDone& done) {
+                                  const DeployOptions& options, const TerminalDone& done) {
   DeployOutcome outcome;
   for (const TerminalInfo& terminal : terminals) {
+    if (options.dry_run) {
+      outcome.terminals.push_back(predict_terminal(command, kit, terminal, options));
+      if (done) done(outcome.terminals.back());
+      continue;
+    }
     TerminalReport& report = outcome.terminals.emplace_back(TerminalReport{terminal, TerminalResult::Changed, {}});
     if (is_gone(terminal)) {
       report.result = TerminalResult::NotFound;
-      report.reason = Message(NO_MQL5_ANY_MORE, {Message::path(path_from_utf8(terminal.path))});
+      report.reason = gone_reason(terminal);
       if (done) done(report);
       continue;
     }
     try {
       const fs::path terminal_dir = path_from_utf8(terminal.path);
-      report.recovered =
-          command == DeployCommand::Install ? install_kit(kit, terminal_dir) : uninstall_kit(kit, terminal_dir);
+      const KitWork work =
+          command == DeployCommand::Install ? install_kit(kit, terminal_dir, options) : uninstall_kit(kit, terminal_dir);
+      report.result = work.result;
+      report.recovered = work.recovered;
     } catch (const std::exception& error) {
       report.result = TerminalResult::Failed;
       report.reason = failure_reason(terminal, error);

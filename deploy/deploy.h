@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/message.h"
@@ -12,30 +13,6 @@
 #include "terminals/terminal_info.h"
 
 namespace installer {
-
-// Creates each category folder and puts a fresh copy of each kit file into it, in place of
-// any earlier copy. A kit file that already lies at its copy target (the program folder is
-// that category folder) is left as it is. All or nothing: the first failure ends it with
-// the terminal as it was before (earlier copies back, created folders removed). First it
-// takes the terminal's lock and puts right what an interrupted install left; gives what
-// that recovery did (nothing when there was nothing to do). A kit with refused entries
-// touches nothing. Throws FsError, MessageError (TerminalBusy among them).
-Message install_kit(const Kit& kit, const std::filesystem::path& terminal_dir);
-
-// Removes the kit's files from the four category folders of one terminal, after the same
-// lock and recovery as install_kit. The first failure (a file that cannot be deleted, a
-// folder in the way) ends it. A kit with refused entries touches nothing. Throws FsError,
-// MessageError.
-Message uninstall_kit(const Kit& kit, const std::filesystem::path& terminal_dir);
-
-// The source check: the non-blank, valid entries whose kit file is absent from the program
-// folder, as written, in category order then list order; an entry listed twice is named
-// twice (prepare_kit's `missing`).
-std::vector<std::string> check_files(const std::filesystem::path& program_dir, const FileLists& lists);
-
-// uninstall_kit with the kit of these lists, for one terminal (the removal needs no kit
-// file: any program folder gives the same targets).
-void remove_files(const std::string& terminal_path, const FileLists& lists);
 
 enum class DeployCommand { Install, Uninstall };
 
@@ -47,6 +24,56 @@ enum class TerminalResult {
   NotFound,   // an added folder that no longer holds MQL5: not touched
   Cancelled,  // not started: the user stopped the command before this terminal
 };
+
+// The fixed word of a result for scripts (--json): "changed", "unchanged", "failed" (NotFound
+// too: its reason says not_found), "cancelled". Never translated, never changed once shipped.
+std::string_view result_word(TerminalResult result);
+
+// How a command goes about its work. A plain struct: each field has the default a script
+// wants.
+struct DeployOptions {
+  // Install: copy every kit file even where the terminal already holds it as the install
+  // would leave it. Without it such a terminal is left as it is and reported Unchanged (the
+  // window's buttons always write).
+  bool force = false;
+  // Report what the command would do in each terminal (Changed, Unchanged, or Failed where
+  // the failure can be known beforehand) and touch nothing: no lock file, no journal, no
+  // folder (deploy/install_plan.h).
+  bool dry_run = false;
+};
+
+// What install_kit and uninstall_kit did in one terminal.
+struct KitWork {
+  TerminalResult result = TerminalResult::Changed;  // Changed or Unchanged
+  // What putting right an install interrupted earlier did first (finished it or put the
+  // earlier kit back); empty when there was nothing to put right.
+  Message recovered;
+};
+
+// Creates each category folder and puts a fresh copy of each kit file into it, in place of
+// any earlier copy. A kit file that already lies at its copy target (the program folder is
+// that category folder) is left as it is. All or nothing: the first failure ends it with
+// the terminal as it was before (earlier copies back, created folders removed). First it
+// takes the terminal's lock and puts right what an interrupted install left. Unless
+// `options.force`, a terminal that then holds every kit file as the install would leave it
+// is not written to (kit_in_place) and the result is Unchanged; else Changed. A kit with
+// refused entries touches nothing. Throws FsError, MessageError (TerminalBusy among them).
+KitWork install_kit(const Kit& kit, const std::filesystem::path& terminal_dir, const DeployOptions& options = {});
+
+// Removes the kit's files from the four category folders of one terminal, after the same
+// lock and recovery as install_kit. The first failure (a file that cannot be deleted, a
+// folder in the way) ends it. A kit with refused entries touches nothing. Unchanged when no
+// kit file was there. Throws FsError, MessageError.
+KitWork uninstall_kit(const Kit& kit, const std::filesystem::path& terminal_dir);
+
+// The source check: the non-blank, valid entries whose kit file is absent from the program
+// folder, as written, in category order then list order; an entry listed twice is named
+// twice (prepare_kit's `missing`).
+std::vector<std::string> check_files(const std::filesystem::path& program_dir, const FileLists& lists);
+
+// uninstall_kit with the kit of these lists, for one terminal (the removal needs no kit
+// file: any program folder gives the same targets).
+void remove_files(const std::string& terminal_path, const FileLists& lists);
 
 struct TerminalReport {
   TerminalInfo terminal;
@@ -74,8 +101,9 @@ using TerminalDone = std::function<void(const TerminalReport& report)>;
 // Runs the command on each terminal in order; a failure ends the work on that terminal only
 // and is recorded in the outcome (the window shows it as "{name}: {reason}"). An added folder
 // that holds no MQL5 (`found` false, or gone since) is NotFound for both commands, touched in
-// no way.
+// no way. With `options.dry_run` each report is what the command would do (predict_terminal)
+// and nothing is touched.
 DeployOutcome deploy_to_terminals(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo>& terminals,
-                                  const TerminalDone& done = {});
+                                  const DeployOptions& options = {}, const TerminalDone& done = {});
 
 }  // namespace installer

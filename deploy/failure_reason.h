@@ -10,9 +10,10 @@
 
 namespace installer {
 
-// The failure's own message; for a refused copy or removal (access denied) in a terminal
-// below Program Files, followed by "Start Vormalin Manager with 'Run as administrator' to
-// change this folder."
+// The failure's own message, with its code (scripts rely on it: terminal_busy,
+// journal_refused, access_denied, ...); for a refused copy or removal (access denied) in a
+// terminal below Program Files, run_as_administrator: the text followed by "Start Vormalin
+// Manager with 'Run as administrator' to change this folder."
 Message failure_reason(const TerminalInfo& terminal, const std::exception& failure);
 
 }  // namespace installer

@@ -3,50 +3,13 @@
 #include "base/text.h"
 #include "deploy/entries.h"
 #include "deploy/file_stamp.h"
+#include "deploy/install_plan.h"
 #include "deploy/recovery.h"
 #include "deploy/terminal_lock.h"
 
 namespace fs = std::filesystem;
 
 namespace installer {
-
-InstallStatus kit_status(const Kit& kit, const fs::path& terminal_dir) {
-  if (terminal_is_busy(terminal_dir)) return {InstallState::Busy, 0, 0, {}, terminal_busy_message(terminal_dir)};
-  if (const RecoveryPlan plan = plan_recovery(terminal_dir); plan.action != RecoveryPlan::nothing)
-    return {InstallState::Interrupted, 0, 0, {}, plan_description(plan)};
-  InstallStatus status;
-  status.total = static_cast<int>(kit.files.size() + kit.refused.size());
-  bool all_match = kit.refused.empty();
-  for (const KitFile& file : kit.files) {
-    const fs::path target = kit.target(terminal_dir, file);
-    const fs::path named = target.lexically_relative(terminal_dir);
-    const Examined examined = examine(target);
-    switch (examined.kind) {
-      case Examined::failed: return {InstallState::Unknown, 0, 0, {}};
-      case Examined::folder: status.folders_at_targets.push_back(target); [[fallthrough]];
-      case Examined::absent:
-        all_match = false;
-        status.missing.push_back(named);
-        break;
-      case Examined::other:
-        ++status.present;
-        all_match = false;
-        status.differing.push_back(named);
-        break;
-      case Examined::regular_file:
-        ++status.present;
-        if (!file.stamp || *file.stamp != examined.stamp) {
-          all_match = false;
-          status.differing.push_back(named);
-        }
-        break;
-    }
-  }
-  if (status.present == 0) status.state = InstallState::NotInstalled;
-  else if (status.present < status.total) status.state = InstallState::PartlyInstalled;
-  else status.state = all_match ? InstallState::Installed : InstallState::UpdateAvailable;
-  return status;
-}
 
 namespace {
 
@@ -57,6 +20,7 @@ constexpr MessageText PARTLY_INSTALLED{"partly_installed", VORMALIN_TEXT("Messag
 constexpr MessageText UNKNOWN{"unknown", VORMALIN_TEXT("Message", "Unknown")};
 constexpr MessageText INTERRUPTED{"interrupted", VORMALIN_TEXT("Message", "Interrupted")};
 constexpr MessageText BUSY{"busy", VORMALIN_TEXT("Message", "Busy")};
+constexpr MessageText NOT_FOUND{"not_found", VORMALIN_TEXT("Message", "Not found")};
 constexpr MessageText FOLDER_AT_TARGET{"folder_at_target",
                                        VORMALIN_TEXT("Message", "A folder stands where a kit file belongs: %1")};
 constexpr MessageText DIFFERING{"files_differ", VORMALIN_TEXT("Message", "Differs from the kit: %1")};
@@ -74,7 +38,87 @@ Message file_list(const std::vector<fs::path>& files) {
   return Message(AND_MORE, {joined_list(named), Message::number(static_cast<std::intmax_t>(files.size() - NAMED_FILES))});
 }
 
+// The files' status, examined one stat each; `out_of_place` hears each file that keeps the
+// terminal from being Installed.
+template <typename Heard>
+InstallStatus examine_files(const Kit& kit, const fs::path& terminal_dir, Heard&& out_of_place) {
+  InstallStatus status;
+  status.total = static_cast<int>(kit.files.size() + kit.refused.size());
+  bool all_match = kit.refused.empty();
+  for (const KitFile& file : kit.files) {
+    const fs::path target = kit.target(terminal_dir, file);
+    const fs::path named = target.lexically_relative(terminal_dir);
+    const Examined examined = examine(target);
+    switch (examined.kind) {
+      case Examined::failed: return {InstallState::Unknown, 0, 0, {}};
+      case Examined::folder:
+        status.folders_at_targets.push_back(target);
+        all_match = false;
+        status.missing.push_back(named);
+        out_of_place(FileOutOfPlace{FileOutOfPlace::How::folder, target});
+        break;
+      case Examined::absent:
+        all_match = false;
+        status.missing.push_back(named);
+        out_of_place(FileOutOfPlace{FileOutOfPlace::How::missing, target});
+        break;
+      case Examined::other:
+        ++status.present;
+        all_match = false;
+        status.differing.push_back(named);
+        out_of_place(FileOutOfPlace{FileOutOfPlace::How::differs, target});
+        break;
+      case Examined::regular_file:
+        ++status.present;
+        if (!file.stamp || *file.stamp != examined.stamp) {
+          all_match = false;
+          status.differing.push_back(named);
+          out_of_place(FileOutOfPlace{FileOutOfPlace::How::differs, target});
+        }
+        break;
+    }
+  }
+  if (status.present == 0) status.state = InstallState::NotInstalled;
+  else if (status.present < status.total) status.state = InstallState::PartlyInstalled;
+  else status.state = all_match ? InstallState::Installed : InstallState::UpdateAvailable;
+  return status;
+}
+
 }  // namespace
+
+std::string_view state_word(InstallState state) {
+  switch (state) {
+    case InstallState::NotInstalled: return "not_installed";
+    case InstallState::Installed: return "installed";
+    case InstallState::UpdateAvailable: return "update_available";
+    case InstallState::PartlyInstalled: return "partly_installed";
+    case InstallState::Unknown: return "unknown";
+    case InstallState::Interrupted: return "interrupted";
+    case InstallState::Busy: return "busy";
+    case InstallState::NotFound: return "not_found";
+  }
+  return "unknown";
+}
+
+InstallStatus kit_status(const Kit& kit, const fs::path& terminal_dir) {
+  if (terminal_is_busy(terminal_dir)) return {InstallState::Busy, 0, 0, {}, terminal_busy_message(terminal_dir)};
+  if (const RecoveryPlan plan = plan_recovery(terminal_dir); plan.action != RecoveryPlan::nothing)
+    return {InstallState::Interrupted, 0, 0, {}, plan_description(plan)};
+  return examine_files(kit, terminal_dir, [](const FileOutOfPlace&) {});
+}
+
+InstallStatus terminal_status(const Kit& kit, const TerminalInfo& terminal) {
+  if (is_gone(terminal)) return {InstallState::NotFound, 0, 0, {}, gone_reason(terminal)};
+  return kit_status(kit, path_from_utf8(terminal.path));
+}
+
+std::vector<FileOutOfPlace> files_out_of_place(const Kit& kit, const fs::path& terminal_dir) {
+  std::vector<FileOutOfPlace> files;
+  const InstallStatus status =
+      examine_files(kit, terminal_dir, [&](const FileOutOfPlace& file) { files.push_back(file); });
+  if (status.state == InstallState::Unknown) return {};
+  return files;
+}
 
 Message status_message(const InstallStatus& status) {
   switch (status.state) {
@@ -86,6 +130,7 @@ Message status_message(const InstallStatus& status) {
     case InstallState::Unknown: return Message(UNKNOWN);
     case InstallState::Interrupted: return Message(INTERRUPTED);
     case InstallState::Busy: return Message(BUSY);
+    case InstallState::NotFound: return Message(NOT_FOUND);
   }
   return Message();
 }

@@ -4,15 +4,31 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "base/message.h"
 #include "deploy/kit.h"
+#include "terminals/terminal_info.h"
 
 namespace installer {
 
-enum class InstallState { NotInstalled, Installed, UpdateAvailable, PartlyInstalled, Unknown, Interrupted, Busy };
+enum class InstallState {
+  NotInstalled,
+  Installed,
+  UpdateAvailable,
+  PartlyInstalled,
+  Unknown,
+  Interrupted,
+  Busy,      // another running copy of the program works on the terminal
+  NotFound,  // an added folder that no longer holds MQL5 (terminal_status)
+};
+
+// The fixed word of a state for scripts (--json): "not_installed", "installed",
+// "update_available", "partly_installed", "unknown", "interrupted", "busy", "not_found".
+// Never translated, never changed once shipped.
+std::string_view state_word(InstallState state);
 
 // `total` counts the files of the kit (one per copy target, see KitFile) plus one for each
 // refused entry, which is never present: nothing can install it. `present` counts the kit
@@ -22,9 +38,7 @@ enum class InstallState { NotInstalled, Installed, UpdateAvailable, PartlyInstal
 // absence); it matches when that is a regular file of its source's size and exact
 // modification time. A source that is missing or not a regular file never matches. A
 // folder at a target is no installed file: it counts as missing and is named in
-// `folders_at_targets`. `differing` and `missing` name the kit files that are present but do
-// not match, and those absent (a folder at the target included), as paths relative to the
-// terminal data folder, in kit order; a refused entry is in neither.
+// `folders_at_targets`.
 struct InstallStatus {
   InstallStatus() = default;
   InstallStatus(InstallState state_, int present_, int total_, std::vector<std::filesystem::path> folders = {},
@@ -36,7 +50,10 @@ struct InstallStatus {
   int present = 0;
   int total = 0;
   std::vector<std::filesystem::path> folders_at_targets;
-  Message reason;  // Interrupted: what the next install or uninstall will do, or why it cannot; Busy: who holds it
+  // Interrupted: what the next install or uninstall will do, or why it cannot; Busy: who holds
+  // it; NotFound: that the folder is gone.
+  Message reason;
+  // The kit files that differ from the kit and those missing, as paths below the data folder.
   std::vector<std::filesystem::path> differing;
   std::vector<std::filesystem::path> missing;
 
@@ -59,15 +76,32 @@ struct InstallStatus {
 // renamed or removed. One stat per kit file; file-system failures never throw.
 InstallStatus kit_status(const Kit& kit, const std::filesystem::path& terminal_dir);
 
-// "Installed", "Update available", "Partly installed (3 of 10)", "Not installed",
-// "Unknown", "Interrupted", "Busy".
+// kit_status of a listed terminal; NotFound, without a look, for an added folder that no
+// longer holds MQL5.
+InstallStatus terminal_status(const Kit& kit, const TerminalInfo& terminal);
+
+// A kit file that is not in the terminal as the status wants it, and how.
+struct FileOutOfPlace {
+  enum class How { missing, differs, folder } how = How::missing;
+  std::filesystem::path target;
+
+  friend bool operator==(const FileOutOfPlace&, const FileOutOfPlace&) = default;
+};
+
+// The kit files that keep a terminal from being Installed, in kit order, by kit_status's
+// rules: missing (nothing there), differs (not a regular file of the kit file's size and
+// time), folder (a folder at the target). Nothing when a target cannot be examined. For
+// scripts (--json); one stat per kit file, never throws, changes nothing.
+std::vector<FileOutOfPlace> files_out_of_place(const Kit& kit, const std::filesystem::path& terminal_dir);
+
+// "Installed", "Update available", "Partly installed (3 of 10)", "Not installed", "Unknown",
+// "Interrupted", "Busy", "Not found".
 Message status_message(const InstallStatus& status);
 
 // What a status adds for a closer look (the row's tooltip), a line each: why it is
-// Interrupted; the files that differ from the kit ("Differs from the kit: a, b, c, d, e and
-// 3 more": the first five, then how many more); the files missing, named the same way when
-// some are present (Partly installed); then each folder that stands where a kit file belongs;
-// none when there is nothing to add.
+// Interrupted, Busy or Not found, the files that differ or are missing (the first five, then
+// "and N more"), then each folder that stands where a kit file belongs; none when there is
+// nothing to add.
 std::vector<Message> status_details(const InstallStatus& status);
 
 }  // namespace installer

@@ -34,6 +34,19 @@ TerminalLock::~TerminalLock() {
   CloseHandle(static_cast<HANDLE>(handle_));
 }
 
+bool terminal_is_busy(const fs::path& terminal_dir) {
+  const fs::path file = terminal_dir / TERMINAL_LOCK_NAME;
+  // Read access, so that the holder's open without sharing refuses it; no sharing, so that
+  // the probe reads the lock as the next run would take it.
+  HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED;  // as TerminalLock reads them
+  }
+  CloseHandle(handle);
+  return false;
+}
+
 bool is_process_running(unsigned long process_id) {
   HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(process_id));
   if (process == nullptr) return GetLastError() != ERROR_INVALID_PARAMETER;

@@ -125,4 +125,15 @@ std::vector<std::string> distinguishing_names_english(const std::vector<Terminal
   return names;
 }
 
+std::vector<std::string> twin_suffixes(const std::vector<TerminalInfo>& terminals) {
+  const std::vector<std::string> labels = distinguishing_names_english(terminals);
+  std::vector<std::string> suffixes;
+  suffixes.reserve(terminals.size());
+  for (std::size_t i = 0; i < terminals.size(); ++i) {
+    const std::string& name = terminals[i].name;
+    suffixes.push_back(labels[i].starts_with(name) ? labels[i].substr(name.size()) : std::string());
+  }
+  return suffixes;
+}
+
 }  // namespace installer

@@ -47,4 +47,9 @@ std::vector<Message> distinguishing_names(const std::vector<TerminalInfo>& termi
 // language. The same labels in English: what --list and --terminal work with.
 std::vector<std::string> distinguishing_names_english(const std::vector<TerminalInfo>& terminals);
 
+// What distinguishing_names_english adds after each display name, in order (" (<short
+// id>)", " (AppData)", " (<full folder path>)"), or nothing for a name no other row has: the
+// twins' suffix of --json.
+std::vector<std::string> twin_suffixes(const std::vector<TerminalInfo>& terminals);
+
 }  // namespace installer

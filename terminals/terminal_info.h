@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace installer {
@@ -11,6 +12,17 @@ enum class TerminalOrigin {
   Portable,  // an installation folder that keeps its own data (terminal64.exe /portable)
   Added,     // a folder the user added to the list
 };
+
+// The fixed word of an origin for scripts (--json): "appdata", "portable", "added". Never
+// translated, never changed once shipped.
+constexpr std::string_view origin_word(TerminalOrigin origin) {
+  switch (origin) {
+    case TerminalOrigin::AppData: return "appdata";
+    case TerminalOrigin::Portable: return "portable";
+    case TerminalOrigin::Added: return "added";
+  }
+  return "added";
+}
 
 // One terminal found by the scan. `path` is the terminal data folder (UTF-8 text, neither
 // normalised nor resolved); `name` its display name, possibly empty and not unique.

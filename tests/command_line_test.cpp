@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "base/fs_error.h"
 #include "base/text.h"
@@ -26,6 +29,31 @@ namespace installer {
 namespace {
 
 using Args = std::vector<std::string>;
+using nlohmann::json;
+
+// What Debian's python3-jsonschema says of --json documents against the shipped schema
+// (docs/json-output.schema.json); empty when they all meet it. Native builds only: under
+// Wine there is no Python to ask.
+std::string schema_violations(const std::vector<std::string>& documents, const fs::path& scratch) {
+#if defined(_WIN32) || !defined(VORMALIN_JSON_SCHEMA)
+  (void)documents;
+  (void)scratch;
+  return {};
+#else
+  if (documents.empty()) return {};
+  std::string array = "[";
+  for (const std::string& document : documents) array += (array.size() > 1 ? "," : "") + document;
+  test::write_bytes(scratch, array + "]");
+  const std::string command = "/usr/bin/python3 '" VORMALIN_JSON_VALIDATOR "' --array '" VORMALIN_JSON_SCHEMA "' '" +
+                              path_to_utf8(scratch) + "' 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return "could not run " + command;
+  std::string said;
+  char buffer[4096];
+  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) said.append(buffer, got);
+  return ::pclose(pipe) == 0 ? std::string() : said;
+#endif
+}
 
 TEST(CommandLineDispatch, AnyOptionOfTheCommandLineKeepsTheWindowClosed) {
   EXPECT_FALSE(is_command_line({}));
@@ -88,6 +116,13 @@ TEST(CommandLineParse, UsageErrors) {
       {{"--list", "--verbose"}, "unknown option '--verbose'"},
       {{"--list", "-l"}, "unknown option '-l'"},
       {{"--list", "extra"}, "unexpected argument 'extra'"},
+      {{"--install", "--all", "--json", "--check", "--force"}, ""},
+      {{"--check", "--uninstall", "--terminal", "A", "--json"}, ""},
+      {{"--list", "--json"}, ""},
+      {{"--list", "--check"}, "--check goes with --install and --uninstall only"},
+      {{"--uninstall", "--all", "--force"}, "--force goes with --install only"},
+      {{"--version", "--json"}, "--json goes with --list, --install and --uninstall only"},
+      {{"--install", "--terminal", "--json"}, "--terminal needs a value: the data folder's name or its full path"},
   };
   for (const ParseCase& c : cases) {
     std::string joined;
@@ -181,11 +216,23 @@ class CommandLineRun : public test::TempDirTest {
     return category_folder(terminal(folder), category) / name;
   }
 
+  // Every --json document of the test meets the schema.
+  void TearDown() override { EXPECT_EQ(schema_violations(documents, dir / "documents.json"), ""); }
+
   // Runs the command line; its output lands in `out` and `err`.
   int run(const Args& args) {
     out.str("");
     err.str("");
-    return run_command_line(args, context, out, err);
+    const int status = run_command_line(args, context, out, err);
+    if (std::find(args.begin(), args.end(), "--json") != args.end()) documents.push_back(out.str());
+    return status;
+  }
+
+  // Runs with --json added; the document it printed, which is all of its standard output.
+  json run_json(Args args, int expected_status) {
+    args.push_back("--json");
+    EXPECT_EQ(run(args), expected_status) << out.str() << err.str();
+    return json::parse(out.str());
   }
 
   // The tree of every terminal, to show that a refused command touched nothing.
@@ -194,6 +241,7 @@ class CommandLineRun : public test::TempDirTest {
   CommandContext context;
   std::ostringstream out;
   std::ostringstream err;
+  std::vector<std::string> documents;  // every --json document printed
 };
 
 TEST_F(CommandLineRun, ListShowsEachTerminalInScanOrderWithItsStatus) {
@@ -623,6 +671,192 @@ TEST_F(CommandLineRun, TwinsAreNamedAsTheWindowShowsThem) {
   EXPECT_EQ(err.str(), "Terminal 'Twin Broker MT5' matches 2 terminals; give the one you mean as the window shows it, "
                        "or its full path:\n  Twin Broker MT5 (0F0F0F0F1)  (" + terminal_text(one) +
                            ")\n  Twin Broker MT5 (0F0F0F0F2)  (" + terminal_text(two) + ")\n");
+}
+
+// ---------------------------------------------------------------------------------------
+// --json, --check, --force
+
+bool is_ascii(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+const json* terminal_in(const json& document, const std::string& id) {
+  for (const json& terminal : document.at("terminals"))
+    if (terminal.at("id") == id) return &terminal;
+  return nullptr;
+}
+
+TEST_F(CommandLineRun, JsonListDescribesEveryTerminalInAsciiAlone) {
+  const std::string boerse = "B\xC3\xB6rse Z\xC3\xBCrich MT5";  // "Börse Zürich MT5"
+  add_terminal("AAA", "Alpha MT5");
+  add_terminal("BBB", boerse);
+  add_terminal("CCC", "Alpha MT5");  // a twin: the window adds the short id
+  ASSERT_EQ(run({"--install", "--terminal", "BBB", "--terminal", "CCC"}), 0) << err.str();
+  fs::remove(copy_in("CCC", Category::Templates, "chart.tpl"));
+  test::write_bytes(copy_in("BBB", Category::Indicators, "Meter.ex5"), "changed by hand");
+
+  const json listed = run_json({"--list"}, 0);
+  EXPECT_TRUE(is_ascii(out.str())) << out.str();
+  EXPECT_NE(out.str().find("B\\u00f6rse Z\\u00fcrich"), std::string::npos) << out.str();
+  EXPECT_EQ(err.str(), "");
+  EXPECT_EQ(listed.at("format"), 1);
+  EXPECT_EQ(listed.at("command"), "list");
+  EXPECT_EQ(listed.at("kit").at("folder"), path_to_utf8(program()));
+  EXPECT_EQ(listed.at("kit").at("files"), 3);
+
+  std::vector<std::string> order;
+  for (const json& terminal : listed.at("terminals")) order.push_back(terminal.at("id"));
+  std::vector<std::string> scan_order;
+  for (const TerminalInfo& scanned : get_mt5_folders(context.environment))
+    scan_order.push_back(fs::path(scanned.path).filename().string());
+  EXPECT_EQ(order, scan_order);
+
+  const json& alpha = *terminal_in(listed, "AAA");
+  EXPECT_EQ(alpha.at("name"), "Alpha MT5");
+  EXPECT_EQ(alpha.at("twin_suffix"), " (AAA)");
+  EXPECT_EQ(alpha.at("path"), terminal_text("AAA"));
+  EXPECT_EQ(alpha.at("kind"), "appdata");
+  EXPECT_EQ(alpha.at("status"), "not_installed");
+  EXPECT_EQ(alpha.at("status_text"), "");
+  EXPECT_EQ(alpha.at("files").size(), 3u);
+  EXPECT_FALSE(alpha.contains("result"));
+
+  const json& boerse_terminal = *terminal_in(listed, "BBB");
+  EXPECT_EQ(boerse_terminal.at("name"), boerse);
+  EXPECT_EQ(boerse_terminal.at("twin_suffix"), "");
+  EXPECT_EQ(boerse_terminal.at("status"), "update_available");
+  EXPECT_EQ(boerse_terminal.at("files"),
+            json::parse(R"([{"path": "MQL5/Indicators/Meter.ex5", "state": "differs"}])"));
+
+  const json& twin = *terminal_in(listed, "CCC");
+  EXPECT_EQ(twin.at("twin_suffix"), " (CCC)");
+  EXPECT_EQ(twin.at("status"), "partly_installed");
+  EXPECT_EQ(twin.at("status_text"), "Partly installed (2 of 3)");
+  EXPECT_EQ(twin.at("present"), 2);
+  EXPECT_EQ(twin.at("total"), 3);
+  EXPECT_EQ(twin.at("files"), json::parse(R"([{"path": "MQL5/Profiles/Templates/chart.tpl", "state": "missing"}])"));
+
+  EXPECT_EQ(listed.at("totals"), json::parse(R"({"terminals": 3, "installed": 0, "update_available": 1,
+      "partly_installed": 1, "not_installed": 1, "interrupted": 0, "busy": 0, "not_found": 0, "unknown": 0})"));
+}
+
+TEST_F(CommandLineRun, ASecondInstallIsUnchangedAndWritesNothing) {
+  add_terminal("AAA", "Alpha MT5");
+  add_terminal("BBB", "Beta MT5");
+  const json first = run_json({"--install", "--all"}, 0);
+  EXPECT_EQ(first.at("totals"), json::parse(R"({"terminals": 2, "changed": 2, "unchanged": 0, "failed": 0, "cancelled": 0})"));
+  for (const json& terminal : first.at("terminals")) {
+    EXPECT_EQ(terminal.at("result"), "changed");
+    EXPECT_EQ(terminal.at("reason"), nullptr);
+    EXPECT_EQ(terminal.at("status"), "installed");  // as the command left it
+  }
+  const std::vector<std::string> installed = test::tree_with_contents(dir / "appdata");
+  std::vector<fs::file_time_type> times;
+  for (const std::string folder : {"AAA", "BBB"}) times.push_back(fs::last_write_time(copy_in(folder, Category::Experts, "Core.ex5")));
+
+  const json second = run_json({"--install", "--all"}, 0);
+  EXPECT_EQ(second.at("totals").at("unchanged"), 2);
+  EXPECT_EQ(second.at("totals").at("changed"), 0);
+  EXPECT_EQ(test::tree_with_contents(dir / "appdata"), installed);
+  EXPECT_EQ(fs::last_write_time(copy_in("AAA", Category::Experts, "Core.ex5")), times[0]);
+
+  // Without --json the lines stay as they were: a terminal left as it is was served too.
+  ASSERT_EQ(run({"--install", "--terminal", "AAA"}), 0);
+  EXPECT_EQ(out.str(), "ok\tAAA\tAlpha MT5\nInstalled successfully to 1 terminals.\n");
+
+  // --force writes all the same; one terminal's changed file alone makes it changed.
+  EXPECT_EQ(run_json({"--install", "--all", "--force"}, 0).at("totals").at("changed"), 2);
+  test::write_bytes(copy_in("BBB", Category::Experts, "Core.ex5"), "old");
+  const json third = run_json({"--install", "--all"}, 0);
+  EXPECT_EQ(terminal_in(third, "AAA")->at("result"), "unchanged");
+  EXPECT_EQ(terminal_in(third, "BBB")->at("result"), "changed");
+
+  EXPECT_EQ(run_json({"--uninstall", "--all"}, 0).at("totals").at("changed"), 2);
+  const json again = run_json({"--uninstall", "--all"}, 0);
+  EXPECT_EQ(again.at("totals").at("unchanged"), 2);
+  EXPECT_EQ(terminal_in(again, "AAA")->at("status"), "not_installed");
+}
+
+TEST_F(CommandLineRun, CheckForeseesEachTerminalAndTouchesNothing) {
+  context.log_file = dir / "logs" / "VormalinManager.log";
+  add_terminal("AAA", "Alpha MT5");
+  add_terminal("BBB", "Beta MT5");
+  add_terminal("CCC", "Gamma MT5");
+  ASSERT_EQ(run({"--install", "--terminal", "AAA", "--terminal", "CCC"}), 0);
+  fs::remove(copy_in("CCC", Category::Indicators, "Meter.ex5"));
+  fs::create_directories(copy_in("CCC", Category::Indicators, "Meter.ex5") / "inside");  // the install will fail there
+  fs::remove_all(terminal("BBB") / "MQL5");
+  fs::create_directories(terminal("BBB") / "MQL5");  // no category folder: the install would make them
+  const std::vector<std::string> before = test::tree_with_contents(dir / "appdata");
+
+  const json checked = run_json({"--install", "--all", "--check"}, 1);
+  EXPECT_EQ(checked.at("check"), true);
+  EXPECT_EQ(terminal_in(checked, "AAA")->at("result"), "unchanged");
+  EXPECT_EQ(terminal_in(checked, "AAA")->at("status"), "installed");
+  EXPECT_EQ(terminal_in(checked, "BBB")->at("result"), "changed");
+  const json& failing = *terminal_in(checked, "CCC");
+  EXPECT_EQ(failing.at("result"), "failed");
+  EXPECT_EQ(failing.at("reason").at("code"), "is_a_folder");
+  EXPECT_NE(failing.at("reason").at("text").get<std::string>().find(path_to_utf8(copy_in("CCC", Category::Indicators, "Meter.ex5"))),
+            std::string::npos);
+  EXPECT_EQ(failing.at("files"), json::parse(R"([{"path": "MQL5/Indicators/Meter.ex5", "state": "folder"}])"));
+
+  ASSERT_EQ(run({"--uninstall", "--all", "--check"}), 1);
+  std::vector<std::string> lines = lines_of(out.str());
+  ASSERT_EQ(lines.size(), 4u) << out.str();
+  EXPECT_EQ(lines.back(), "Check only, nothing was changed: 1 terminals would change, 1 unchanged, 1 would fail.");
+  lines.pop_back();
+  std::sort(lines.begin(), lines.end());  // in scan order, which is the folder's own
+  EXPECT_EQ(lines, (std::vector<std::string>{"changed\tAAA\tAlpha MT5",
+                                             "failed\tCCC\tGamma MT5\t" + failing.at("reason").at("text").get<std::string>(),
+                                             "unchanged\tBBB\tBeta MT5"}));
+  EXPECT_EQ(test::tree_with_contents(dir / "appdata"), before);
+  EXPECT_FALSE(fs::exists(context.log_file)) << "a foreseen failure is no failure met";
+
+  // The real run meets what the check foresaw.
+  const json real = run_json({"--install", "--all"}, 1);
+  EXPECT_EQ(terminal_in(real, "CCC")->at("reason"), failing.at("reason"));
+  EXPECT_EQ(terminal_in(real, "BBB")->at("result"), "changed");
+}
+
+TEST_F(CommandLineRun, ARunThatStopsBeforeAnyTerminalGivesOneErrorDocument) {
+  add_terminal("AAA", "Alpha MT5");
+  struct Stop {
+    Args args;
+    FileLists lists;
+    std::string code;
+  };
+  FileLists refused = KIT_LISTS;
+  refused.experts = {"../up.ex5"};
+  FileLists missing = KIT_LISTS;
+  missing.scripts = {"Gone.ex5"};
+  const std::vector<Stop> stops = {
+      {{"--install"}, KIT_LISTS, "usage"},
+      {{"--help"}, KIT_LISTS, "usage"},
+      {{"--list", "--bogus"}, KIT_LISTS, "usage"},
+      {{"--uninstall", "--all", "--check"}, refused, "refused_entries"},
+      {{"--install", "--all"}, missing, "missing_files"},
+      {{"--install", "--all", "--check"}, missing, "missing_files"},
+      {{"--install", "--terminal", "ZZZ"}, KIT_LISTS, "unknown_terminal"},
+  };
+  const std::vector<std::string> before = test::tree_listing(dir / "appdata");
+  for (const Stop& stop : stops) {
+    SCOPED_TRACE(stop.code + " " + stop.args.front());
+    save(stop.lists);
+    const json stopped = run_json(stop.args, 2);
+    EXPECT_EQ(stopped.at("error").at("code"), stop.code);
+    EXPECT_FALSE(stopped.at("error").at("text").get<std::string>().empty());
+    EXPECT_EQ(stopped.at("exit_code"), 2);
+    EXPECT_FALSE(stopped.contains("terminals"));
+    EXPECT_EQ(err.str(), "") << "with --json the document alone tells";
+  }
+  EXPECT_EQ(test::tree_listing(dir / "appdata"), before);
+
+  save(KIT_LISTS);
+  fs::remove_all(dir / "appdata");
+  const json none = run_json({"--uninstall", "--all"}, 2);
+  EXPECT_EQ(none.at("error"), json::parse(R"({"code": "no_terminals", "text": "No MT5 Terminals found."})"));
+  EXPECT_EQ(none.at("command"), "uninstall");
 }
 
 }  // namespace

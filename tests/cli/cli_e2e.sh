@@ -4,9 +4,11 @@
 # folder with terminals. It runs with no display at all (DISPLAY, WAYLAND_DISPLAY and
 # QT_QPA_PLATFORM unset), so a window, or even a QApplication, would make it fail. Its log
 # goes to the window's log file below a temporary XDG_DATA_HOME.
-# Usage: cli_e2e.sh PROGRAM
+# With SCHEMA, the --json documents are checked against it with Debian's python3-jsonschema.
+# Usage: cli_e2e.sh PROGRAM [SCHEMA]
 set -uo pipefail
 program="$1"
+schema="${2:-}"
 
 fail() { echo "cli e2e: FAILED: $*" >&2; exit 1; }
 
@@ -143,6 +145,37 @@ grep -q "^not found	Portable MT5	Portable MT5	There is no MQL5 folder" <<<"$out"
 [[ "$(tail -1 <<<"$out")" == "Not found: 1 terminals." ]] || fail "no not-found count: $out"
 [[ ! -e "$work/outside/Portable MT5/MQL5" ]] || fail "the install made the gone folder anew"
 expect 0 "Removed from the list (its files were not touched): $work/outside/Portable MT5" "" -- --remove-folder "$work/outside/Portable MT5"
+# --json: one ASCII document on standard output and nothing on standard error; a second
+# install writes nothing and says so; --check touches nothing.
+documents=()
+json_run() {  # STATUS args...: runs with --json, keeps the document
+  local want="$1"
+  shift
+  run "$@" --json
+  [[ "$status" == "$want" ]] || fail "$* --json ended with $status, expected $want: $out $err"
+  [[ -z "$err" ]] || fail "$* --json wrote to standard error: $err"
+  LC_ALL=C grep -q '[^ -~]' <<<"$out" && fail "$* --json printed more than ASCII: $out"
+  documents+=("$work/document${#documents[@]}.json")
+  printf '%s\n' "$out" >"${documents[-1]}"
+}
+json_run 0 --list
+grep -qF '"name": "B\u00e4ta MT5"' <<<"$out" || fail "--list --json does not escape the broker's name: $out"
+json_run 0 --install --all
+grep -qF '"changed": 2,' <<<"$out" || fail "the first install did not change both terminals: $out"
+before="$(files_now)"
+sleep 1
+json_run 0 --install --all
+grep -qF '"unchanged": 2' <<<"$out" || fail "the second install was not unchanged: $out"
+[[ "$(files_now)" == "$before" ]] || fail "the second install wrote to a terminal"
+json_run 0 --uninstall --all --check
+grep -qF '"changed": 2,' <<<"$out" || fail "the check of an uninstall foresaw no change: $out"
+[[ "$(files_now)" == "$before" ]] || fail "--check wrote to a terminal"
+json_run 2 --install
+grep -qF '"code": "usage"' <<<"$out" || fail "a usage error gave no error document: $out"
+if [[ -n "$schema" ]]; then
+  /usr/bin/python3 "$(dirname "$0")/validate_json.py" "$schema" "${documents[@]}" >"$work/validation" ||
+    fail "the --json documents do not meet the schema: $(cat "$work/validation")"
+fi
 
 # No terminal at all.
 rm -rf "$terminals"
@@ -161,6 +194,7 @@ for line in "VormalinManager --install --all: Error at Alpha MT5: .*chart.tpl'" 
             "VormalinManager --list --bogus: VormalinManager: unknown option '--bogus' Try 'VormalinManager --help'." \
             "VormalinManager --install --all: Files not found: Gone.ex5 Looked in: $work/program" \
             "VormalinManager --install --terminal AAAA: Error at Alpha MT5: The journal of an interrupted install was not used, .*" \
+            "VormalinManager --install --json: VormalinManager: --install needs --all or --terminal NAME .*" \
             "VormalinManager --install --all: No MT5 Terminals found."; do
   grep -qE "^[0-9-]{10} [0-9:]{8} $line\$" "$log" || fail "no log line '$line' in: $(cat "$log")"
 done
