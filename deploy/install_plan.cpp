@@ -69,7 +69,7 @@ TerminalReport predict_terminal(DeployCommand command, const Kit& kit, const Ter
                                 const DeployOptions& options) {
   const fs::path terminal_dir = path_from_utf8(terminal.path);
   // The same failures, with the same reasons, as the real run's (deploy_to_terminals,
-  // TerminalSession, InstallUnit::put_in_place, delete_file_if_present).
+  // TerminalSession, InstallUnit::put_in_place, uninstall_kit).
   if (is_gone(terminal)) return TerminalReport{terminal, TerminalResult::NotFound, gone_reason(terminal), {}};
   if (terminal_is_busy(terminal_dir)) return failed(terminal, terminal_busy_message(terminal_dir));
   const RecoveryPlan recovery = plan_recovery(terminal_dir);

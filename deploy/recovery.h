@@ -83,9 +83,6 @@ class TerminalSession {
   // removes the temporary files it could not (a set-aside copy another program held).
   void leave_token_for_next_run() { lock_.keep_file(); }
 
-  // What the recovery found to do: nothing, completed or rolled_back.
-  RecoveryResult::Outcome recovered() const { return recovered_; }
-
  private:
   TerminalFolder terminal_;
   std::string token_;

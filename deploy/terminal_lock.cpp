@@ -9,7 +9,7 @@ namespace installer {
 namespace {
 
 constexpr MessageText TERMINAL_BUSY{
-    "busy", VORMALIN_TEXT("Message", "Busy: another copy of Vormalin Manager is working on this terminal: '%1'")};
+    "terminal_busy", VORMALIN_TEXT("Message", "Busy: another copy of Vormalin Manager is working on this terminal: '%1'")};
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "deploy/terminal_lock.h"
 #include "support/failures.h"
 #include "support/files.h"
+#include "support/killed_install.h"
 #include "support/temp_dir.h"
 
 #ifndef _WIN32
@@ -86,7 +87,7 @@ class InstallPlan : public test::TempDirTest {
 
  protected:
 
-  TerminalResult install(const DeployOptions& options = {}) { return install_kit(kit(), terminal(), options); }
+  TerminalResult install(const DeployOptions& options = {}) { return install_kit(kit(), terminal(), options).result; }
 
   TerminalReport predict(DeployCommand command, const TerminalInfo& terminal_info, const DeployOptions& options = {}) {
     return predict_terminal(command, kit(), terminal_info, options);
@@ -164,10 +165,10 @@ TEST_F(InstallPlan, ALinkAtATargetIsNeverInPlaceEvenToTheSameBytes) {
 TEST_F(InstallPlan, UninstallIsUnchangedWhereNoKitFileIs) {
   EXPECT_TRUE(any_kit_file_present(kit(), terminal()));
   EXPECT_EQ(predict(DeployCommand::Uninstall, info()).result, TerminalResult::Changed);
-  EXPECT_EQ(uninstall_kit(kit(), terminal()), TerminalResult::Changed);
+  EXPECT_EQ(uninstall_kit(kit(), terminal()).result, TerminalResult::Changed);
   EXPECT_FALSE(any_kit_file_present(kit(), terminal()));
   EXPECT_EQ(predict(DeployCommand::Uninstall, info()).result, TerminalResult::Unchanged);
-  EXPECT_EQ(uninstall_kit(kit(), terminal()), TerminalResult::Unchanged);
+  EXPECT_EQ(uninstall_kit(kit(), terminal()).result, TerminalResult::Unchanged);
 }
 
 // What a dry run foresees, and that it leaves every entry and every file as it was.
@@ -196,11 +197,10 @@ TEST_P(DryRun, ForeseesTheResultAndTouchesNothing) {
   EXPECT_EQ(file_facts(dir.path()), files);
 }
 
-void journal_of_one_step(InstallPlan& plan) {
-  Journal journal;
-  journal.steps.push_back(JournalStep{fs::path("MQL5") / "Experts" / "Alpha.ex5", ".Alpha.ex5.99999999.0.part",
-                                      ".Alpha.ex5.99999999.1.part", 4, std::nullopt});
-  write_journal(plan.terminal(), journal);
+// An install killed after its first two renames, of a newer kit.
+void killed_install(InstallPlan& plan) {
+  test::write_bytes(plan.program() / "Alpha.ex5", "newer Alpha.ex5");
+  test::leave_killed_install(plan.terminal(), plan.kit(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -217,18 +217,19 @@ INSTANTIATE_TEST_SUITE_P(
                    fs::create_directories(tpl / "inside");
                  },
                  DeployCommand::Install, TerminalResult::Failed, "is_a_folder"},
-        Foreseen{"AnUnfinishedInstallIsFinishedFirst", journal_of_one_step, DeployCommand::Install,
-                 TerminalResult::Changed, ""},
+        Foreseen{"AnUnfinishedInstallIsFinishedFirst", killed_install, DeployCommand::Install, TerminalResult::Changed,
+                 ""},
         Foreseen{"ADamagedJournal",
-                 [](InstallPlan& plan) { test::write_bytes(plan.terminal() / JOURNAL_NAME, "{\"format\": 1, \"steps\": ["); },
-                 DeployCommand::Uninstall, TerminalResult::Failed, "interrupted_install"},
+                 [](InstallPlan& plan) { test::write_bytes(plan.terminal() / JOURNAL_NAME, "{\"format\": 2, \"steps\": ["); },
+                 DeployCommand::Uninstall, TerminalResult::Failed, "journal_refused"},
         Foreseen{"AStaleLockFileOfAKilledRun",
                  [](InstallPlan& plan) { test::write_bytes(plan.terminal() / TERMINAL_LOCK_NAME, ""); },
                  DeployCommand::Install, TerminalResult::Unchanged, ""}),
     [](const ::testing::TestParamInfo<Foreseen>& param) { return std::string(param.param.label); });
 
 TEST_F(InstallPlan, ADryRunForeseesABusyTerminalWithTheRealRunsReason) {
-  const TerminalLock held(terminal());  // another running copy at work
+  const TerminalFolder folder = TerminalFolder::open(terminal());
+  const TerminalLock held(folder);  // another running copy at work
   EXPECT_TRUE(terminal_is_busy(terminal()));
   const TerminalReport foreseen = predict(DeployCommand::Install, info());
   EXPECT_EQ(foreseen.result, TerminalResult::Failed);
@@ -247,20 +248,24 @@ TEST_F(InstallPlan, TheBusyProbeMakesNoLockFileAndIgnoresAStaleOne) {
   test::write_bytes(terminal() / TERMINAL_LOCK_NAME, "");
   EXPECT_FALSE(terminal_is_busy(terminal()));
   {
-    const TerminalLock held(terminal());
+    const TerminalFolder folder = TerminalFolder::open(terminal());
+    const TerminalLock held(folder);
     EXPECT_TRUE(terminal_is_busy(terminal()));
   }
   EXPECT_FALSE(terminal_is_busy(terminal()));
 }
 
-TEST_F(InstallPlan, AnAddedFolderWithoutMql5FailsAsTheRealInstallDoes) {
+TEST_F(InstallPlan, AnAddedFolderWithoutMql5IsNotFoundAsInTheRealRun) {
   TerminalInfo gone = info();
-  gone.found = false;
+  gone.origin = TerminalOrigin::Added;
+  fs::remove_all(terminal() / "MQL5");
   const TerminalReport foreseen = predict(DeployCommand::Install, gone);
   const DeployOutcome real = deploy_to_terminals(DeployCommand::Install, kit(), {gone});
-  EXPECT_EQ(foreseen.result, TerminalResult::Failed);
-  EXPECT_EQ(foreseen.reason.code(), "not_found");
+  EXPECT_EQ(foreseen.result, TerminalResult::NotFound);
+  EXPECT_EQ(foreseen.reason.code(), "added_folder_gone");
+  EXPECT_EQ(real.terminals.at(0).result, TerminalResult::NotFound);
   EXPECT_EQ(real.terminals.at(0).reason, foreseen.reason);
+  EXPECT_FALSE(fs::exists(terminal() / "MQL5"));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "deploy/terminal_lock.h"
 #include "support/failures.h"
 #include "support/files.h"
+#include "support/killed_install.h"
 #include "support/temp_dir.h"
 
 #ifndef _WIN32
@@ -72,43 +73,9 @@ class Recovery : public test::TempDirTest {
 
   InstallStatus status() const { return kit_status(kit(), terminal()); }
 
-  // What an install run leaves when it is killed after `renames` of its renames: its copies
-  // staged and synced, the names for the earlier copies reserved, the journal written, the
-  // lock file with its token. With `committed` it was killed after removing its journal,
-  // before deleting the earlier copies. The same steps, in the same order, as the install.
+  // What an install run leaves when killed after `renames` of its renames.
   std::string leave_killed_install(int renames, bool committed = false) {
-    const TerminalFolder folder = TerminalFolder::open(terminal());
-    CategoryFolders folders(folder);
-    Journal journal;
-    journal.token = new_run_token();
-    journal.process_id = 99999999;
-    journal.started = "2026-12-15 10:00:00 UTC";
-    unsigned n = 1;
-    for (const Category category : ALL_CATEGORIES) journal.folders.push_back({category, folders.open(category, false)->identity()});
-    for (const KitFile& file : kit().files) {
-      const TerminalFolder& category = *folders.open(file.category, false);
-      JournalStep step{file.category, file.target_name, own_temporary_name(file.target_name, journal.token, n),
-                       own_temporary_name(file.target_name, journal.token, n + 1), {}, {}, {}};
-      n += 2;
-      step.new_copy = category.create_copy(step.staged, file.source, category.path() / file.target_name);
-      journal.steps.push_back(step);
-    }
-    for (JournalStep& step : journal.steps) {
-      const TerminalFolder& category = *folders.open(step.category, false);
-      step.placeholder = category.create_empty(step.aside);
-      const FolderEntry there = category.examine(step.name);
-      if (there.kind != FolderEntry::absent) step.earlier = there.identity;
-    }
-    write_journal(folder, journal);
-    int done = 0;
-    for (const JournalStep& step : journal.steps) {
-      const TerminalFolder& category = *folders.open(step.category, false);
-      if (step.earlier && done++ < renames) category.rename(step.name, step.aside);
-      if (done++ < renames) category.rename(step.staged, step.name);
-    }
-    if (committed) remove_journal(folder);
-    write_bytes(terminal() / TERMINAL_LOCK_NAME, lock_file_content(journal.token));
-    return journal.token;
+    return test::leave_killed_install(terminal(), kit(), renames, committed);
   }
 
   static constexpr int kAllRenames = 6;  // three files, each with an earlier copy
@@ -404,7 +371,7 @@ TEST_F(Recovery, ATerminalARunningCopyWorksOnIsBusyNeverInterruptedAndUntouched)
   EXPECT_EQ(shown.reason.english(),
             "Busy: another copy of Vormalin Manager is working on this terminal: '" + path_to_utf8(terminal()) + "'");
   const DeployOutcome outcome = deploy_to_terminals(DeployCommand::Install, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}});
-  EXPECT_EQ(outcome.terminals[0].reason.code(), "busy");
+  EXPECT_EQ(outcome.terminals[0].reason.code(), "terminal_busy");
   EXPECT_EQ(recover_terminal(terminal()).outcome, RecoveryResult::busy);
   EXPECT_EQ(everything(), before);
   ::close(held);
