@@ -33,11 +33,6 @@ struct TemporaryName {
 TemporaryName create_temporary_file(const std::filesystem::path& target,
                                     const std::function<std::error_code(const std::filesystem::path&)>& create);
 
-// An empty file under a fresh temporary name beside `target`, created exclusively: a name
-// that a rename may then replace without harming anything that was there. Throws FsError
-// naming the target.
-std::filesystem::path create_placeholder(const std::filesystem::path& target);
-
 #ifndef _WIN32
 // A temporary file beside a target, created exclusively (never through a link) and
 // deleted when it goes unless `keep` or `commit` took it over. Throws FsError naming the

@@ -82,6 +82,4 @@ void OpenTemporaryFile::commit() {
   }
 }
 
-fs::path create_placeholder(const fs::path& target) { return OpenTemporaryFile(target).keep(); }
-
 }  // namespace installer

@@ -47,16 +47,4 @@ void replace_file_contents(const fs::path& target, std::string_view content) {
   }
 }
 
-fs::path create_placeholder(const fs::path& target) {
-  const TemporaryName made = create_temporary_file(target, [](const fs::path& name) {
-    const HANDLE file =
-        CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return last_system_error();
-    CloseHandle(file);
-    return std::error_code();
-  });
-  if (made.error) throw FsError(target, made.error);
-  return made.path;
-}
-
 }  // namespace installer

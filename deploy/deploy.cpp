@@ -8,7 +8,8 @@
 #include "base/fs_error.h"
 #include "base/text.h"
 #include "deploy/entries.h"
-#include "deploy/file_ops.h"
+#include "base/presence.h"
+#include "deploy/category_folders.h"
 #include "deploy/install_unit.h"
 #include "deploy/recovery.h"
 #include "deploy/failure_reason.h"
@@ -37,31 +38,42 @@ bool is_kit_file_itself(const fs::path& source, const fs::path& target) {
 
 }  // namespace
 
-void install_kit(const Kit& kit, const fs::path& terminal_dir) {
+Message install_kit(const Kit& kit, const fs::path& terminal_dir) {
   refuse_if_entries_refused(kit);
-  const TerminalSession session(terminal_dir);  // this copy of the program alone, an interrupted install finished
-  InstallUnit unit(terminal_dir);  // undoes everything below if anything fails
-  for (const Category category : ALL_CATEGORIES) unit.ensure_folder(category_folder(terminal_dir, category));
+  // A data folder deleted since the scan is made anew, as the category folders are.
+  std::error_code error;
+  fs::create_directories(terminal_dir, error);
+  throw_if_failed(terminal_dir, error);
+  TerminalSession session(TerminalFolder::open(terminal_dir));  // this copy alone; an interrupted install put right
+  InstallUnit unit(session);  // undoes everything below if anything fails
+  for (const Category category : ALL_CATEGORIES) unit.ensure_folder(category);
   for (const KitFile& file : kit.files) {
-    const fs::path target = kit.target(terminal_dir, file);
-    if (!is_kit_file_itself(file.source, target)) unit.stage(file.source, target);
+    if (!is_kit_file_itself(file.source, kit.target(terminal_dir, file))) unit.stage(file);
   }
   unit.put_in_place();
-  unit.finish();
+  return session.recovered().told();
 }
 
-void uninstall_kit(const Kit& kit, const fs::path& terminal_dir) {
+Message uninstall_kit(const Kit& kit, const fs::path& terminal_dir) {
   refuse_if_entries_refused(kit);
-  const TerminalSession session(terminal_dir);  // this copy of the program alone, an interrupted install finished
-  for (const KitFile& file : kit.files) delete_file_if_present(kit.target(terminal_dir, file));
+  if (!entry_exists(terminal_dir)) return Message();  // nothing there to remove
+  TerminalSession session(TerminalFolder::open(terminal_dir));
+  CategoryFolders folders(session.terminal());
+  for (const KitFile& file : kit.files) {
+    const TerminalFolder* folder = folders.open(file.category, false);
+    if (folder == nullptr) continue;
+    switch (folder->examine(file.target_name).kind) {
+      case FolderEntry::absent: break;
+      case FolderEntry::folder:
+        throw FsError(folder->path() / file.target_name, std::make_error_code(std::errc::is_a_directory));
+      default: folder->remove_file(file.target_name);
+    }
+  }
+  return session.recovered().told();
 }
 
 std::vector<std::string> check_files(const fs::path& program_dir, const FileLists& lists) {
   return prepare_kit(program_dir, lists).missing;
-}
-
-void install_files(const fs::path& program_dir, const std::string& terminal_path, const FileLists& lists) {
-  install_kit(prepare_kit(program_dir, lists), path_from_utf8(terminal_path));
 }
 
 void remove_files(const std::string& terminal_path, const FileLists& lists) {
@@ -96,8 +108,8 @@ DeployOutcome deploy_to_terminals(DeployCommand command, const Kit& kit, const s
       // its folders anew where the user removed them.
       if (command == DeployCommand::Install && !terminal.found)
         throw FsError(terminal_dir / "MQL5", std::make_error_code(std::errc::no_such_file_or_directory));
-      if (command == DeployCommand::Install) install_kit(kit, terminal_dir);
-      else uninstall_kit(kit, terminal_dir);
+      report.recovered =
+          command == DeployCommand::Install ? install_kit(kit, terminal_dir) : uninstall_kit(kit, terminal_dir);
     } catch (const std::exception& error) {
       report.result = TerminalResult::Failed;
       report.reason = failure_reason(terminal, error);

@@ -16,22 +16,25 @@ namespace installer {
 // Creates each category folder and puts a fresh copy of each kit file into it, in place of
 // any earlier copy. A kit file that already lies at its copy target (the program folder is
 // that category folder) is left as it is. All or nothing: the first failure ends it with
-// the terminal as it was before (earlier copies back, created folders removed). A kit with
-// refused entries touches nothing. Throws FsError.
-void install_kit(const Kit& kit, const std::filesystem::path& terminal_dir);
+// the terminal as it was before (earlier copies back, created folders removed). First it
+// takes the terminal's lock and puts right what an interrupted install left; gives what
+// that recovery did (nothing when there was nothing to do). A kit with refused entries
+// touches nothing. Throws FsError, MessageError (TerminalBusy among them).
+Message install_kit(const Kit& kit, const std::filesystem::path& terminal_dir);
 
-// Removes the kit's files from the four category folders of one terminal. The first
-// failure (a file that cannot be deleted, a folder in the way) ends it. A kit with refused
-// entries touches nothing. Throws FsError.
-void uninstall_kit(const Kit& kit, const std::filesystem::path& terminal_dir);
+// Removes the kit's files from the four category folders of one terminal, after the same
+// lock and recovery as install_kit. The first failure (a file that cannot be deleted, a
+// folder in the way) ends it. A kit with refused entries touches nothing. Throws FsError,
+// MessageError.
+Message uninstall_kit(const Kit& kit, const std::filesystem::path& terminal_dir);
 
 // The source check: the non-blank, valid entries whose kit file is absent from the program
 // folder, as written, in category order then list order; an entry listed twice is named
 // twice (prepare_kit's `missing`).
 std::vector<std::string> check_files(const std::filesystem::path& program_dir, const FileLists& lists);
 
-// install_kit and uninstall_kit with the kit of these lists, for one terminal.
-void install_files(const std::filesystem::path& program_dir, const std::string& terminal_path, const FileLists& lists);
+// uninstall_kit with the kit of these lists, for one terminal (the removal needs no kit
+// file: any program folder gives the same targets).
 void remove_files(const std::string& terminal_path, const FileLists& lists);
 
 enum class DeployCommand { Install, Uninstall };
@@ -49,6 +52,9 @@ struct TerminalReport {
   TerminalInfo terminal;
   TerminalResult result = TerminalResult::Changed;
   Message reason;  // Failed and NotFound: why (the system's description of the failure, with its path)
+  // What putting right an install interrupted earlier did first (finished it or put the
+  // earlier kit back); empty when there was nothing to put right.
+  Message recovered;
 
   bool served() const { return result == TerminalResult::Changed || result == TerminalResult::Unchanged; }
 };

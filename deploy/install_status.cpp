@@ -4,14 +4,16 @@
 #include "deploy/entries.h"
 #include "deploy/file_stamp.h"
 #include "deploy/recovery.h"
+#include "deploy/terminal_lock.h"
 
 namespace fs = std::filesystem;
 
 namespace installer {
 
 InstallStatus kit_status(const Kit& kit, const fs::path& terminal_dir) {
-  if (RecoveryResult recovered = recover_terminal(terminal_dir); !recovered.ok())
-    return {InstallState::Interrupted, 0, 0, {}, Message::text(std::move(recovered.reason))};
+  if (terminal_is_busy(terminal_dir)) return {InstallState::Busy, 0, 0, {}, terminal_busy_message(terminal_dir)};
+  if (const RecoveryPlan plan = plan_recovery(terminal_dir); plan.action != RecoveryPlan::nothing)
+    return {InstallState::Interrupted, 0, 0, {}, plan_description(plan)};
   InstallStatus status;
   status.total = static_cast<int>(kit.files.size() + kit.refused.size());
   bool all_match = kit.refused.empty();
@@ -42,6 +44,7 @@ constexpr MessageText UPDATE_AVAILABLE{"update_available", VORMALIN_TEXT("Messag
 constexpr MessageText PARTLY_INSTALLED{"partly_installed", VORMALIN_TEXT("Message", "Partly installed (%1 of %2)")};
 constexpr MessageText UNKNOWN{"unknown", VORMALIN_TEXT("Message", "Unknown")};
 constexpr MessageText INTERRUPTED{"interrupted", VORMALIN_TEXT("Message", "Interrupted")};
+constexpr MessageText BUSY{"busy", VORMALIN_TEXT("Message", "Busy")};
 constexpr MessageText FOLDER_AT_TARGET{"folder_at_target",
                                        VORMALIN_TEXT("Message", "A folder stands where a kit file belongs: %1")};
 
@@ -56,6 +59,7 @@ Message status_message(const InstallStatus& status) {
       return Message(PARTLY_INSTALLED, {Message::number(status.present), Message::number(status.total)});
     case InstallState::Unknown: return Message(UNKNOWN);
     case InstallState::Interrupted: return Message(INTERRUPTED);
+    case InstallState::Busy: return Message(BUSY);
   }
   return Message();
 }

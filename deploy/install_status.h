@@ -12,7 +12,7 @@
 
 namespace installer {
 
-enum class InstallState { NotInstalled, Installed, UpdateAvailable, PartlyInstalled, Unknown, Interrupted };
+enum class InstallState { NotInstalled, Installed, UpdateAvailable, PartlyInstalled, Unknown, Interrupted, Busy };
 
 // `total` counts the files of the kit (one per copy target, see KitFile) plus one for each
 // refused entry, which is never present: nothing can install it. `present` counts the kit
@@ -34,7 +34,7 @@ struct InstallStatus {
   int present = 0;
   int total = 0;
   std::vector<std::filesystem::path> folders_at_targets;
-  Message reason;  // Interrupted: why the unfinished install could not be finished
+  Message reason;  // Interrupted: what the next install or uninstall will do, or why it cannot; Busy: who holds it
 
   friend bool operator==(const InstallStatus&, const InstallStatus&) = default;
 };
@@ -47,15 +47,16 @@ struct InstallStatus {
 // - Unknown: a target could not be examined for a reason other than absence (ENOENT or
 //   ENOTDIR, so a category folder that is a file means its files are missing), e.g.
 //   permission denied or a link loop; `present` and `total` are then 0.
-// - Interrupted: an install broken off earlier (a kill, a power cut) could not be finished
-//   or undone, or another running copy of the program is working on the terminal; `reason`
-//   says which and names the files concerned. Before its files are examined, the terminal
-//   gets what an earlier run left finished (recover_terminal, deploy/recovery.h).
-// One stat per kit file; file-system failures never throw.
+// - Interrupted: an install broken off earlier (a kill, a power cut) left its journal;
+//   `reason` says what the next install or uninstall will do with it, or why it cannot
+//   (plan_recovery, deploy/recovery.h);
+// - Busy: another running copy of the program holds the terminal's lock.
+// Reading a status changes nothing in the terminal: no lock is taken, nothing is finished,
+// renamed or removed. One stat per kit file; file-system failures never throw.
 InstallStatus kit_status(const Kit& kit, const std::filesystem::path& terminal_dir);
 
 // "Installed", "Update available", "Partly installed (3 of 10)", nothing (NotInstalled),
-// "Unknown", "Interrupted".
+// "Unknown", "Interrupted", "Busy".
 Message status_message(const InstallStatus& status);
 
 // What a status adds for a closer look (the row's tooltip), a line each: why it is

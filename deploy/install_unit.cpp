@@ -3,139 +3,132 @@
 #include <algorithm>
 #include <exception>
 #include <system_error>
-#include <utility>
 
 #include "base/atomic_file.h"
 #include "base/fs_error.h"
-#include "base/presence.h"
-#include "base/text.h"
-#include "deploy/file_ops.h"
+#include "deploy/own_names.h"
 
 namespace fs = std::filesystem;
 
 namespace installer {
 
-InstallUnit::InstallUnit(fs::path terminal_dir) : terminal_dir_(std::move(terminal_dir)) {
-  // "T/" and "T" are one folder; the journal's targets are relative to it either way.
-  if (terminal_dir_.has_parent_path() && terminal_dir_.filename().empty()) terminal_dir_ = terminal_dir_.parent_path();
+namespace {
+
+constexpr MessageText JOURNAL_NOT_REMOVED{
+    "journal_not_removed",
+    VORMALIN_TEXT("Message",
+                  "The kit is in place, but the journal of the install could not be removed (%1); the next INSTALL "
+                  "FILES, UNINSTALL FILES or --recover finishes the install")};
+constexpr MessageText UNDONE_WITH_PROBLEMS{"install_not_undone", VORMALIN_TEXT("Message", "%1 (%2)")};
+
+const TerminalFolder& folder_for(CategoryFolders& folders, Category category) {
+  const TerminalFolder* folder = folders.open(category, false);
+  if (folder == nullptr) throw FsError(fs::path("MQL5"), std::make_error_code(std::errc::no_such_file_or_directory));
+  return *folder;
+}
+
+}  // namespace
+
+InstallUnit::InstallUnit(TerminalSession& session) : session_(session), folders_(session.terminal()) {
+  journal_.token = session.token();
+  journal_.process_id = current_process_id();
+  journal_.started = journal_time_now();
+  journal_.stable_ids = session.terminal().has_stable_ids();
 }
 
 InstallUnit::~InstallUnit() {
-  if (!finished_) undo();
+  if (finished_) return;
+  if (journal_written_) carry_out(session_.terminal(), journal_, true, true);
+  else discard_staged();
+  folders_.remove_created_if_empty();
 }
 
-void InstallUnit::ensure_folder(const fs::path& folder) {
-  // The levels that are missing, deepest first, so that an undo can take away exactly the
-  // folders this attempt made.
-  std::vector<fs::path> missing;
-  for (fs::path level = folder; !level.empty() && !entry_exists(level); level = level.parent_path()) {
-    missing.push_back(level);
-    if (level == level.parent_path()) break;
-  }
-  if (missing.empty()) return;
-  created_folders_.insert(created_folders_.end(), missing.rbegin(), missing.rend());
-  std::error_code error;
-  fs::create_directories(folder, error);
-  throw_if_failed(folder, error);
+void InstallUnit::ensure_folder(Category category) {
+  const TerminalFolder* folder = folders_.open(category, true);
+  journal_.folders.push_back({category, folder->identity()});
+  if (!folder->has_stable_ids()) journal_.stable_ids = false;
 }
 
-void InstallUnit::stage(const fs::path& source, const fs::path& target) {
-  staged_.push_back(Staged{stage_copy(source, target), target});
+void InstallUnit::stage(const KitFile& file) {
+  const TerminalFolder& folder = folder_for(folders_, file.category);
+  const FolderEntry there = folder.examine(file.target_name);
+  if (there.kind == FolderEntry::folder)
+    throw FsError(folder.path() / file.target_name, std::make_error_code(std::errc::is_a_directory));
+  JournalStep step;
+  step.category = file.category;
+  step.name = file.target_name;
+  step.staged = own_temporary_name(file.target_name, journal_.token, next_name_++);
+  step.aside = own_temporary_name(file.target_name, journal_.token, next_name_++);
+  step.new_copy = folder.create_copy(step.staged, file.source, folder.path() / file.target_name);
+  journal_.steps.push_back(std::move(step));
 }
 
-void InstallUnit::write_down(bool rolling_back) {
-  if (rolling_back) {
-    Journal journal = *journal_;
-    journal.rolling_back = true;
-    write_journal(terminal_dir_, journal);
-    return;
+void InstallUnit::discard_staged() noexcept {
+  for (const JournalStep& step : journal_.steps) {
+    try {
+      const TerminalFolder& folder = folder_for(folders_, step.category);
+      for (const auto& [name, identity] : {std::pair{step.staged, step.new_copy}, std::pair{step.aside, step.placeholder}}) {
+        const FolderEntry entry = folder.examine(name);
+        if (entry.kind == FolderEntry::regular_file && entry.identity == identity) folder.remove_file(name);
+      }
+    } catch (const std::exception&) {
+      // Left under the run's token: the next run removes it (see leave_token_for_next_run).
+      session_.leave_token_for_next_run();
+    }
   }
-  Journal journal;
-  journal.process_id = current_process_id();
-  for (std::size_t i = 0; i < staged_.size(); ++i) {
-    const Staged& copy = staged_[i];
-    JournalStep step;
-    step.target = copy.target.lexically_relative(terminal_dir_);
-    step.staged = copy.temporary.filename();
-    step.aside = replacements_[i].aside.filename();
-    step.size = entry_size(copy.temporary).value_or(0);
-    step.earlier_size = entry_size(copy.target);
-    journal.steps.push_back(std::move(step));
-  }
-  write_journal(terminal_dir_, journal);
-  journal_ = std::move(journal);
 }
 
 void InstallUnit::put_in_place() {
-  try {
-    std::vector<fs::path> temporaries;
-    for (const Staged& copy : staged_) temporaries.push_back(copy.temporary);
-    sync_to_disk(temporaries);
-    // Every name is reserved before the journal names it.
-    for (const Staged& copy : staged_) replacements_.push_back(Replacement{copy.target, create_placeholder(copy.target)});
-    write_down(false);
-    for (; placed_ < staged_.size(); ++placed_) {
-      const Staged& copy = staged_[placed_];
-      Replacement& replacement = replacements_[placed_];
-      replacement.earlier_aside = set_aside(copy.target, replacement.aside).has_value();
-      move_into_place(copy.temporary, copy.target);
-      replacement.new_copy_in_place = true;
+  // Before the journal: reserve each set-aside name and record what is at each target.
+  for (JournalStep& step : journal_.steps) {
+    const TerminalFolder& folder = folder_for(folders_, step.category);
+    step.placeholder = folder.create_empty(step.aside);
+    const FolderEntry there = folder.examine(step.name);
+    switch (there.kind) {
+      case FolderEntry::absent: break;
+      case FolderEntry::folder: throw FsError(folder.path() / step.name, std::make_error_code(std::errc::is_a_directory));
+      case FolderEntry::failed: throw FsError(folder.path() / step.name, std::make_error_code(std::errc::io_error));
+      default: step.earlier = there.identity;
     }
-  } catch (const FsError& failure) {
-    const std::string kept = undo();
-    finished_ = true;
-    if (kept.empty()) throw;
-    throw FsError(failure.path(), failure.code(), Message::text(std::string(failure.what()) + " (" + kept + ")"));
   }
-}
-
-void InstallUnit::finish() noexcept {
-  for (const Replacement& replacement : replacements_) discard_file(replacement.aside);
+  write_journal(session_.terminal(), journal_);
+  journal_written_ = true;
   try {
-    if (journal_) remove_journal(terminal_dir_);
-  } catch (const std::exception&) {
-    // Left for the next run, which finds every new copy in place and completes at once.
+    std::vector<const TerminalFolder*> touched;
+    for (const JournalStep& step : journal_.steps) {
+      const TerminalFolder& folder = folder_for(folders_, step.category);
+      if (step.earlier) folder.rename(step.name, step.aside);
+      folder.rename(step.staged, step.name);
+      if (std::find(touched.begin(), touched.end(), &folder) == touched.end()) touched.push_back(&folder);
+    }
+    for (const TerminalFolder* folder : touched) folder->sync();
+  } catch (const std::exception& failure) {
+    finished_ = true;
+    const RecoveryResult undone = carry_out(session_.terminal(), journal_, true, true);
+    folders_.remove_created_if_empty();
+    if (undone.whole()) throw;
+    throw MessageError(Message(UNDONE_WITH_PROBLEMS, {message_of(failure), undone.reason}));
   }
   finished_ = true;
-}
-
-std::string InstallUnit::undo() noexcept {
-  if (journal_) {
+  try {
+    remove_journal(session_.terminal());  // the commit point
+  } catch (const FsError& failure) {
+    // Reported, and no earlier copy is deleted: the next run finds every new copy in place
+    // and finishes the install.
+    throw MessageError(Message(JOURNAL_NOT_REMOVED, {failure.message()}));
+  }
+  for (const JournalStep& step : journal_.steps) {
+    const TerminalFolder& folder = folder_for(folders_, step.category);
     try {
-      write_down(true);  // from here on a kill ends in the undo, never in a completion
+      for (const auto& identity : {step.earlier, std::optional<FileIdentity>(step.placeholder)}) {
+        const FolderEntry entry = folder.examine(step.aside);
+        if (identity && entry.kind != FolderEntry::absent && entry.identity == *identity) folder.remove_file(step.aside);
+      }
     } catch (const std::exception&) {
-      // The journal still lists every name; the next run decides from the files themselves.
+      // Another program holds the earlier copy: the next run removes it by this run's token.
+      session_.leave_token_for_next_run();
     }
   }
-  std::string kept;
-  // Newest first: put each earlier file back where it was.
-  for (auto it = replacements_.rbegin(); it != replacements_.rend(); ++it) {
-    if (it->new_copy_in_place) discard_file(it->target);
-    if (!it->earlier_aside) {
-      discard_file(it->aside);  // the unused placeholder
-      continue;
-    }
-    try {
-      move_into_place(it->aside, it->target);
-    } catch (const std::exception&) {
-      if (!kept.empty()) kept += "; ";
-      kept += "the earlier copy of '" + path_to_utf8(it->target) + "' is kept in '" + path_to_utf8(it->aside) +
-              "' and is put back at the next start";
-    }
-  }
-  for (std::size_t i = placed_; i < staged_.size(); ++i) discard_file(staged_[i].temporary);
-  std::for_each(created_folders_.rbegin(), created_folders_.rend(), [](const fs::path& folder) {
-    std::error_code ignored;
-    if (fs::is_directory(fs::symlink_status(folder, ignored))) fs::remove(folder, ignored);  // only when empty
-  });
-  if (journal_ && kept.empty()) {
-    try {
-      remove_journal(terminal_dir_);
-    } catch (const std::exception&) {
-      // The next run finds every earlier copy back and only tidies up.
-    }
-  }
-  return kept;
 }
 
 }  // namespace installer

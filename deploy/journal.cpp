@@ -2,19 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <charconv>
-#include <cerrno>
-#include <fstream>
-#include <iterator>
-#include <sstream>
-#include <system_error>
+#include <algorithm>
+#include <ctime>
+#include <chrono>
 
 #include "base/atomic_file.h"
 #include "base/fs_error.h"
+#include "base/small_file.h"
 #include "base/text.h"
-#include "deploy/entries.h"
-#include "deploy/file_ops.h"
+#include "deploy/own_names.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -23,157 +19,178 @@ namespace installer {
 
 namespace {
 
-constexpr int JOURNAL_FORMAT = 1;
+constexpr int JOURNAL_FORMAT = 2;
 
-// A relative path as UTF-8 with '/' between its parts, the same on every platform.
-std::string portable_text(const fs::path& relative) {
-  std::string text;
-  for (const fs::path& part : relative) text += (text.empty() ? "" : "/") + path_to_utf8(part);
-  return text;
-}
+constexpr MessageText REFUSED{
+    "journal_refused",
+    VORMALIN_TEXT("Message",
+                  "The journal of an interrupted install was not used, %1: '%2'. The earlier copies it set aside, if "
+                  "any, are the hidden files named '.<file name>.<number>.part' beside their places in MQL5\\Experts, "
+                  "MQL5\\Indicators, MQL5\\Scripts and MQL5\\Profiles\\Templates. Put back or delete them as you "
+                  "need, then delete the journal to use this terminal again.")};
+constexpr MessageText DAMAGED{"journal_damaged", VORMALIN_TEXT("Message", "it is damaged (%1)")};
+constexpr MessageText EMPTY{"journal_empty", VORMALIN_TEXT("Message", "it is empty")};
+constexpr MessageText OLDER{"journal_older_format",
+                            VORMALIN_TEXT("Message", "it was written by an older version of Vormalin Manager")};
+constexpr MessageText UNREADABLE{"journal_unreadable", VORMALIN_TEXT("Message", "it cannot be read (%1)")};
+constexpr MessageText OUTSIDE{"journal_outside",
+                              VORMALIN_TEXT("Message", "it names a file outside the terminal's category folders: %1")};
+constexpr MessageText NOT_ITS_OWN{"journal_not_its_own",
+                                  VORMALIN_TEXT("Message", "it names a file that is not one of its own: %1")};
 
-// The category folders relative to the terminal data folder: the only folders a journal may name.
-bool is_category_folder(const fs::path& folder) {
+
+std::string_view key_of(Category category) { return list_key(category); }
+
+std::optional<Category> category_of(std::string_view key) {
   for (const Category category : ALL_CATEGORIES)
-    if (category_folder(fs::path(), category) == folder) return true;
-  return false;
+    if (list_key(category) == key) return category;
+  return std::nullopt;
 }
 
 // A plain file name: one component, nothing that could climb out of its folder or name a drive.
-bool is_plain_file_name(const fs::path& name) {
-  const std::string text = path_to_utf8(name);
+bool is_plain_file_name(std::string_view text) {
   if (text.empty() || text == "." || text == "..") return false;
-  return text.find_first_of("/\\:") == std::string::npos && text.find('\0') == std::string::npos;
+  return text.find_first_of("/\\:") == std::string_view::npos && text.find('\0') == std::string_view::npos;
 }
 
-json step_to_json(const JournalStep& step) {
-  json object = {{"target", portable_text(step.target)},
-                 {"staged", path_to_utf8(step.staged)},
-                 {"aside", path_to_utf8(step.aside)},
-                 {"size", step.size}};
-  object["earlier_size"] = step.earlier_size ? json(*step.earlier_size) : json(nullptr);
-  return object;
+json identity_to_json(const FileIdentity& identity) {
+  return {{"volume", identity.volume}, {"file", identity.file}, {"size", identity.size}, {"modified", identity.modified}};
 }
 
-// A step from its JSON, or an empty text naming what is wrong.
-std::string step_from_json(const json& object, JournalStep& step) {
-  if (!object.is_object()) return "a step is not an object";
-  for (const char* key : {"target", "staged", "aside"})
-    if (!object.contains(key) || !object[key].is_string()) return std::string("a step has no \"") + key + "\"";
-  if (!object.contains("size") || !object["size"].is_number_unsigned()) return "a step has no size";
-  const json& earlier = object.value("earlier_size", json(nullptr));
-  if (!earlier.is_null() && !earlier.is_number_unsigned()) return "a step has a wrong earlier size";
-
-  const std::string target = object["target"].get<std::string>();
-  // Only '/' separates: a '\' or ':' in a name is refused by the name check below.
-  // Part by part, so the path has the platform's own separators.
-  fs::path folder;
-  std::size_t start = 0;
-  for (std::size_t slash = target.find('/'); slash != std::string::npos; slash = target.find('/', start)) {
-    folder /= path_from_utf8(std::string_view(target).substr(start, slash - start));
-    start = slash + 1;
-  }
-  const fs::path name = path_from_utf8(std::string_view(target).substr(start));
-  if (!is_category_folder(folder) || !is_plain_file_name(name)) return "names a file outside the terminal: " + target;
-  step.target = folder / name;
-  step.staged = path_from_utf8(object["staged"].get<std::string>());
-  step.aside = path_from_utf8(object["aside"].get<std::string>());
-  for (const fs::path* temporary : {&step.staged, &step.aside}) {
-    if (!is_plain_file_name(*temporary) || !is_temporary_name(*temporary))
-      return "names a file that is not one of its own: " + path_to_utf8(*temporary);
-  }
-  step.size = object["size"].get<std::uintmax_t>();
-  if (!earlier.is_null()) step.earlier_size = earlier.get<std::uintmax_t>();
-  return std::string();
+// Throws json::exception (a type error) on anything malformed.
+FileIdentity identity_from_json(const json& object) {
+  FileIdentity identity;
+  identity.volume = object.at("volume").get<std::uint64_t>();
+  identity.file = object.at("file").get<std::uint64_t>();
+  identity.size = object.at("size").get<std::uint64_t>();
+  identity.modified = object.at("modified").get<std::int64_t>();
+  return identity;
 }
 
-JournalRead journal_from_text(const fs::path& file, const std::string& text);
+// A JSON string as UTF-8, or a type error.
+std::string text_of(const json& object, const char* key) {
+  const json& value = object.at(key);
+  if (!value.is_string()) throw json::type_error::create(302, std::string(key) + " is not a string", &value);
+  return value.get<std::string>();
+}
 
-JournalRead refusal(const fs::path& file, const std::string& what) {
+JournalRead refusal(const fs::path& file, const Message& why) {
   JournalRead read;
   read.outcome = JournalRead::refused;
-  read.reason = "Recovery journal refused, " + what + ": '" + path_to_utf8(file) + "'";
+  read.reason = journal_refused(file, why);
   return read;
 }
 
 }  // namespace
 
-void write_journal(const fs::path& terminal_dir, const Journal& journal) {
+std::string journal_time_now() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+#ifdef _WIN32
+  gmtime_s(&utc, &now);
+#else
+  gmtime_r(&now, &utc);
+#endif
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
+  return text;
+}
+
+std::string journal_text(const Journal& journal) {
+  json folders = json::array();
+  for (const JournalFolder& folder : journal.folders)
+    folders.push_back({{"category", key_of(folder.category)}, {"id", identity_to_json(folder.identity)}});
   json steps = json::array();
-  for (const JournalStep& step : journal.steps) steps.push_back(step_to_json(step));
-  const json document = {{"format", JOURNAL_FORMAT},
-                         {"process_id", journal.process_id},
-                         {"rolling_back", journal.rolling_back},
-                         {"steps", steps}};
-  const fs::path file = terminal_dir / JOURNAL_NAME;
-  replace_file_contents(file, document.dump(1) + "\n");
-  sync_to_disk({file});  // the folder too, so the journal's name survives a power cut
+  for (const JournalStep& step : journal.steps) {
+    steps.push_back({{"category", key_of(step.category)},
+                     {"name", path_to_utf8(step.name)},
+                     {"staged", path_to_utf8(step.staged)},
+                     {"aside", path_to_utf8(step.aside)},
+                     {"new", identity_to_json(step.new_copy)},
+                     {"earlier", step.earlier ? identity_to_json(*step.earlier) : json(nullptr)},
+                     {"placeholder", identity_to_json(step.placeholder)}});
+  }
+  const json document = {{"format", JOURNAL_FORMAT},     {"token", journal.token},
+                         {"process_id", journal.process_id}, {"started", journal.started},
+                         {"stable_ids", journal.stable_ids}, {"rolling_back", journal.rolling_back},
+                         {"folders", folders},               {"steps", steps}};
+  return document.dump(1) + "\n";
 }
 
-JournalRead read_journal(const fs::path& terminal_dir) {
-  const fs::path file = terminal_dir / JOURNAL_NAME;
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) {
-    const std::error_code error = last_system_error();
-    if (!entry_size(file)) return JournalRead{};  // nothing there
-    return refusal(file, "it cannot be read (" + describe(error) + ")");
-  }
-  const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-  if (stream.bad()) return refusal(file, "it cannot be read");
-  if (is_blank(text)) return refusal(file, "it is empty");
-  try {
-    return journal_from_text(file, text);
-  } catch (const json::exception& failure) {
-    return refusal(file, std::string("it is damaged (") + failure.what() + ")");
-  }
+void write_journal(const TerminalFolder& terminal, const Journal& journal) {
+  // Written under a temporary name of the run, so a kill mid-write leaves a file the next
+  // run knows as the run's own, never half a journal.
+  terminal.write_durably(JOURNAL_NAME, own_temporary_name(JOURNAL_NAME, journal.token, 0), journal_text(journal));
 }
 
-namespace {
+Message journal_refused(const fs::path& file, const Message& why) {
+  return Message(REFUSED, {why, Message::path(file)});
+}
 
-JournalRead journal_from_text(const fs::path& file, const std::string& text) {
+JournalRead read_journal(const TerminalFolder& terminal) {
+  const fs::path file = terminal.path() / JOURNAL_NAME;
+  const SmallFile read = terminal.read_own_file(JOURNAL_NAME, JOURNAL_FILE_CAP);
+  if (read.absent) return JournalRead{};
+  if (!read.bytes) return refusal(file, Message(UNREADABLE, {read.error}));
+  return journal_from_text(file, *read.bytes);
+}
+
+JournalRead journal_from_text(const fs::path& file, std::string_view text) {
+  if (is_blank(text)) return refusal(file, Message(EMPTY));
   const json document = json::parse(text, nullptr, false);
-  if (document.is_discarded() || !document.is_object()) return refusal(file, "it is damaged (not a JSON object)");
-  if (document.value("format", 0) != JOURNAL_FORMAT) return refusal(file, "it is damaged (unknown format)");
-  if (!document.contains("steps") || !document["steps"].is_array()) return refusal(file, "it is damaged (no steps)");
+  if (document.is_discarded() || !document.is_object())
+    return refusal(file, Message(DAMAGED, {Message::text("not a JSON object")}));
+  const json& format = document.value("format", json(nullptr));
+  if (format.is_number_integer() && format.get<int>() < JOURNAL_FORMAT) return refusal(file, Message(OLDER));
+  if (!format.is_number_integer() || format.get<int>() != JOURNAL_FORMAT)
+    return refusal(file, Message(DAMAGED, {Message::text("unknown format")}));
+
   JournalRead read;
   read.outcome = JournalRead::read;
-  const json& process = document.value("process_id", json(0));
-  read.journal.process_id = process.is_number_unsigned() ? process.get<unsigned long>() : 0;
-  const json& rolling_back = document.value("rolling_back", json(false));
-  read.journal.rolling_back = rolling_back.is_boolean() && rolling_back.get<bool>();
-  for (const json& object : document["steps"]) {
-    JournalStep step;
-    const std::string wrong = step_from_json(object, step);
-    if (!wrong.empty()) return refusal(file, "it " + wrong);
-    read.journal.steps.push_back(std::move(step));
+  Journal& journal = read.journal;
+  try {
+    journal.token = text_of(document, "token");
+    if (!is_run_token(journal.token)) return refusal(file, Message(DAMAGED, {Message::text("no token")}));
+    journal.process_id = document.at("process_id").get<unsigned long>();
+    journal.started = text_of(document, "started");
+    journal.stable_ids = document.at("stable_ids").get<bool>();
+    journal.rolling_back = document.at("rolling_back").get<bool>();
+    for (const json& folder : document.at("folders")) {
+      const std::optional<Category> category = category_of(text_of(folder, "category"));
+      if (!category) return refusal(file, Message(OUTSIDE, {Message::text(text_of(folder, "category"))}));
+      journal.folders.push_back({*category, identity_from_json(folder.at("id"))});
+    }
+    for (const json& object : document.at("steps")) {
+      JournalStep step;
+      const std::string key = text_of(object, "category");
+      const std::optional<Category> category = category_of(key);
+      const std::string name = text_of(object, "name");
+      const bool known_folder = category && std::any_of(journal.folders.begin(), journal.folders.end(),
+                                                        [&](const JournalFolder& f) { return f.category == *category; });
+      if (!known_folder || !is_plain_file_name(name))
+        return refusal(file, Message(OUTSIDE, {Message::text(key + "/" + name)}));
+      step.category = *category;
+      step.name = path_from_utf8(name);
+      for (const auto& [member, field] : {std::pair{&step.staged, "staged"}, std::pair{&step.aside, "aside"}}) {
+        const std::string temporary = text_of(object, field);
+        if (!is_plain_file_name(temporary) || !is_own_temporary_name(path_from_utf8(temporary), journal.token))
+          return refusal(file, Message(NOT_ITS_OWN, {Message::text(temporary)}));
+        *member = path_from_utf8(temporary);
+      }
+      step.new_copy = identity_from_json(object.at("new"));
+      if (!object.at("earlier").is_null()) step.earlier = identity_from_json(object.at("earlier"));
+      step.placeholder = identity_from_json(object.at("placeholder"));
+      journal.steps.push_back(std::move(step));
+    }
+  } catch (const json::exception& failure) {
+    return refusal(file, Message(DAMAGED, {Message::text(failure.what())}));
   }
   return read;
 }
 
-}  // namespace
-
-void remove_journal(const fs::path& terminal_dir) { delete_file_if_present(terminal_dir / JOURNAL_NAME); }
-
-bool is_temporary_name(const fs::path& name, unsigned long* process_id) {
-  // ".<name>.<pid>.<n>.part", read from the end: the name itself may hold dots and digits.
-  const std::string text = path_to_utf8(name);
-  constexpr std::string_view suffix = ".part";
-  if (text.size() < 2 + suffix.size() || text.front() != '.' || !text.ends_with(suffix)) return false;
-  std::size_t end = text.size() - suffix.size();
-  std::array<std::string, 2> numbers;  // n, then pid
-  for (std::string& number : numbers) {
-    const std::size_t dot = text.rfind('.', end - 1);
-    if (dot == std::string::npos || dot == 0 || dot + 1 == end) return false;
-    number = text.substr(dot + 1, end - dot - 1);
-    if (number.size() > 10 || number.find_first_not_of("0123456789") != std::string::npos) return false;
-    end = dot;
-  }
-  if (end <= 1) return false;  // no name between the leading dot and the pid
-  unsigned long owner = 0;
-  const std::string& pid = numbers[1];
-  if (std::from_chars(pid.data(), pid.data() + pid.size(), owner).ec != std::errc()) return false;  // too large
-  if (process_id != nullptr) *process_id = owner;
-  return true;
+void remove_journal(const TerminalFolder& terminal) {
+  terminal.remove_file(JOURNAL_NAME);
+  terminal.sync();
 }
 
 }  // namespace installer

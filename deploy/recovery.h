@@ -1,47 +1,93 @@
 #pragma once
-// Finishing what an install broke off by a kill or a power cut left in a terminal, before
-// the program does anything else there.
+// Finishing or undoing what an install broken off by a kill or a power cut left in a
+// terminal. Recovery acts only on files it proves its own: a file is deleted, renamed or put
+// back only when its identity matches the journal's record, in a category folder that is the
+// one recorded; anything that differs (a file the user changed or put there since, a folder
+// swapped for a link) is left as it is and named. Reading a status plans and never acts;
+// recovery runs as a step of its own at the start of an install or uninstall of the
+// terminal, and on its own (--recover).
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
+#include "base/message.h"
+#include "deploy/journal.h"
+#include "deploy/terminal_folder.h"
 #include "deploy/terminal_lock.h"
 
 namespace installer {
 
-struct RecoveryResult {
-  enum Outcome {
-    nothing,        // no unfinished install
-    completed,      // an unfinished install was completed: every new copy was whole
-    rolled_back,    // an unfinished install was undone: every earlier copy is back
-    unrecoverable,  // the journal was refused, or an earlier copy could not be put back
-    busy,           // another running copy of the program holds the terminal
-  } outcome = nothing;
-  std::string reason;  // unrecoverable and busy: what the user is told
-
-  bool ok() const { return outcome != unrecoverable && outcome != busy; }
+// What the next install or uninstall would find to do, worked out without changing anything.
+struct RecoveryPlan {
+  enum Action {
+    nothing,    // no unfinished install
+    complete,   // every new copy is whole: the install will be finished
+    roll_back,  // the earlier kit will be put back
+    refuse,     // the journal cannot be trusted, or its files differ from the record
+  } action = nothing;
+  std::string started;  // when the unfinished install began
+  Message reason;       // refuse: why, naming the files, and what the user may do
 };
 
-// Looks for an unfinished install in `terminal_dir` and finishes it under the terminal's
-// lock: completes it when every new copy is in place or staged and whole (its recorded
-// size), otherwise puts every earlier copy back; then removes the journal and every
-// temporary file it names. Also removes this program's stray temporary files (staged copies
-// of a process that is gone) from the category folders when a killed run left its lock file
-// (install and uninstall always do). Costs two look-ups, and writes nothing, when there is
-// nothing to do. Never throws.
+// Looks at the terminal's journal and files and plans; changes nothing (no lock is taken,
+// nothing is written). Never throws: a terminal that cannot be looked at has nothing to plan.
+RecoveryPlan plan_recovery(const std::filesystem::path& terminal_dir);
+
+// What the plan means for the user: "INSTALL FILES and UNINSTALL FILES will first finish the
+// install interrupted at …", "… put the earlier kit back …", or the refusal.
+Message plan_description(const RecoveryPlan& plan);
+
+struct RecoveryResult {
+  enum Outcome {
+    nothing,      // nothing was unfinished
+    completed,    // the interrupted install was finished
+    rolled_back,  // every earlier copy is verifiably back
+    refused,      // the journal was refused, or files differ from its record: nothing changed there
+    busy,         // another running copy of the program holds the terminal
+  } outcome = nothing;
+  std::string started;
+  Message reason;  // refused and busy
+
+  // The terminal is whole: nothing was unfinished, or the install was finished or undone.
+  bool whole() const { return outcome == nothing || outcome == completed || outcome == rolled_back; }
+  // "finished the install interrupted at <time>", "put the earlier kit back", or the reason.
+  Message told() const;
+};
+
+// Finishes or undoes an unfinished install of `terminal_dir` on its own (--recover): takes
+// the terminal's lock, then does what plan_recovery planned. Never throws.
 RecoveryResult recover_terminal(const std::filesystem::path& terminal_dir);
 
-// What install and uninstall hold while they work on a terminal: its lock, taken first, and
-// the recovery of what an earlier run left. Throws TerminalBusy when another copy of the
-// program holds the terminal, and std::runtime_error with the reason when an unfinished
-// install could not be recovered (nothing else is then done to the terminal).
+// The one piece of code that puts a journaled install right, for the recovery of a later run
+// and for the undo of the install's own run (`by_this_run`, which also trusts a file
+// system without stable ids, since nothing has remounted it meanwhile). With `roll_back`
+// the install is undone whatever its state; else it is finished when every new copy is
+// whole, and undone otherwise. The journal is removed once the terminal is whole; it stays,
+// marked rolling back, when anything could not be put right (named in the reason).
+RecoveryResult carry_out(const TerminalFolder& terminal, Journal journal, bool roll_back, bool by_this_run);
+
+// What install and uninstall hold while they work on a terminal: its folder, its lock taken
+// first with a fresh token, and the recovery of what an earlier run left. Throws
+// TerminalBusy when another copy of the program holds the terminal, and MessageError with
+// the reason when an unfinished install could not be put right (nothing else is then done
+// to the terminal).
 class TerminalSession {
  public:
-  explicit TerminalSession(const std::filesystem::path& terminal_dir);
+  explicit TerminalSession(TerminalFolder terminal);
+
+  const TerminalFolder& terminal() const { return terminal_; }
+  const std::string& token() const { return token_; }
+  // What the recovery at the start did.
+  const RecoveryResult& recovered() const { return recovered_; }
+  // Leaves the lock file behind at the end, so the next run finds this run's token and
+  // removes the temporary files it could not (a set-aside copy another program held).
+  void leave_token_for_next_run() { lock_.keep_file(); }
 
  private:
+  TerminalFolder terminal_;
+  std::string token_;
   TerminalLock lock_;
+  RecoveryResult recovered_;
 };
 
 }  // namespace installer

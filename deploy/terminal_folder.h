@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/fs_error.h"
 #include "base/small_file.h"
 
 namespace installer {
@@ -114,6 +115,12 @@ class TerminalFolder {
   std::intptr_t handle_ = -1;
   std::filesystem::path path_;
 };
+
+// The failure of a child() that an elevated run does not follow.
+MessageError foreign_link_refused(const std::filesystem::path& link);
+
+// read_own_file's refusal of a file another account owns.
+Message not_this_accounts(const std::filesystem::path& path);
 
 // True when the process runs with more rights than the account's own: root (effective uid 0)
 // on POSIX; on Windows an elevated token (under Wine always).

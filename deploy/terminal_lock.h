@@ -42,11 +42,13 @@ class TerminalLock {
  public:
   // Takes the lock of the terminal data folder open as `terminal`: opens or creates the lock
   // file (never through a link), refuses one that is not a regular file of the account
-  // running the program, waits up to LOCK_PATIENCE_MS while it is taken, and writes `token`
-  // into it. Throws TerminalBusy while another process holds it; FsError when the file
-  // cannot be made or opened (access denied keeps its own error, so the caller can say how
-  // to get the rights); MessageError when the file is refused.
-  TerminalLock(const TerminalFolder& terminal, std::string_view token);
+  // running the program, waits up to LOCK_PATIENCE_MS while it is taken, and reads the token
+  // a killed run left in it. Throws TerminalBusy while another process holds it; FsError
+  // when the file cannot be made or opened (access denied keeps its own error, so the caller
+  // can say how to get the rights); MessageError when the file is refused.
+  explicit TerminalLock(const TerminalFolder& terminal);
+  // Lets go. The file goes too once this run's token is in it (take_over) and keep_file was
+  // not asked for; otherwise it stays with the token it holds, for the next run.
   ~TerminalLock();
   TerminalLock(const TerminalLock&) = delete;
   TerminalLock& operator=(const TerminalLock&) = delete;
@@ -54,10 +56,20 @@ class TerminalLock {
   // The token a killed run left in the lock file (empty when the file was new or held none).
   const std::string& token_of_killed_run() const { return killed_run_token_; }
 
+  // Writes this run's token into the lock file, once what the killed run left is dealt
+  // with: from here on a kill leaves this run's token for the next run. Throws FsError.
+  void take_over(std::string_view token);
+
+  // Lets go at the end without removing the file: the next run then reads this run's token
+  // as a killed run's and removes the temporary files this run could not.
+  void keep_file() { keep_file_ = true; }
+
  private:
   const TerminalFolder& terminal_;
   std::intptr_t handle_ = -1;
   std::string killed_run_token_;
+  bool taken_over_ = false;
+  bool keep_file_ = false;
 };
 
 // Whether another running copy of the program holds the lock of `terminal_dir`, asked

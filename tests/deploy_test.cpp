@@ -50,6 +50,11 @@ void lay_out(const fs::path& root, const Listing& entries) {
   }
 }
 
+// The install of the kit these lists name into one terminal, as a command runs it.
+void install_kit_of(const fs::path& program_dir, const std::string& terminal_path, const FileLists& lists) {
+  install_kit(prepare_kit(program_dir, lists), path_from_utf8(terminal_path));
+}
+
 // The kit content of a file: its relative path, so a misplaced copy shows.
 std::string kit_content(const std::string& relative) { return "kit " + relative; }
 
@@ -163,7 +168,7 @@ TEST_P(InstallFiles, LeavesTheTerminalAsExpected) {
   put_kit(GetParam().kit);
   if (!GetParam().before.empty()) lay_out(terminal(name), GetParam().before);
 
-  install_files(program(), terminal_text(name), GetParam().lists);
+  install_kit_of(program(), terminal_text(name), GetParam().lists);
 
   EXPECT_EQ(snapshot(terminal(name)), sorted(GetParam().after));
 }
@@ -315,7 +320,7 @@ TEST_F(Deployment, ADanglingLinkAtACopyTargetCreatesNothingOutside) {
   fs::create_directories(terminal("T") / "MQL5" / "Experts");
   fs::create_symlink(dir / "outside" / "E.ex5", terminal("T") / "MQL5" / "Experts" / "E.ex5");
 
-  install_files(program(), terminal_text("T"), FileLists{.experts = {"E.ex5"}, .indicators = {}, .scripts = {}, .templates = {}});
+  install_kit_of(program(), terminal_text("T"), FileLists{.experts = {"E.ex5"}, .indicators = {}, .scripts = {}, .templates = {}});
 
   EXPECT_EQ(snapshot(dir / "outside"), Listing{});
   EXPECT_EQ(snapshot(terminal("T")), sorted(category_folders_with({"MQL5/Experts/E.ex5 = kit E.ex5"})));
@@ -345,7 +350,7 @@ class HostileEntry : public Deployment, public ::testing::WithParamInterface<Hos
 
 TEST_P(HostileEntry, InstallAndRemovalRefuseItAndTouchNothing) {
   const Listing before = snapshot(dir.path());
-  EXPECT_TRUE(fs_error_of([&] { install_files(program(), terminal_text("T"), lists()); }));
+  EXPECT_TRUE(fs_error_of([&] { install_kit_of(program(), terminal_text("T"), lists()); }));
   EXPECT_TRUE(fs_error_of([&] { remove_files(terminal_text("T"), lists()); }));
   EXPECT_EQ(snapshot(dir.path()), before);
 }

@@ -28,7 +28,8 @@
 #include "config/config_store.h"
 #include "config/file_lists.h"
 #include "deploy/deploy.h"
-#include "deploy/file_ops.h"
+#include "deploy/own_names.h"
+#include "deploy/terminal_folder.h"
 #include "support/files.h"
 #include "support/privileges.h"
 #include "support/small_disk.h"
@@ -307,7 +308,12 @@ TEST_F(NoSpaceDeployTest, KitCopyFailsThatTerminalOnlyAndLeavesNoPartialFile) {
     report += as_before ? "B as before\n" : "B differs:\n" + tree_text(snapshot_with_times(disk));
     // A copy that does not fit leaves the file it would replace whole.
     try {
-      copy_file_preserving(kit_path("meter.ex5"), target(b, Category::Experts));
+      // As the install makes a copy: staged beside the target, then renamed onto it.
+      const fs::path at = target(b, Category::Experts);
+      const TerminalFolder folder = TerminalFolder::open(at.parent_path());
+      const fs::path staged = own_temporary_name(at.filename(), new_run_token(), 1);
+      folder.create_copy(staged, kit_path("meter.ex5"), at);
+      folder.rename(staged, at.filename());
       report += "the copy fitted\n";
     } catch (const FsError& failure) {
       report += std::string("replacing: ") + failure.what() + "\n";

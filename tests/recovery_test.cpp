@@ -1,28 +1,34 @@
-// The recovery journal, the terminal lock and the recovery at the next touch: what an
-// install broken off by a kill or a power cut leaves is completed or undone, a journal that
-// cannot be trusted is refused and acted on in no way, and a terminal held by another
-// running copy of the program is left alone.
+// Recovery from an install broken off by a kill or a power cut: reading a status changes
+// nothing; the next install, uninstall or --recover finishes or undoes the install, acting
+// only on files whose identity matches the journal, in the folders it recorded; a journal
+// that cannot be trusted is refused with advice; a terminal held by a running copy is busy.
 #include "deploy/recovery.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "base/atomic_file.h"
 #include "base/text.h"
+#include "deploy/category_folders.h"
 #include "deploy/deploy.h"
 #include "deploy/install_status.h"
 #include "deploy/journal.h"
+#include "deploy/own_names.h"
 #include "deploy/terminal_lock.h"
 #include "support/failures.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
 
 #ifndef _WIN32
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -33,62 +39,225 @@ namespace {
 
 using test::on_windows;
 using test::read_bytes;
-using test::tree_listing;
 using test::write_bytes;
 
-// Temporary names of a process that surely is not running (beyond every pid limit).
-constexpr const char* GONE = "99999999";
-std::string temporary(const std::string& name, int n) { return "." + name + "." + GONE + "." + std::to_string(n) + ".part"; }
-
-const FileLists kLists{.experts = {"A.ex5"}, .indicators = {}, .scripts = {}, .templates = {}};
+const FileLists kLists{.experts = {"A.ex5", "B.ex5"}, .indicators = {}, .scripts = {}, .templates = {"T.tpl"}};
 
 class Recovery : public test::TempDirTest {
  protected:
   fs::path terminal() const { return dir / "T"; }
   fs::path experts() const { return terminal() / "MQL5" / "Experts"; }
+  fs::path templates() const { return terminal() / "MQL5" / "Profiles" / "Templates"; }
   fs::path program() const { return dir / "program"; }
+  Kit kit() const { return prepare_kit(program(), kLists); }
 
   void SetUp() override {
-    write_bytes(program() / "A.ex5", "new!");
-    for (const char* folder : {"Experts", "Indicators", "Scripts", "Profiles/Templates"})
-      fs::create_directories(terminal() / "MQL5" / path_from_utf8(folder));
+    write_bytes(program() / "A.ex5", "new A");
+    write_bytes(program() / "B.ex5", "new B, longer");
+    write_bytes(program() / "T.tpl", "new T");
+    write_bytes(experts() / "A.ex5", "old A");
+    write_bytes(experts() / "B.ex5", "old B");
+    write_bytes(templates() / "T.tpl", "old T");
+    for (const char* folder : {"Indicators", "Scripts"}) fs::create_directories(terminal() / "MQL5" / folder);
   }
 
-  // Every entry below the temporary folder with the bytes of each file (the lock file, which
-  // its holder may keep from being read, by its name only).
-  std::vector<std::string> everything() const { return test::tree_with_contents(dir.path(), {TERMINAL_LOCK_NAME}); }
-
-  InstallStatus status() const {
-    return kit_status(prepare_kit(program(), kLists), terminal());
+  // Every entry below the temporary folder with each file's bytes.
+  std::vector<std::string> everything() const { return test::tree_with_contents(dir.path()); }
+  std::vector<std::string> kit_files() const {
+    return {"A.ex5 = " + read_bytes(experts() / "A.ex5"), "B.ex5 = " + read_bytes(experts() / "B.ex5"),
+            "T.tpl = " + read_bytes(templates() / "T.tpl")};
   }
+  const std::vector<std::string> kNewKit{"A.ex5 = new A", "B.ex5 = new B, longer", "T.tpl = new T"};
+  const std::vector<std::string> kEarlierKit{"A.ex5 = old A", "B.ex5 = old B", "T.tpl = old T"};
 
-  // The failure text of an install into the terminal; empty when it succeeds.
-  std::string install_failure() const {
-    try {
-      install_files(program(), path_to_utf8(terminal()), kLists);
-    } catch (const std::exception& failure) {
-      return failure.what();
-    }
-    return std::string();
-  }
+  InstallStatus status() const { return kit_status(kit(), terminal()); }
 
-  // A journal with one step for MQL5/Experts/A.ex5.
-  void write_one_step_journal(std::optional<std::uintmax_t> earlier_size, bool rolling_back = false,
-                              std::uintmax_t size = 4) const {
+  // What an install run leaves when it is killed after `renames` of its renames: its copies
+  // staged and synced, the names for the earlier copies reserved, the journal written, the
+  // lock file with its token. With `committed` it was killed after removing its journal,
+  // before deleting the earlier copies. The same steps, in the same order, as the install.
+  std::string leave_killed_install(int renames, bool committed = false) {
+    const TerminalFolder folder = TerminalFolder::open(terminal());
+    CategoryFolders folders(folder);
     Journal journal;
-    journal.rolling_back = rolling_back;
-    journal.steps.push_back(JournalStep{fs::path("MQL5") / "Experts" / "A.ex5", path_from_utf8(temporary("A.ex5", 0)),
-                                        path_from_utf8(temporary("A.ex5", 1)), size, earlier_size});
-    write_journal(terminal(), journal);
+    journal.token = new_run_token();
+    journal.process_id = 99999999;
+    journal.started = "2026-12-15 10:00:00 UTC";
+    unsigned n = 1;
+    for (const Category category : ALL_CATEGORIES) journal.folders.push_back({category, folders.open(category, false)->identity()});
+    for (const KitFile& file : kit().files) {
+      const TerminalFolder& category = *folders.open(file.category, false);
+      JournalStep step{file.category, file.target_name, own_temporary_name(file.target_name, journal.token, n),
+                       own_temporary_name(file.target_name, journal.token, n + 1), {}, {}, {}};
+      n += 2;
+      step.new_copy = category.create_copy(step.staged, file.source, category.path() / file.target_name);
+      journal.steps.push_back(step);
+    }
+    for (JournalStep& step : journal.steps) {
+      const TerminalFolder& category = *folders.open(step.category, false);
+      step.placeholder = category.create_empty(step.aside);
+      const FolderEntry there = category.examine(step.name);
+      if (there.kind != FolderEntry::absent) step.earlier = there.identity;
+    }
+    write_journal(folder, journal);
+    int done = 0;
+    for (const JournalStep& step : journal.steps) {
+      const TerminalFolder& category = *folders.open(step.category, false);
+      if (step.earlier && done++ < renames) category.rename(step.name, step.aside);
+      if (done++ < renames) category.rename(step.staged, step.name);
+    }
+    if (committed) remove_journal(folder);
+    write_bytes(terminal() / TERMINAL_LOCK_NAME, lock_file_content(journal.token));
+    return journal.token;
   }
+
+  static constexpr int kAllRenames = 6;  // three files, each with an earlier copy
 };
 
 // ---------------------------------------------------------------------------------------
-// Journals that cannot be trusted
+// Reading changes nothing
+
+TEST_F(Recovery, AStatusReadAfterAKillChangesNothingAtAnyMoment) {
+  for (int renames = 0; renames <= kAllRenames; ++renames) {
+    SCOPED_TRACE(renames);
+    leave_killed_install(renames);
+    const auto before = everything();
+    const InstallStatus shown = status();
+    EXPECT_EQ(shown.state, InstallState::Interrupted);
+    EXPECT_EQ(shown.reason.code(), "recovery_will_complete") << shown.reason.english();
+    EXPECT_EQ(shown.reason.english(),
+              "INSTALL FILES and UNINSTALL FILES will first finish the install interrupted at 2026-12-15 10:00:00 UTC.");
+    EXPECT_EQ(plan_recovery(terminal()).action, RecoveryPlan::complete);
+    EXPECT_EQ(everything(), before);
+    // And the next install finishes it, says so, and leaves nothing of the killed run.
+    const DeployOutcome outcome = deploy_to_terminals(DeployCommand::Install, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}});
+    ASSERT_EQ(outcome.served(), 1) << outcome.terminals[0].reason.english();
+    EXPECT_EQ(outcome.terminals[0].recovered.english(), "finished the install interrupted at 2026-12-15 10:00:00 UTC");
+    EXPECT_EQ(kit_files(), kNewKit);
+    EXPECT_EQ(test::tree_listing(experts()), (std::vector<std::string>{"A.ex5", "B.ex5"}));
+    EXPECT_EQ(test::tree_listing(templates()), std::vector<std::string>{"T.tpl"});
+    EXPECT_FALSE(fs::exists(terminal() / JOURNAL_NAME));
+    EXPECT_FALSE(fs::exists(terminal() / TERMINAL_LOCK_NAME));
+    // The earlier kit again, for the next moment.
+    write_bytes(experts() / "A.ex5", "old A");
+    write_bytes(experts() / "B.ex5", "old B");
+    write_bytes(templates() / "T.tpl", "old T");
+  }
+}
+
+TEST_F(Recovery, ANewCopyCutShortByAPowerCutIsUndoneToTheEarlierKit) {
+  const std::string token = leave_killed_install(2);
+  // The staged copy of B lost its content (written, never synced).
+  const fs::path staged_b = experts() / own_temporary_name("B.ex5", token, 3);
+  fs::resize_file(staged_b, 2);
+  EXPECT_EQ(status().reason.code(), "recovery_will_roll_back") << status().reason.english();
+
+  const RecoveryResult recovered = recover_terminal(terminal());
+
+  EXPECT_EQ(recovered.outcome, RecoveryResult::rolled_back) << recovered.reason.english();
+  EXPECT_EQ(recovered.told().english(), "put the earlier kit back");
+  EXPECT_EQ(kit_files(), kEarlierKit);
+  EXPECT_EQ(test::tree_listing(experts()), (std::vector<std::string>{"A.ex5", "B.ex5"}));
+  EXPECT_FALSE(fs::exists(terminal() / JOURNAL_NAME));
+}
+
+// ---------------------------------------------------------------------------------------
+// Only its own work: what the user changed after the kill is left as it is
+
+TEST_F(Recovery, ANewerBuildDroppedInAfterTheCommitIsNeverDeleted) {
+  // Killed after every rename, before the journal went: then the user drops in a newer build.
+  leave_killed_install(kAllRenames);
+  write_bytes(experts() / "B.ex5", "the user's newer B");
+  const auto before = everything();
+
+  const InstallStatus shown = status();
+  EXPECT_EQ(shown.state, InstallState::Interrupted);
+  EXPECT_EQ(everything(), before);  // a read changes nothing
+  EXPECT_NE(shown.reason.english().find(path_to_utf8(experts() / "B.ex5")), std::string::npos) << shown.reason.english();
+
+  // Neither finished nor undone: nothing at all is changed, and the reason says why.
+  const RecoveryResult recovered = recover_terminal(terminal());
+  EXPECT_EQ(recovered.outcome, RecoveryResult::refused);
+  EXPECT_EQ(everything(), before);
+  // The reason names where the earlier B is kept and how to clear the terminal.
+  EXPECT_NE(recovered.reason.english().find("the earlier copy is kept in"), std::string::npos) << recovered.reason.english();
+  EXPECT_NE(recovered.reason.english().find(path_to_utf8(terminal() / JOURNAL_NAME)), std::string::npos);
+  EXPECT_TRUE(fs::exists(terminal() / JOURNAL_NAME));
+  // Installs stay refused with the same advice until the user has sorted it out.
+  const DeployOutcome refused = deploy_to_terminals(DeployCommand::Install, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}});
+  EXPECT_EQ(refused.served(), 0);
+  EXPECT_EQ(read_bytes(experts() / "B.ex5"), "the user's newer B");
+}
+
+TEST_F(Recovery, AUsersRebuildAtAPlacedTargetSurvivesReadsAndTheNextInstall) {
+  leave_killed_install(3);  // A set aside and replaced, B set aside
+  write_bytes(experts() / "A.ex5", "the user's own rebuild");
+  const auto before = everything();
+  status();
+  plan_recovery(terminal());
+  EXPECT_EQ(everything(), before);
+
+  const DeployOutcome outcome = deploy_to_terminals(DeployCommand::Install, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}});
+  EXPECT_EQ(outcome.served(), 0);
+  EXPECT_EQ(read_bytes(experts() / "A.ex5"), "the user's own rebuild");
+}
+
+#ifndef _WIN32
+TEST_F(Recovery, AFolderSwappedForALinkAfterTheKillIsNeverActedIn) {
+  leave_killed_install(3);
+  // Experts moves away; a link to another folder holding the same names takes its place.
+  fs::rename(experts(), dir / "moved");
+  fs::create_directories(dir / "other");
+  for (const auto& entry : fs::directory_iterator(dir / "moved")) fs::copy_file(entry.path(), dir / "other" / entry.path().filename());
+  fs::create_directory_symlink(dir / "other", experts());
+  const auto before = everything();
+
+  EXPECT_EQ(status().state, InstallState::Interrupted);
+  const RecoveryResult recovered = recover_terminal(terminal());
+  EXPECT_EQ(recovered.outcome, RecoveryResult::refused);
+  EXPECT_NE(recovered.reason.english().find("not the one the install worked in"), std::string::npos)
+      << recovered.reason.english();
+  const DeployOutcome outcome = deploy_to_terminals(DeployCommand::Uninstall, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}});
+  EXPECT_EQ(outcome.served(), 0);
+  EXPECT_EQ(everything(), before);
+}
+#endif
+
+// ---------------------------------------------------------------------------------------
+// Strays: only files that carry the run's token, of this account
+
+TEST_F(Recovery, OnlyTheKilledRunsOwnFilesAreRemovedWhateverTheirNames) {
+  // Killed after staging, before its journal: its staged copies are the only trace.
+  const std::string token = new_run_token();
+  const std::string other = new_run_token();
+  write_bytes(experts() / own_temporary_name("A.ex5", token, 1), "staged");
+  write_bytes(templates() / own_temporary_name("T.tpl", token, 5), "staged");
+  write_bytes(terminal() / own_temporary_name(JOURNAL_NAME, token, 0), "half a journal");
+  const std::vector<std::string> users = {".notes.txt.99999.1.part", ".A.ex5." + other + ".1.part", ".A.ex5.4242.1.part",
+                                          "A.ex5." + token + ".1.part", ".A.ex5." + token + ".x.part"};
+  for (const std::string& name : users) write_bytes(experts() / name, "the user's");
+  write_bytes(terminal() / TERMINAL_LOCK_NAME, lock_file_content(token));
+  const auto before = everything();
+
+  EXPECT_EQ(status().state, InstallState::UpdateAvailable);
+  EXPECT_EQ(everything(), before);  // a read removes nothing, not even the run's own files
+
+  const DeployOutcome outcome = deploy_to_terminals(DeployCommand::Uninstall, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}});
+  ASSERT_EQ(outcome.served(), 1) << outcome.terminals[0].reason.english();
+  std::vector<std::string> expected = users;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(test::tree_listing(experts()), expected);
+  EXPECT_EQ(test::tree_listing(templates()), std::vector<std::string>{});
+  EXPECT_FALSE(fs::exists(terminal() / own_temporary_name(JOURNAL_NAME, token, 0)));
+  EXPECT_FALSE(fs::exists(terminal() / TERMINAL_LOCK_NAME));
+}
+
+// ---------------------------------------------------------------------------------------
+// Journals that cannot be trusted: refused, untouched, with advice
 
 struct RefusedCase {
   const char* label;
-  const char* text;     // the journal's bytes
+  std::string text;     // the journal's bytes
   const char* because;  // part of the reason given
 };
 
@@ -96,216 +265,219 @@ void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.label; }
 
 class RefusedJournal : public Recovery, public ::testing::WithParamInterface<RefusedCase> {};
 
-std::string one_step(const std::string& target, const std::string& staged, const std::string& aside) {
-  return R"({"format": 1, "rolling_back": true, "steps": [{"target": ")" + target + R"(", "staged": ")" + staged +
-         R"(", "aside": ")" + aside + R"(", "size": 4, "earlier_size": 3}]})";
+const std::string kToken(32, 'c');
+std::string journal_with_step(const std::string& category, const std::string& name, const std::string& staged) {
+  const std::string id = R"({"volume": 1, "file": 2, "size": 3, "modified": 4})";
+  return R"({"format": 2, "token": ")" + kToken + R"(", "process_id": 1, "started": "x", "stable_ids": true,
+            "rolling_back": false, "folders": [{"category": "experts", "id": )" + id + R"(}],
+            "steps": [{"category": ")" + category + R"(", "name": ")" + name + R"(", "staged": ")" + staged +
+         R"(", "aside": ".A.ex5.)" + kToken + R"(.2.part", "new": )" + id + R"(, "earlier": null, "placeholder": )" + id + "}]}";
 }
 
-TEST_P(RefusedJournal, ShowsInterruptedWithTheReasonAndTouchesNothing) {
-  write_bytes(experts() / "A.ex5", "old");
+TEST_P(RefusedJournal, ShowsInterruptedWithTheReasonAndAdviceAndTouchesNothing) {
   write_bytes(dir / "outside.ex5", "old");  // what a journal naming a file outside would act on
-  write_bytes(experts() / path_from_utf8(temporary("A.ex5", 1)), "old");
   write_bytes(terminal() / JOURNAL_NAME, GetParam().text);
   const auto before = everything();
 
   const InstallStatus shown = status();
   EXPECT_EQ(shown.state, InstallState::Interrupted);
-  EXPECT_EQ(status_message(shown).english(), "Interrupted");
-  EXPECT_NE(shown.reason.english().find(GetParam().because), std::string::npos) << shown.reason.english();
-  EXPECT_NE(shown.reason.english().find(path_to_utf8(terminal() / JOURNAL_NAME)), std::string::npos) << shown.reason.english();
-  EXPECT_EQ(install_failure(), shown.reason.english());  // the install refuses that terminal with the same words
+  const std::string reason = shown.reason.english();
+  EXPECT_EQ(shown.reason.code(), "journal_refused");
+  EXPECT_NE(reason.find(GetParam().because), std::string::npos) << reason;
+  EXPECT_NE(reason.find(path_to_utf8(terminal() / JOURNAL_NAME)), std::string::npos) << reason;
+  EXPECT_NE(reason.find("then delete the journal to use this terminal again"), std::string::npos) << reason;
+  // The install and --recover refuse that terminal with the same words.
+  const DeployOutcome outcome = deploy_to_terminals(DeployCommand::Install, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}});
+  EXPECT_EQ(outcome.terminals[0].reason.english(), reason);
+  EXPECT_EQ(recover_terminal(terminal()).reason.english(), reason);
   EXPECT_EQ(everything(), before);
 }
 
-const std::string kOutsideTarget = one_step("MQL5/Experts/../../../outside.ex5", temporary("A.ex5", 0), temporary("A.ex5", 1));
-const std::string kRootTarget = one_step(on_windows() ? "C:/outside.ex5" : "/outside.ex5", temporary("A.ex5", 0),
-                                         temporary("A.ex5", 1));
-const std::string kTerminalFile = one_step("origin.txt", temporary("origin.txt", 0), temporary("origin.txt", 1));
-const std::string kUserFileAside = one_step("MQL5/Experts/A.ex5", temporary("A.ex5", 0), "B.ex5");
-const std::string kClimbingAside = one_step("MQL5/Experts/A.ex5", temporary("A.ex5", 0), "../../../" + temporary("A.ex5", 1));
-
 INSTANTIATE_TEST_SUITE_P(
     Journal, RefusedJournal,
-    ::testing::Values(RefusedCase{"Empty", "", "it is empty"},
-                      RefusedCase{"OnlyWhiteSpace", " \n", "it is empty"},
-                      RefusedCase{"CutShort", R"({"format": 1, "steps": [{"target": "MQL5/Exp)", "damaged"},
-                      RefusedCase{"NotAnObject", "[1, 2]", "damaged"},
-                      RefusedCase{"WrongTypes", R"({"format": "one", "steps": 3})", "damaged"},
-                      RefusedCase{"TargetClimbsOut", kOutsideTarget.c_str(), "outside the terminal"},
-                      RefusedCase{"TargetFromTheRoot", kRootTarget.c_str(), "outside the terminal"},
-                      RefusedCase{"TargetNotInACategoryFolder", kTerminalFile.c_str(), "outside the terminal"},
-                      RefusedCase{"AsideIsAUsersFile", kUserFileAside.c_str(), "not one of its own"},
-                      RefusedCase{"AsideClimbsOut", kClimbingAside.c_str(), "not one of its own"}),
+    ::testing::Values(
+        RefusedCase{"Empty", "", "it is empty"}, RefusedCase{"OnlyWhiteSpace", " \n", "it is empty"},
+        RefusedCase{"CutShort", R"({"format": 2, "steps": [{"category": "exp)", "it is damaged"},
+        RefusedCase{"NotAnObject", "[1, 2]", "it is damaged"},
+        // Today's journals of the earlier version record sizes only: refused, not guessed at.
+        RefusedCase{"EarlierFormat",
+                    R"({"format": 1, "rolling_back": false, "steps": [{"target": "MQL5/Experts/A.ex5", "staged": ".A.ex5.1.0.part", "aside": ".A.ex5.1.1.part", "size": 5, "earlier_size": 5}]})",
+                    "written by an older version"},
+        RefusedCase{"WrongTypes", R"({"format": 2, "token": 3})", "it is damaged"},
+        RefusedCase{"NameClimbsOut", journal_with_step("experts", "../../../outside.ex5", ".A.ex5." + kToken + ".1.part"),
+                    "outside the terminal's category folders"},
+        RefusedCase{"UnknownCategory", journal_with_step("config", "A.ex5", ".A.ex5." + kToken + ".1.part"),
+                    "outside the terminal's category folders"},
+        RefusedCase{"StagedIsAUsersFile", journal_with_step("experts", "A.ex5", "B.ex5"), "not one of its own"},
+        RefusedCase{"StagedOfAnotherRun", journal_with_step("experts", "A.ex5", ".A.ex5." + std::string(32, 'd') + ".1.part"),
+                    "not one of its own"}),
     [](const ::testing::TestParamInfo<RefusedCase>& param) { return std::string(param.param.label); });
 
-// ---------------------------------------------------------------------------------------
-// Finishing an interrupted install: complete when every new copy is whole, else undo
-
-struct StateCase {
+#ifndef _WIN32
+struct UntrustedCase {
   const char* label;
-  std::vector<std::string> files;  // in MQL5/Experts: "name = bytes", with S and P for the staged and aside names
-  std::optional<std::uintmax_t> earlier_size;
-  bool rolling_back;
-  std::vector<std::string> after;  // MQL5/Experts afterwards
+  void (*make)(const fs::path& journal, const fs::path& scratch);
+  const char* because;
 };
 
-void PrintTo(const StateCase& c, std::ostream* out) { *out << c.label; }
+void PrintTo(const UntrustedCase& c, std::ostream* out) { *out << c.label; }
 
-class InterruptedInstall : public Recovery, public ::testing::WithParamInterface<StateCase> {};
+class UntrustedJournal : public Recovery, public ::testing::WithParamInterface<UntrustedCase> {};
 
-TEST_P(InterruptedInstall, EndsWithTheWholeNewOrEarlierCopyAndNothingElse) {
-  for (const std::string& file : GetParam().files) {
-    const std::size_t equals = file.find(" = ");
-    std::string name = file.substr(0, equals);
-    if (name == "S") name = temporary("A.ex5", 0);
-    if (name == "P") name = temporary("A.ex5", 1);
-    write_bytes(experts() / path_from_utf8(name), file.substr(equals + 3));
-  }
-  write_one_step_journal(GetParam().earlier_size, GetParam().rolling_back);
-
-  EXPECT_NE(status().state, InstallState::Interrupted) << status().reason.english();
-
-  EXPECT_EQ(test::tree_with_contents(experts()), GetParam().after);
-  EXPECT_FALSE(fs::exists(fs::symlink_status(terminal() / JOURNAL_NAME)));
-  EXPECT_FALSE(fs::exists(fs::symlink_status(terminal() / TERMINAL_LOCK_NAME)));
+// Reads that would hang or flood, and files someone else put there, are refused at once.
+TEST_P(UntrustedJournal, IsRefusedWithoutWaitingOrReadingIt) {
+  GetParam().make(terminal() / JOURNAL_NAME, dir.path());
+  const InstallStatus shown = status();
+  EXPECT_EQ(shown.state, InstallState::Interrupted);
+  EXPECT_NE(shown.reason.english().find(GetParam().because), std::string::npos) << shown.reason.english();
+  const RecoveryResult recovered = recover_terminal(terminal());
+  EXPECT_EQ(recovered.outcome, RecoveryResult::refused);
+  EXPECT_EQ(kit_files(), kEarlierKit);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Journal, InterruptedInstall,
+    Journal, UntrustedJournal,
     ::testing::Values(
-        // Killed before the earlier copy was set aside: the placeholder is still empty.
-        StateCase{"NothingMovedYetCompletes", {"S = new!", "P = ", "A.ex5 = old"}, 3, false, {"A.ex5 = new!"}},
-        StateCase{"EarlierSetAsideCompletes", {"S = new!", "P = old"}, 3, false, {"A.ex5 = new!"}},
-        StateCase{"NewCopyInPlaceCompletes", {"A.ex5 = new!", "P = old"}, 3, false, {"A.ex5 = new!"}},
-        // A staged copy cut short (a power cut before the sync reached it) is not whole.
-        StateCase{"StagedCopyCutShortRollsBack", {"S = ne", "P = old"}, 3, false, {"A.ex5 = old"}},
-        StateCase{"NewCopyLostRollsBack", {"P = old"}, 3, false, {"A.ex5 = old"}},
-        // An undo once begun is finished, however whole the new copies are.
-        StateCase{"UndoBegunRollsBack", {"A.ex5 = new!", "P = old"}, 3, true, {"A.ex5 = old"}},
-        StateCase{"UndoOfAFileThatWasNotThereRemovesIt", {"A.ex5 = new!", "P = "}, std::nullopt, true, {}},
-        // An empty earlier file is told from the empty placeholder by where the other copies are.
-        StateCase{"EmptyEarlierFileStillAtItsPlace", {"S = new!", "P = ", "A.ex5 = "}, 0, true, {"A.ex5 = "}},
-        StateCase{"EmptyEarlierFileSetAside", {"A.ex5 = new!", "P = "}, 0, true, {"A.ex5 = "}}),
-    [](const ::testing::TestParamInfo<StateCase>& param) { return std::string(param.param.label); });
+        UntrustedCase{"Fifo", [](const fs::path& journal, const fs::path&) { ::mkfifo(journal.c_str(), 0600); },
+                      "Not a regular file"},
+        UntrustedCase{"LinkToAnEndlessDevice",
+                      [](const fs::path& journal, const fs::path&) { fs::create_symlink("/dev/zero", journal); },
+                      "Not a regular file"},
+        UntrustedCase{"LinkToAJournalElsewhere",
+                      [](const fs::path& journal, const fs::path& scratch) {
+                        write_bytes(scratch / "planted", "{}");
+                        fs::create_symlink(scratch / "planted", journal);
+                      },
+                      "Not a regular file"},
+        UntrustedCase{"Folder", [](const fs::path& journal, const fs::path&) { fs::create_directories(journal); },
+                      "Not a regular file"},
+        UntrustedCase{"LargerThanItsCap",
+                      [](const fs::path& journal, const fs::path&) {
+                        write_bytes(journal, std::string(JOURNAL_FILE_CAP + 1, ' '));
+                      },
+                      "Larger than"}),
+    [](const ::testing::TestParamInfo<UntrustedCase>& param) { return std::string(param.param.label); });
 
-TEST_F(Recovery, AnEarlierCopyThatCannotGoBackIsNamedAndPutBackAtTheNextTouch) {
-  // A folder has taken the target's place: the earlier copy cannot be renamed onto it.
-  write_bytes(experts() / path_from_utf8(temporary("A.ex5", 1)), "old");
-  write_bytes(experts() / "A.ex5" / "in the way", "x");
-  write_one_step_journal(3, true);
-
+TEST_F(Recovery, AJournalOfAnotherAccountIsNeverObeyed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "making a file of another account needs root";
+  leave_killed_install(3);
+  ASSERT_EQ(::lchown((terminal() / JOURNAL_NAME).c_str(), 65534, 65534), 0);  // nobody's
+  const auto before = everything();
   const InstallStatus shown = status();
-  EXPECT_EQ(shown.state, InstallState::Interrupted);
-  EXPECT_NE(shown.reason.english().find(path_to_utf8(experts() / path_from_utf8(temporary("A.ex5", 1)))), std::string::npos)
-      << shown.reason.english();
-  EXPECT_TRUE(fs::exists(terminal() / JOURNAL_NAME));
-
-  fs::remove_all(experts() / "A.ex5");
-  EXPECT_NE(status().state, InstallState::Interrupted);
-  EXPECT_EQ(tree_listing(experts()), std::vector<std::string>{"A.ex5"});
-  EXPECT_EQ(read_bytes(experts() / "A.ex5"), "old");
+  EXPECT_NE(shown.reason.english().find("Made by another account"), std::string::npos) << shown.reason.english();
+  EXPECT_EQ(recover_terminal(terminal()).outcome, RecoveryResult::refused);
+  EXPECT_EQ(everything(), before);
 }
+
+TEST_F(Recovery, AnElevatedRunDoesNotFollowAFolderLinkAnotherAccountMade) {
+  if (!running_elevated()) GTEST_SKIP() << "needs an elevated (root) run";
+  // A folder only root may change, and a link to it that another account made.
+  write_bytes(dir / "protected" / "A.ex5", "root's own");
+  fs::rename(experts(), dir / "was experts");
+  fs::create_directory_symlink(dir / "protected", experts());
+  ASSERT_EQ(::lchown(experts().c_str(), 65534, 65534), 0);
+  const DeployOutcome outcome = deploy_to_terminals(DeployCommand::Install, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}});
+  ASSERT_EQ(outcome.served(), 0);
+  EXPECT_EQ(outcome.terminals[0].reason.code(), "foreign_link_refused");
+  EXPECT_EQ(test::tree_with_contents(dir / "protected"), std::vector<std::string>{"A.ex5 = root's own"});
+  // The same account's own link is followed as ever.
+  ASSERT_EQ(::lchown(experts().c_str(), 0, 0), 0);
+  EXPECT_EQ(deploy_to_terminals(DeployCommand::Install, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}}).served(), 1);
+  EXPECT_EQ(read_bytes(dir / "protected" / "A.ex5"), "new A");
+}
+#endif
 
 // ---------------------------------------------------------------------------------------
 // One running copy at a time
 
-TEST_F(Recovery, ATerminalHeldByAnotherRunningCopyIsBusyAndUntouched) {
-  write_bytes(experts() / path_from_utf8(temporary("A.ex5", 0)), "new!");
-  write_bytes(experts() / path_from_utf8(temporary("A.ex5", 1)), "old");
-  write_one_step_journal(3);
-  std::optional<std::vector<std::string>> before;
-  {
-    const TerminalLock held(terminal());  // what the other copy holds while it works
-    before = everything();
-    const InstallStatus shown = status();
-    EXPECT_EQ(shown.state, InstallState::Interrupted);
-    EXPECT_EQ(shown.reason.english().rfind("Busy: another copy of Vormalin Manager is working on this terminal", 0), 0u)
-        << shown.reason.english();
-    EXPECT_EQ(install_failure(), shown.reason.english());
-    EXPECT_THROW(remove_files(path_to_utf8(terminal()), kLists), TerminalBusy);
-    EXPECT_EQ(everything(), *before);
-  }
-  // Once it is gone, the next touch finishes its install.
-  EXPECT_NE(status().state, InstallState::Interrupted);
-  EXPECT_EQ(tree_listing(experts()), std::vector<std::string>{"A.ex5"});
-  EXPECT_EQ(read_bytes(experts() / "A.ex5"), "new!");
+#ifndef _WIN32
+TEST_F(Recovery, ATerminalARunningCopyWorksOnIsBusyNeverInterruptedAndUntouched) {
+  leave_killed_install(2);  // its journal, as a working copy has one
+  const int held = ::open((terminal() / TERMINAL_LOCK_NAME).c_str(), O_RDWR);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);  // what the other copy holds while it works
+  const auto before = everything();
+
+  const InstallStatus shown = status();
+  EXPECT_EQ(shown.state, InstallState::Busy);
+  EXPECT_EQ(status_message(shown).english(), "Busy");
+  EXPECT_EQ(shown.reason.english(),
+            "Busy: another copy of Vormalin Manager is working on this terminal: '" + path_to_utf8(terminal()) + "'");
+  const DeployOutcome outcome = deploy_to_terminals(DeployCommand::Install, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}});
+  EXPECT_EQ(outcome.terminals[0].reason.code(), "busy");
+  EXPECT_EQ(recover_terminal(terminal()).outcome, RecoveryResult::busy);
+  EXPECT_EQ(everything(), before);
+  ::close(held);
+  EXPECT_EQ(status().state, InstallState::Interrupted);  // its holder is gone: now it is
 }
 
-#ifndef _WIN32
+TEST_F(Recovery, ACommandWaitsForAStatusLookAndALookCreatesNoLockFile) {
+  EXPECT_FALSE(terminal_is_busy(terminal()));
+  EXPECT_FALSE(fs::exists(terminal() / TERMINAL_LOCK_NAME));
+  write_bytes(terminal() / TERMINAL_LOCK_NAME, "");
+  const int look = ::open((terminal() / TERMINAL_LOCK_NAME).c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(look, LOCK_SH), 0);  // a status look, holding the lock for a moment
+  std::thread let_go([look] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::close(look);
+  });
+  const DeployOutcome outcome = deploy_to_terminals(DeployCommand::Install, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}});
+  let_go.join();
+  EXPECT_EQ(outcome.served(), 1) << outcome.terminals[0].reason.english();
+}
+
 TEST_F(Recovery, TheLockDiesWithTheProcessThatHeldIt) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    new TerminalLock(terminal());  // never released: the process ends as if killed
+    static TerminalFolder folder = TerminalFolder::open(terminal());
+    (new TerminalLock(folder))->take_over(new_run_token());  // never released: the process ends as if killed
     _exit(0);
   }
   int child_status = 0;
   ASSERT_EQ(waitpid(child, &child_status, 0), child);
   ASSERT_TRUE(fs::exists(terminal() / TERMINAL_LOCK_NAME));
-
-  EXPECT_EQ(install_failure(), "");
+  EXPECT_NE(status().state, InstallState::Busy);
+  EXPECT_EQ(deploy_to_terminals(DeployCommand::Install, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}}).served(), 1);
   EXPECT_FALSE(fs::exists(terminal() / TERMINAL_LOCK_NAME));
+}
+
+TEST_F(Recovery, ALockFileOfAnotherAccountOrALinkIsRefused) {
+  fs::create_symlink(dir / "elsewhere", terminal() / TERMINAL_LOCK_NAME);
+  const DeployOutcome linked = deploy_to_terminals(DeployCommand::Install, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}});
+  EXPECT_EQ(linked.terminals[0].reason.code(), "lock_file_refused");
+  EXPECT_FALSE(fs::exists(dir / "elsewhere"));
+  fs::remove(terminal() / TERMINAL_LOCK_NAME);
+  if (::geteuid() != 0) return;
+  write_bytes(terminal() / TERMINAL_LOCK_NAME, "");
+  ASSERT_EQ(::chown((terminal() / TERMINAL_LOCK_NAME).c_str(), 65534, 65534), 0);
+  const DeployOutcome foreign = deploy_to_terminals(DeployCommand::Install, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}});
+  EXPECT_EQ(foreign.terminals[0].reason.code(), "lock_file_refused");
+  EXPECT_EQ(kit_files(), kEarlierKit);
 }
 #endif
-
-// ---------------------------------------------------------------------------------------
-// Strays
-
-TEST_F(Recovery, StrayTemporaryFilesOfAGoneProcessGoAndNothingElseDoes) {
-  const std::string live = std::to_string(current_process_id());
-  const std::vector<std::string> kept = {
-      "." + std::string("A.ex5.") + live + ".0.part",  // of a running process (this one)
-      ".Own.ex5.1.2.txt", "Alpha.ex5.1.2.part", ".x.part", ".A.ex5.part", ".A.ex5.x.1.part", std::string("..") + GONE + ".0.part"};
-  for (const std::string& name : kept) write_bytes(experts() / path_from_utf8(name), "user");
-  write_bytes(experts() / path_from_utf8(temporary("A.ex5", 7)), "stray");
-  write_bytes(terminal() / "MQL5" / "Profiles" / "Templates" / path_from_utf8(temporary("t.tpl", 3)), "stray");
-  write_bytes(terminal() / path_from_utf8(temporary(JOURNAL_NAME, 2)), "stray");
-  write_bytes(terminal() / path_from_utf8(temporary("origin.txt", 2)), "not in a category folder");
-  fs::create_directories(experts() / path_from_utf8(temporary("Folder.ex5", 1)));
-  write_bytes(terminal() / TERMINAL_LOCK_NAME, "");  // the sign of a killed run
-
-  status();
-
-  std::vector<std::string> expected = kept;
-  expected.push_back(path_to_utf8(path_from_utf8(temporary("Folder.ex5", 1))) + "/");
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(tree_listing(experts()), expected);
-  EXPECT_EQ(tree_listing(terminal() / "MQL5" / "Profiles" / "Templates"), std::vector<std::string>{});
-  EXPECT_FALSE(fs::exists(terminal() / path_from_utf8(temporary(JOURNAL_NAME, 2))));
-  EXPECT_TRUE(fs::exists(terminal() / path_from_utf8(temporary("origin.txt", 2))));
-  EXPECT_FALSE(fs::exists(terminal() / TERMINAL_LOCK_NAME));
-}
-
-TEST(TemporaryNames, AreToldFromOtherNames) {
-  unsigned long owner = 0;
-  EXPECT_TRUE(is_temporary_name(".Core 2.1.ex5.4242.17.part", &owner));
-  EXPECT_EQ(owner, 4242u);
-  for (const char* other : {"Core.ex5.4242.17.part", ".Core.ex5.4242.17.tmp", ".Core.ex5.42x.17.part", ".4242.17.part",
-                            ".Core.ex5..17.part", ".Core.ex5.4242.part", ".Core.ex5.99999999999.1.part",
-                            ".Core.ex5.99999999999999999999.1.part"})
-    EXPECT_FALSE(is_temporary_name(other)) << other;
-}
 
 // ---------------------------------------------------------------------------------------
 // Links: followed in the terminal's folders, never at a target
 
 TEST_F(Recovery, ALinkedCategoryFolderIsServedAndALinkAtATargetIsReplacedNotFollowed) {
   if (on_windows()) GTEST_SKIP() << "symbolic links need a privilege on Windows that tests lack";
-  fs::remove(experts());
+  fs::remove_all(experts());
   write_bytes(dir / "shared" / "Other.ex5", "kept");
   write_bytes(dir / "victim.ex5", "victim");
   fs::create_directory_symlink(dir / "shared", experts());  // shared between terminals on purpose
   fs::create_symlink(dir / "victim.ex5", dir / "shared" / "A.ex5");
 
-  ASSERT_EQ(install_failure(), "");
+  const TerminalInfo info{path_to_utf8(terminal()), "T"};
+  ASSERT_EQ(deploy_to_terminals(DeployCommand::Install, kit(), {info}).served(), 1);
   EXPECT_TRUE(fs::is_symlink(experts()));
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "shared" / "A.ex5")));
-  EXPECT_EQ(read_bytes(dir / "shared" / "A.ex5"), "new!");
+  EXPECT_EQ(read_bytes(dir / "shared" / "A.ex5"), "new A");
   EXPECT_EQ(read_bytes(dir / "victim.ex5"), "victim");
   EXPECT_EQ(status().state, InstallState::Installed);
 
-  remove_files(path_to_utf8(terminal()), kLists);
-  EXPECT_EQ(tree_listing(dir / "shared"), std::vector<std::string>{"Other.ex5"});
+  ASSERT_EQ(deploy_to_terminals(DeployCommand::Uninstall, kit(), {info}).served(), 1);
+  EXPECT_EQ(test::tree_listing(dir / "shared"), std::vector<std::string>{"Other.ex5"});
   EXPECT_TRUE(fs::is_symlink(experts()));
 }
 

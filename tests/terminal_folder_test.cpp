@@ -1,4 +1,4 @@
-#include "deploy/file_ops.h"
+#include "deploy/terminal_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "base/fs_error.h"
 #include "base/presence.h"
 #include "base/text.h"
+#include "deploy/own_names.h"
 #include "support/failures.h"
 #include "support/files.h"
 #include "support/privileges.h"
@@ -43,6 +44,24 @@ using test::write_bytes;
 
 using test::fs_error_of;
 using test::on_windows;
+
+const std::string kToken(32, 'a');
+
+// A copy as the install makes one, through the target folder's handle: staged under a
+// temporary name of the run, then renamed onto the target.
+void copy_file_preserving(const fs::path& source, const fs::path& target) {
+  const TerminalFolder folder = TerminalFolder::open(target.parent_path());
+  const fs::path staged = own_temporary_name(target.filename(), kToken, 1);
+  folder.create_copy(staged, source, target);
+  try {
+    folder.rename(staged, target.filename());
+  } catch (...) {
+    folder.remove_file(staged);
+    throw;
+  }
+}
+
+void delete_file(const fs::path& path) { TerminalFolder::open(path.parent_path()).remove_file(path.filename()); }
 
 // Last-access and last-write times in the platform's own ticks: nanoseconds since 1970 on
 // POSIX, 100-nanosecond units since 1601 on Windows. Both sample times carry a fraction of
@@ -246,30 +265,17 @@ TEST_F(FileOps, CopyOfAKitFileWithANameNearTheLimit) {
   }
 }
 
-// A temporary file that an earlier run of the same process id left (a reboot reuses ids) is
-// passed over, not overwritten: it may be the only copy of something.
-TEST_F(FileOps, ATemporaryFileOfAnEarlierRunInTheWayIsPassedOver) {
+// A file already under the staged name is never overwritten: the exclusive create fails
+// and the file stays as it was.
+TEST_F(FileOps, AFileUnderTheStagedNameIsNeverOverwritten) {
   write_bytes(dir / "kit.ex5", "kit");
-  const fs::path target = dir / "Experts" / "kit.ex5";
-  fs::create_directories(target.parent_path());
-  // The names come as ".kit.ex5.<pid>.<counter>.part"; the next two are taken.
-  const std::string seen = path_to_utf8(fresh_temporary_name(target).filename());
-  const std::size_t counter_at = seen.rfind('.', seen.size() - 6) + 1;
-  const unsigned long next = std::stoul(seen.substr(counter_at, seen.size() - 5 - counter_at)) + 1;
-  std::vector<std::string> earlier;
-  for (unsigned long n = next; n < next + 2; ++n) {
-    earlier.push_back(seen.substr(0, counter_at) + std::to_string(n) + ".part");
-    write_bytes(target.parent_path() / earlier.back(), "left by an earlier run");
-  }
-
-  copy_file_preserving(dir / "kit.ex5", target);
-
-  EXPECT_EQ(read_bytes(target), "kit");
-  for (const std::string& name : earlier) EXPECT_EQ(read_bytes(target.parent_path() / name), "left by an earlier run");
-  std::vector<std::string> expected = earlier;
-  expected.push_back("kit.ex5");
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(tree_listing(target.parent_path()), expected);
+  const fs::path staged = own_temporary_name("kit.ex5", kToken, 1);
+  write_bytes(dir / "Experts" / staged, "someone else's");
+  const TerminalFolder folder = TerminalFolder::open(dir / "Experts");
+  const auto error = fs_error_of([&] { folder.create_copy(staged, dir / "kit.ex5", dir / "Experts" / "kit.ex5"); });
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->code(), std::make_error_code(std::errc::file_exists));
+  EXPECT_EQ(read_bytes(dir / "Experts" / staged), "someone else's");
 }
 
 TEST_F(FileOps, CopyOfAnEmptyFile) {

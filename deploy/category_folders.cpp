@@ -1,0 +1,45 @@
+#include "deploy/category_folders.h"
+
+#include <algorithm>
+
+namespace fs = std::filesystem;
+
+namespace installer {
+
+std::vector<fs::path> category_path(Category category) {
+  switch (category) {
+    case Category::Experts: return {"MQL5", "Experts"};
+    case Category::Indicators: return {"MQL5", "Indicators"};
+    case Category::Scripts: return {"MQL5", "Scripts"};
+    case Category::Templates: return {"MQL5", "Profiles", "Templates"};
+  }
+  return {"MQL5"};
+}
+
+const TerminalFolder* CategoryFolders::open(Category category, bool create) {
+  const TerminalFolder* folder = &terminal_;
+  std::vector<fs::path> walked;
+  for (const fs::path& name : category_path(category)) {
+    walked.push_back(name);
+    const auto known = std::find_if(by_path_.begin(), by_path_.end(), [&](const auto& entry) { return entry.first == walked; });
+    if (known != by_path_.end()) {
+      folder = known->second;
+      continue;
+    }
+    bool made = false;
+    std::optional<TerminalFolder> next = folder->child(name, create, &made);
+    if (!next) return nullptr;
+    if (made) created_.push_back({folder, name});
+    folder = &opened_.emplace_back(std::move(*next));
+    by_path_.emplace_back(walked, folder);
+  }
+  return folder;
+}
+
+void CategoryFolders::remove_created_if_empty() noexcept {
+  std::for_each(created_.rbegin(), created_.rend(),
+                [](const CreatedFolder& made) { made.parent->remove_empty_folder(made.name); });
+  created_.clear();
+}
+
+}  // namespace installer

@@ -1,0 +1,386 @@
+// The POSIX half of deploy/terminal_folder.h: every call relative to an open folder
+// descriptor (openat, renameat, unlinkat, fstatat), never through a path walked again.
+#include "deploy/terminal_folder.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#if defined(__linux__)
+#include <sys/sendfile.h>
+#include <sys/vfs.h>
+#endif
+
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+#include "base/fs_error.h"
+
+namespace fs = std::filesystem;
+
+namespace installer {
+
+namespace {
+
+std::error_code errno_code(int value) { return std::error_code(value, std::generic_category()); }
+
+bool is_absent_error(int code) { return code == ENOENT || code == ENOTDIR; }
+
+// Closes its descriptor when it goes, unless released.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+
+  int get() const { return fd_; }
+  int release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
+
+ private:
+  int fd_;
+};
+
+int fd_of(std::intptr_t handle) { return static_cast<int>(handle); }
+
+FileIdentity identity_of(const struct stat& status) {
+#if defined(__APPLE__)
+  const struct timespec modified = status.st_mtimespec;
+#else
+  const struct timespec modified = status.st_mtim;
+#endif
+  return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+          static_cast<std::uint64_t>(status.st_size),
+          static_cast<std::int64_t>(modified.tv_sec) * 1'000'000'000 + modified.tv_nsec};
+}
+
+// Copies through a user-space buffer: the last resort when the kernel cannot copy.
+void copy_with_buffer(int from, int to, const fs::path& shown_as) {
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(from, buffer, sizeof buffer);
+    if (got == 0) return;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw FsError(shown_as, last_system_error());
+    }
+    for (ssize_t done = 0; done < got;) {
+      const ssize_t put = ::write(to, buffer + done, static_cast<std::size_t>(got - done));
+      if (put < 0) {
+        if (errno == EINTR) continue;
+        throw FsError(shown_as, last_system_error());
+      }
+      done += put;
+    }
+  }
+}
+
+#if defined(__linux__)
+
+// Errors that say "this kernel or file system cannot do it", not "the copy failed".
+bool is_unsupported_error(int code) {
+  return code == ENOSYS || code == EXDEV || code == EINVAL || code == EOPNOTSUPP || code == EPERM ||
+         code == ENOTSUP || code == EBADF;
+}
+
+// The most one copy_file_range or sendfile call is asked to move.
+constexpr std::size_t KERNEL_COPY_CHUNK_BYTES = std::size_t{1} << 30;
+
+// Copies with `copy_step` (copy_file_range or sendfile) until end of file. Gives false,
+// having copied nothing, when the kernel cannot copy between these files, or when it finds
+// nothing to copy in a file that claims a size (some pseudo file systems).
+template <typename CopyStep>
+bool copy_in_kernel(int from, int to, off_t size, const fs::path& shown_as, CopyStep copy_step) {
+  bool copied_any = false;
+  for (;;) {
+    const ssize_t copied = copy_step(from, to, KERNEL_COPY_CHUNK_BYTES);
+    if (copied > 0) {
+      copied_any = true;
+      continue;
+    }
+    if (copied == 0) return copied_any || size == 0;
+    if (errno == EINTR) continue;
+    if (!copied_any && is_unsupported_error(errno)) return false;
+    throw FsError(shown_as, last_system_error());
+  }
+}
+
+void copy_content(int from, int to, off_t size, const fs::path& shown_as) {
+  const auto by_copy_range = [](int in, int out, std::size_t length) {
+    return ::copy_file_range(in, nullptr, out, nullptr, length, 0);
+  };
+  const auto by_sendfile = [](int in, int out, std::size_t length) { return ::sendfile(out, in, nullptr, length); };
+  if (copy_in_kernel(from, to, size, shown_as, by_copy_range)) return;
+  if (copy_in_kernel(from, to, size, shown_as, by_sendfile)) return;
+  copy_with_buffer(from, to, shown_as);
+}
+
+#else
+
+void copy_content(int from, int to, off_t, const fs::path& shown_as) { copy_with_buffer(from, to, shown_as); }
+
+#endif
+
+// A kit file opened for reading with its status taken once. O_NONBLOCK keeps a FIFO from
+// blocking the open; anything but a regular file is refused.
+struct OpenSource {
+  Descriptor fd;
+  struct stat status {};
+
+  explicit OpenSource(const fs::path& source) : fd(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
+    if (fd.get() < 0) throw FsError(source, last_system_error());
+    if (::fstat(fd.get(), &status) != 0) throw FsError(source, last_system_error());
+    if (S_ISDIR(status.st_mode)) throw FsError(source, errno_code(EISDIR));
+    if (!S_ISREG(status.st_mode)) throw FsError(source, errno_code(EINVAL));
+    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+  }
+};
+
+// A new file made exclusively inside a folder, removed again unless kept.
+class NewFile {
+ public:
+  NewFile(int folder, const fs::path& name, const fs::path& shown_as)
+      : folder_(folder), name_(name), fd_(::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)) {
+    if (fd_.get() < 0) throw FsError(shown_as, last_system_error());
+  }
+  ~NewFile() {
+    if (!kept_) ::unlinkat(folder_, name_.c_str(), 0);
+  }
+  NewFile(const NewFile&) = delete;
+  NewFile& operator=(const NewFile&) = delete;
+
+  int fd() const { return fd_.get(); }
+
+  // Syncs and closes it (reporting delayed write errors) and hands it over; gives its identity.
+  FileIdentity keep(const fs::path& shown_as) {
+    struct stat status {};
+    if (::fsync(fd_.get()) != 0 || ::fstat(fd_.get(), &status) != 0) throw FsError(shown_as, last_system_error());
+    if (::close(fd_.release()) != 0) throw FsError(shown_as, last_system_error());
+    kept_ = true;
+    return identity_of(status);
+  }
+
+ private:
+  int folder_;
+  fs::path name_;
+  Descriptor fd_;
+  bool kept_ = false;
+};
+
+void write_all(int fd, std::string_view content, const fs::path& shown_as) {
+  while (!content.empty()) {
+    const ssize_t n = ::write(fd, content.data(), content.size());
+    if (n < 0) {
+      if (errno != EINTR) throw FsError(shown_as, last_system_error());
+      continue;
+    }
+    content.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+bool owned_by_us(const struct stat& status) { return status.st_uid == ::geteuid(); }
+
+}  // namespace
+
+TerminalFolder TerminalFolder::open(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) throw FsError(path, last_system_error());
+  return TerminalFolder(fd, path);
+}
+
+TerminalFolder::~TerminalFolder() {
+  if (handle_ >= 0) ::close(fd_of(handle_));
+}
+
+TerminalFolder::TerminalFolder(TerminalFolder&& other) noexcept
+    : handle_(std::exchange(other.handle_, -1)), path_(std::move(other.path_)) {}
+
+TerminalFolder& TerminalFolder::operator=(TerminalFolder&& other) noexcept {
+  if (this != &other) {
+    if (handle_ >= 0) ::close(fd_of(handle_));
+    handle_ = std::exchange(other.handle_, -1);
+    path_ = std::move(other.path_);
+  }
+  return *this;
+}
+
+std::optional<TerminalFolder> TerminalFolder::child(const fs::path& name, bool create, bool* created) const {
+  const int folder = fd_of(handle_);
+  const fs::path shown = path_ / name;
+  if (created != nullptr) *created = false;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) return TerminalFolder(fd, shown);
+    const int error = errno;
+    struct stat status {};
+    if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno != ENOENT) throw FsError(shown, last_system_error());
+      if (!create) return std::nullopt;
+      if (::mkdirat(folder, name.c_str(), 0777) == 0) {
+        if (created != nullptr) *created = true;
+      } else if (errno != EEXIST) {
+        throw FsError(shown, last_system_error());
+      }
+      continue;  // made now (or by someone else meanwhile): open it
+    }
+    if (!S_ISLNK(status.st_mode)) throw FsError(shown, errno_code(S_ISDIR(status.st_mode) ? error : ENOTDIR));
+    // A folder link: followed, unless an elevated run meets one another account made.
+    if (running_elevated()) {
+      struct stat parent {};
+      if (::fstat(folder, &parent) != 0) throw FsError(path_, last_system_error());
+      if (!owned_by_us(status) || !owned_by_us(parent)) throw foreign_link_refused(shown);
+    }
+    const int followed = ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (followed < 0) throw FsError(shown, last_system_error());
+    return TerminalFolder(followed, shown);
+  }
+  throw FsError(shown, errno_code(ENOENT));
+}
+
+FileIdentity TerminalFolder::identity() const {
+  struct stat status {};
+  if (::fstat(fd_of(handle_), &status) != 0) return {};
+  FileIdentity identity = identity_of(status);
+  identity.size = 0;
+  identity.modified = 0;
+  return identity;
+}
+
+bool TerminalFolder::has_stable_ids() const {
+#if defined(__linux__)
+  // FAT and exFAT make their inode numbers up at each mount.
+  constexpr long MSDOS_MAGIC = 0x4d44;
+  constexpr long EXFAT_MAGIC = 0x2011BAB0;
+  struct statfs info {};
+  if (::fstatfs(fd_of(handle_), &info) != 0) return false;
+  return static_cast<long>(info.f_type) != MSDOS_MAGIC && static_cast<long>(info.f_type) != EXFAT_MAGIC;
+#else
+  return true;
+#endif
+}
+
+FolderEntry TerminalFolder::examine(const fs::path& name) const {
+  struct stat status {};
+  if (::fstatat(fd_of(handle_), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+    return {is_absent_error(errno) ? FolderEntry::absent : FolderEntry::failed, {}, false};
+  FolderEntry entry;
+  entry.kind = S_ISREG(status.st_mode)   ? FolderEntry::regular_file
+               : S_ISLNK(status.st_mode) ? FolderEntry::link
+               : S_ISDIR(status.st_mode) ? FolderEntry::folder
+                                         : FolderEntry::other;
+  entry.identity = identity_of(status);
+  entry.owned_by_us = owned_by_us(status);
+  return entry;
+}
+
+std::vector<fs::path> TerminalFolder::list() const {
+  // A descriptor of its own: reading the folder moves its position.
+  const int fd = ::openat(fd_of(handle_), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) throw FsError(path_, last_system_error());
+  DIR* stream = ::fdopendir(fd);
+  if (stream == nullptr) {
+    const std::error_code error = last_system_error();
+    ::close(fd);
+    throw FsError(path_, error);
+  }
+  std::vector<fs::path> names;
+  errno = 0;
+  while (const dirent* entry = ::readdir(stream)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  const int error = errno;
+  ::closedir(stream);
+  if (error != 0) throw FsError(path_, errno_code(error));
+  return names;
+}
+
+void TerminalFolder::rename(const fs::path& from, const fs::path& to) const {
+  // renameat replaces a file or link at `to` without following it, and fails on a folder.
+  if (::renameat(fd_of(handle_), from.c_str(), fd_of(handle_), to.c_str()) != 0)
+    throw FsError(path_ / to, last_system_error());
+}
+
+void TerminalFolder::remove_file(const fs::path& name) const {
+  // unlinkat without AT_REMOVEDIR removes a link itself and refuses a folder.
+  if (::unlinkat(fd_of(handle_), name.c_str(), 0) != 0) throw FsError(path_ / name, last_system_error());
+}
+
+void TerminalFolder::remove_empty_folder(const fs::path& name) const noexcept {
+  ::unlinkat(fd_of(handle_), name.c_str(), AT_REMOVEDIR);
+}
+
+FileIdentity TerminalFolder::create_copy(const fs::path& name, const fs::path& source, const fs::path& shown_as) const {
+  OpenSource from(source);
+  NewFile copy(fd_of(handle_), name, shown_as);
+  copy_content(from.fd.get(), copy.fd(), from.status.st_size, shown_as);
+  if (::fchmod(copy.fd(), from.status.st_mode & 07777) != 0) throw FsError(shown_as, last_system_error());
+#if defined(__APPLE__)
+  const struct timespec times[2] = {from.status.st_atimespec, from.status.st_mtimespec};
+#else
+  const struct timespec times[2] = {from.status.st_atim, from.status.st_mtim};
+#endif
+  if (::futimens(copy.fd(), times) != 0) throw FsError(shown_as, last_system_error());
+  return copy.keep(shown_as);
+}
+
+FileIdentity TerminalFolder::create_empty(const fs::path& name) const {
+  NewFile placeholder(fd_of(handle_), name, path_ / name);
+  return placeholder.keep(path_ / name);
+}
+
+void TerminalFolder::write_durably(const fs::path& name, const fs::path& temporary, std::string_view content) const {
+  const fs::path shown = path_ / name;
+  NewFile file(fd_of(handle_), temporary, shown);
+  write_all(file.fd(), content, shown);
+  file.keep(shown);
+  if (::renameat(fd_of(handle_), temporary.c_str(), fd_of(handle_), name.c_str()) != 0) {
+    const std::error_code error = last_system_error();
+    ::unlinkat(fd_of(handle_), temporary.c_str(), 0);
+    throw FsError(shown, error);
+  }
+  sync();
+}
+
+SmallFile TerminalFolder::read_own_file(const fs::path& name, std::uintmax_t cap) const {
+  const fs::path shown = path_ / name;
+  // O_NOFOLLOW: a link is refused (ELOOP); O_NONBLOCK: a FIFO does not wait for a writer.
+  Descriptor fd(::openat(fd_of(handle_), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) {
+    if (errno == ELOOP) return {std::nullopt, false, not_a_regular_file(shown)};
+    return {std::nullopt, is_absent_error(errno), file_error_message(shown, last_system_error())};
+  }
+  struct stat status {};
+  if (::fstat(fd.get(), &status) != 0) return {std::nullopt, false, file_error_message(shown, last_system_error())};
+  if (!S_ISREG(status.st_mode)) return {std::nullopt, false, not_a_regular_file(shown)};
+  if (!owned_by_us(status)) return {std::nullopt, false, not_this_accounts(shown)};
+  if (static_cast<std::uintmax_t>(status.st_size) > cap) return {std::nullopt, false, larger_than(shown, cap)};
+  std::string bytes;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
+    if (count > 0) {
+      bytes.append(buffer, static_cast<std::size_t>(count));
+      if (bytes.size() > cap) return {std::nullopt, false, larger_than(shown, cap)};
+    } else if (count == 0) {
+      return {std::move(bytes), false, {}};
+    } else if (errno != EINTR) {
+      return {std::nullopt, false, file_error_message(shown, last_system_error())};
+    }
+  }
+}
+
+void TerminalFolder::sync() const {
+  if (::fsync(fd_of(handle_)) != 0) throw FsError(path_, last_system_error());
+}
+
+bool running_elevated() { return ::geteuid() == 0; }
+
+}  // namespace installer
