@@ -6,21 +6,17 @@
 #include "app/dialogs.h"
 #include "app/install_page.h"
 #include "app/qt_text.h"
+#include "app/translation.h"
+#include "base/fs_error.h"
 #include "terminals/discovery.h"
 #include "terminals/folder_identity.h"
 
 namespace installer {
 
-namespace {
-
-const QString ADD_FOLDER_TITLE = QStringLiteral("Add Folder");
-
-}  // namespace
-
 std::vector<TerminalInfo> AddedFolderCommands::starting_list(const AppContext& context,
                                                              RememberedFolders& remembered) {
   remembered = load_remembered_folders(context.added_folders_file);
-  if (remembered.problem) write_diagnostic(context, *remembered.problem);
+  if (remembered.problem) write_diagnostic(context, remembered.problem->english());
   return list_terminals(context.environment, remembered.folders);
 }
 
@@ -34,37 +30,46 @@ AddedFolderCommands::AddedFolderCommands(InstallPage* page, const AppContext& co
 }
 
 bool AddedFolderCommands::save(const std::vector<std::string>& folders) {
-  QString reason;
+  // The reason in English for the log, in the user's language for the box.
+  std::string reason;
+  QString shown_reason;
   if (context_.added_folders_file.empty()) {
-    reason = QStringLiteral("There is no folder for this user's settings.");
+    reason = "There is no folder for this user's settings.";
+    shown_reason = tr("There is no folder for this user's settings.");
   } else if (!remembered_.may_write) {
-    reason = to_qstring(remembered_.problem.value_or(std::string()));
+    const Message problem = remembered_.problem.value_or(Message());
+    reason = problem.english();
+    shown_reason = translated(problem);
   } else {
     try {
       save_remembered_folders(context_.added_folders_file, folders);
       return true;
     } catch (const std::exception& failure) {
-      reason = to_qstring(failure.what());
+      reason = failure.what();
+      shown_reason = translated(message_of(failure));
     }
   }
-  write_diagnostic(context_, "Could not remember the added folders: " + reason.toStdString());
-  dialogs_.error(window_, QStringLiteral("Error"), QStringLiteral("Could not remember the added folders.\n") + reason);
+  write_diagnostic(context_, "Could not remember the added folders: " + reason);
+  dialogs_.error(window_, tr("Error"), tr("Could not remember the added folders.") + QLatin1Char('\n') + shown_reason);
   return false;
 }
 
 void AddedFolderCommands::add_folder() {
-  const QString chosen = dialogs_.choose_folder(window_, ADD_FOLDER_TITLE);
+  const QString title = tr("Add Folder");
+  const QString chosen = dialogs_.choose_folder(window_, title);
   if (chosen.isEmpty()) return;
   const std::string folder = chosen.toStdString();
   switch (check_folder_to_add(folder, page_->terminals())) {
     case FolderCheck::NoMql5:
-      dialogs_.warning(window_, ADD_FOLDER_TITLE,
-                       QStringLiteral("%1\nholds no MQL5 folder, so it is not a MetaTrader 5 data folder. Choose the "
-                                      "folder that holds MQL5 (for a portable terminal, its installation folder).")
-                           .arg(chosen));
+      dialogs_.warning(window_, title,
+                       fill_placeholders(tr("%1\nholds no MQL5 folder, so it is not a MetaTrader 5 data folder. Choose "
+                                            "the folder that holds MQL5 (for a portable terminal, its installation "
+                                            "folder)."),
+                                         {isolated_path(chosen)}));
       return;
     case FolderCheck::AlreadyListed:
-      dialogs_.information(window_, ADD_FOLDER_TITLE, QStringLiteral("%1\nis already in the list.").arg(chosen));
+      dialogs_.information(window_, title,
+                           fill_placeholders(tr("%1\nis already in the list."), {isolated_path(chosen)}));
       return;
     case FolderCheck::Accepted: break;
   }

@@ -241,13 +241,17 @@ void BlueStyle::draw_tab_shape(const QStyleOptionTab& tab, QPainter* painter) co
   if (hovered) fill = selected ? colours_.accent_hover : colours_.tab_hover;
   const bool first = tab.position == QStyleOptionTab::Beginning || tab.position == QStyleOptionTab::OnlyOneTab;
   const bool last = tab.position == QStyleOptionTab::End || tab.position == QStyleOptionTab::OnlyOneTab;
-  // Rounded only at the outer ends, so the tabs read as one segmented control.
+  // Rounded only at the outer ends, so the tabs read as one segmented control; in a
+  // right-to-left window the first tab is the rightmost.
   const QRectF rect(tab.rect);
   QPainterPath shape;
   shape.addRoundedRect(rect, CORNER_RADIUS, CORNER_RADIUS);
+  const QRectF left_half = rect.adjusted(0, 0, -rect.width() / 2, 0);
+  const QRectF right_half = rect.adjusted(rect.width() / 2, 0, 0, 0);
+  const bool mirrored = tab.direction == Qt::RightToLeft;
   QPainterPath square_ends;
-  if (!first) square_ends.addRect(rect.adjusted(0, 0, -rect.width() / 2, 0));
-  if (!last) square_ends.addRect(rect.adjusted(rect.width() / 2, 0, 0, 0));
+  if (!first) square_ends.addRect(mirrored ? right_half : left_half);
+  if (!last) square_ends.addRect(mirrored ? left_half : right_half);
   painter->save();
   painter->setRenderHint(QPainter::Antialiasing);
   painter->setPen(Qt::NoPen);

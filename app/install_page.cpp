@@ -10,6 +10,7 @@
 #include "app/rounded_panel.h"
 #include "app/terminal_list_view.h"
 #include "app/theme.h"
+#include "app/translation.h"
 
 namespace installer {
 
@@ -30,8 +31,8 @@ constexpr int SMALL_BUTTON_SIDE = 5;
 constexpr int INSTALL_HEIGHT = 45;
 constexpr int UNINSTALL_HEIGHT = 35;
 
-QLabel* make_heading(QWidget* parent) {
-  auto* heading = new QLabel(QStringLiteral("Select Brokers"), parent);
+QLabel* make_heading(const QString& text, QWidget* parent) {
+  auto* heading = new QLabel(text, parent);
   QFont font = heading->font();
   font.setPixelSize(20);
   font.setBold(true);
@@ -47,7 +48,7 @@ InstallPage::InstallPage(std::vector<TerminalInfo> terminals, TerminalListModel:
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(PAGE_SIDE_MARGIN, HEADING_TOP, PAGE_SIDE_MARGIN, UNINSTALL_BOTTOM);
   layout->setSpacing(0);
-  layout->addWidget(make_heading(this), 0, Qt::AlignHCenter);
+  layout->addWidget(make_heading(tr("Select Brokers"), this), 0, Qt::AlignHCenter);
   layout->addSpacing(HEADING_TO_LIST);
 
   // The captioned list area; only it grows and shrinks with the window.
@@ -56,7 +57,7 @@ InstallPage::InstallPage(std::vector<TerminalInfo> terminals, TerminalListModel:
   auto* frame_layout = new QVBoxLayout(list_frame);
   frame_layout->setContentsMargins(0, 4, 0, 4);
   frame_layout->setSpacing(0);
-  auto* caption = new QLabel(QStringLiteral("MT5 Terminals"), list_frame);
+  auto* caption = new QLabel(tr("MT5 Terminals"), list_frame);
   caption->setObjectName(QStringLiteral("scrollCaption"));
   caption->setContentsMargins(2, 2, 2, 2);
   frame_layout->addWidget(caption, 0, Qt::AlignHCenter);
@@ -65,7 +66,7 @@ InstallPage::InstallPage(std::vector<TerminalInfo> terminals, TerminalListModel:
   empty_notice_->setObjectName(QStringLiteral("emptyListNotice"));
   auto* notice_layout = new QVBoxLayout(empty_notice_);
   notice_layout->setContentsMargins(PAGE_SIDE_MARGIN, NOTICE_TOP, PAGE_SIDE_MARGIN, 0);
-  auto* notice = new QLabel(QStringLiteral("No MT5 Terminals found."), empty_notice_);
+  auto* notice = new QLabel(tr("No MT5 Terminals found."), empty_notice_);
   notice->setObjectName(QStringLiteral("noTerminalsNotice"));
   set_text_colour(notice, QColor(0xff, 0x00, 0x00));
   notice_layout->addWidget(notice, 0, Qt::AlignHCenter);
@@ -89,13 +90,16 @@ InstallPage::InstallPage(std::vector<TerminalInfo> terminals, TerminalListModel:
   auto* row_layout = new QHBoxLayout(button_row);
   row_layout->setContentsMargins(SMALL_BUTTON_SIDE, 0, SMALL_BUTTON_SIDE, 0);
   row_layout->setSpacing(2 * SMALL_BUTTON_SIDE);
-  auto* select_button = make_button(QStringLiteral("Select All"), "btn_select_all", button_row);
-  select_button->setFixedSize(SMALL_BUTTON_WIDTH, SMALL_BUTTON_HEIGHT);
-  auto* clear_button = make_button(QStringLiteral("Clear All"), "btn_clear_all", button_row);
-  clear_button->setFixedSize(SMALL_BUTTON_WIDTH, SMALL_BUTTON_HEIGHT);
+  // 100 px wide, or as wide as a longer translation needs.
+  auto* select_button = make_button(tr("Select All"), "btn_select_all", button_row);
+  fit_button_width(select_button, SMALL_BUTTON_WIDTH);
+  select_button->setFixedHeight(SMALL_BUTTON_HEIGHT);
+  auto* clear_button = make_button(tr("Clear All"), "btn_clear_all", button_row);
+  fit_button_width(clear_button, SMALL_BUTTON_WIDTH);
+  clear_button->setFixedHeight(SMALL_BUTTON_HEIGHT);
   // The gray fill is the program's own; the hover colour stays the theme's.
   set_button_colours(clear_button, QColor(0xbe, 0xbe, 0xbe), theme_colours().accent_hover, QColor(0x1a, 0x1a, 0x1a));
-  auto* add_button = make_button(QStringLiteral("Add Folder\u2026"), "btn_add_folder", button_row);
+  auto* add_button = make_button(tr("Add Folder\u2026"), "btn_add_folder", button_row);
   add_button->setFixedHeight(SMALL_BUTTON_HEIGHT);
   add_button->setMinimumWidth(SMALL_BUTTON_WIDTH);
   row_layout->addWidget(select_button);
@@ -108,7 +112,7 @@ InstallPage::InstallPage(std::vector<TerminalInfo> terminals, TerminalListModel:
   connect(clear_button, &QPushButton::clicked, this, &InstallPage::deselect_all);
 
   layout->addSpacing(BUTTON_ROW_TO_INSTALL);
-  auto* install_button = make_button(QStringLiteral("INSTALL FILES"), "btn_install", this);
+  auto* install_button = make_button(tr("INSTALL FILES"), "btn_install", this);
   install_button->setFixedHeight(INSTALL_HEIGHT);
   QFont bold = install_button->font();
   bold.setBold(true);
@@ -117,7 +121,7 @@ InstallPage::InstallPage(std::vector<TerminalInfo> terminals, TerminalListModel:
   connect(install_button, &QPushButton::clicked, this, &InstallPage::install_requested);
 
   layout->addSpacing(INSTALL_TO_UNINSTALL);
-  auto* uninstall_button = make_button(QStringLiteral("UNINSTALL FILES"), "btn_uninstall", this);
+  auto* uninstall_button = make_button(tr("UNINSTALL FILES"), "btn_uninstall", this);
   uninstall_button->setFixedHeight(UNINSTALL_HEIGHT);
   set_button_colours(uninstall_button, QColor(0xe7, 0x4c, 0x3c), QColor(0xc0, 0x39, 0x2b));
   layout->addWidget(uninstall_button);
@@ -131,9 +135,9 @@ void InstallPage::show_list_or_notice() {
 }
 
 void InstallPage::set_searched_locations(const std::vector<std::string>& locations) {
-  QString text = QStringLiteral("Looked in:");
-  for (const std::string& location : locations) text += QStringLiteral("\n") + to_qstring(location);
-  text += QStringLiteral("\n\nIf a terminal is kept elsewhere, add its folder with \u201CAdd Folder\u2026\u201D.");
+  QString text = tr("Looked in:");
+  for (const std::string& location : locations) text += QLatin1Char('\n') + isolated_path(to_qstring(location));
+  text += QStringLiteral("\n\n") + tr("If a terminal is kept elsewhere, add its folder with “Add Folder…”.");
   where_notice_->setText(text);
 }
 

@@ -1,10 +1,12 @@
 // Vormalin Manager: installs the kit beside this executable into MetaTrader 5 terminals.
 
 #include <QApplication>
+#include <optional>
 
 #include "app/dialogs.h"
 #include "app/modern_installer_app.h"
 #include "app/theme.h"
+#include "app/translation.h"
 #include "app/window_geometry.h"
 #include "cli/arguments.h"
 #include "cli/console.h"
@@ -15,13 +17,17 @@
 
 int main(int argc, char* argv[]) {
   // An option of the command line runs it instead of the window, before any Qt object exists.
-  if (const std::vector<std::string> arguments = installer::program_arguments(argc, argv);
-      installer::is_command_line(arguments))
-    return installer::run_process_command_line(arguments);
+  const std::vector<std::string> arguments = installer::program_arguments(argc, argv);
+  if (installer::is_command_line(arguments)) return installer::run_process_command_line(arguments);
+  // The window's language: --language CODE, else the system's display languages.
+  const std::optional<std::string> language_code = installer::window_language(arguments);
 
-  // The program takes no arguments: Qt sees only the program's own name.
+  // The program takes no arguments of Qt's: Qt sees only the program's own name.
   int qt_argc = argc > 0 ? 1 : 0;
   QApplication application(qt_argc, argv);
+  // Before any widget: every text is worded as the widget is made.
+  installer::use_language(application, language_code ? *installer::language_for_tag(*language_code)
+                                                     : installer::language_for_system(installer::system_ui_languages()));
   installer::apply_blue_theme(application, installer::system_appearance());
 
   // The program folder, resolved once: home of installer_config.json and of the kit.

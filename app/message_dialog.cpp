@@ -71,10 +71,10 @@ MessageDialog::MessageDialog(MessageKind kind, const QString& title, const QStri
     return button;
   };
   if (kind == MessageKind::Question) {
-    add_button(QStringLiteral("&Yes"), "btn_yes", true)->setDefault(true);
-    add_button(QStringLiteral("&No"), "btn_no", false);
+    add_button(tr("&Yes"), "btn_yes", true)->setDefault(true);
+    add_button(tr("&No"), "btn_no", false);
   } else {
-    add_button(QStringLiteral("OK"), "btn_ok", true)->setDefault(true);
+    add_button(tr("OK"), "btn_ok", true)->setDefault(true);
   }
 
   auto* body = new QHBoxLayout;

@@ -12,6 +12,8 @@ namespace installer {
 enum class MessageKind { Information, Warning, Error, Question };
 
 class MessageDialog final : public QDialog {
+  Q_OBJECT
+
  public:
   MessageDialog(MessageKind kind, const QString& title, const QString& text, QWidget* parent = nullptr);
 

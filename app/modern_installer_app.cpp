@@ -12,6 +12,7 @@
 #include "app/qt_text.h"
 #include "app/settings_page.h"
 #include "app/theme.h"
+#include "app/translation.h"
 #include "base/log_file.h"
 #include "base/text.h"
 #include "config/config_store.h"
@@ -19,6 +20,7 @@
 #include "deploy/deploy.h"
 #include "deploy/install_status.h"
 #include "terminals/discovery.h"
+#include "terminals/display_names.h"
 
 namespace installer {
 
@@ -28,8 +30,6 @@ constexpr int WINDOW_WIDTH = 600;
 constexpr int WINDOW_HEIGHT = 850;
 constexpr int TAB_VIEW_MARGIN = 20;
 constexpr int FOOTER_MARGIN = 5;
-
-const char* const FOOTER_TEXT = "\u00A9 2026 Vormalin. All rights reserved.";
 
 // The wait cursor while a command works; the window does not respond meanwhile.
 class BusyCursor {
@@ -42,10 +42,15 @@ class BusyCursor {
 
 }  // namespace
 
+QString ModernInstallerApp::failure_line(const TerminalInfo& terminal, const Message& reason) {
+  //: One failed terminal in the list of failures: %1 is the terminal's name, %2 why it failed.
+  return fill_placeholders(tr("%1: %2"), {translated(terminal_name_message(terminal)), translated(reason)});
+}
+
 ModernInstallerApp::ModernInstallerApp(AppContext context, Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), context_(std::move(context)), dialogs_(dialogs) {
   setObjectName(QStringLiteral("ModernInstallerApp"));
-  setWindowTitle(QStringLiteral("Vormalin Manager (Reset Support)"));
+  setWindowTitle(tr("Vormalin Manager (Reset Support)"));
   resize(WINDOW_WIDTH, WINDOW_HEIGHT);
 
   // Loaded before the tabs: the File Settings tab fills its boxes from it. A missing file
@@ -74,7 +79,7 @@ ModernInstallerApp::ModernInstallerApp(AppContext context, Dialogs& dialogs, QWi
   // The footer sits in the window itself, under the tab view; its margins and the tab
   // view's add up.
   layout->addSpacing(TAB_VIEW_MARGIN + FOOTER_MARGIN);
-  lbl_footer_ = new QLabel(QString::fromUtf8(FOOTER_TEXT), central);
+  lbl_footer_ = new QLabel(tr("\u00A9 2026 Vormalin. All rights reserved."), central);
   lbl_footer_->setObjectName(QStringLiteral("lbl_footer"));
   QFont footer_font = lbl_footer_->font();
   footer_font.setPixelSize(10);
@@ -93,7 +98,7 @@ void ModernInstallerApp::setup_install_tab() {
                                  [this](const TerminalInfo& terminal) { return row_status(terminal); }, tabview_);
   new AddedFolderCommands(tab_install_, context_, std::move(remembered), dialogs_, this);
   tab_install_->setObjectName(QStringLiteral("tab_install"));
-  tabview_->addTab(tab_install_, QStringLiteral("Installation"));
+  tabview_->addTab(tab_install_, tr("Installation"));
   connect(tab_install_, &InstallPage::install_requested, this, &ModernInstallerApp::start_install);
   connect(tab_install_, &InstallPage::uninstall_requested, this, &ModernInstallerApp::start_delete);
 }
@@ -101,7 +106,7 @@ void ModernInstallerApp::setup_install_tab() {
 void ModernInstallerApp::setup_settings_tab() {
   tab_settings_ = new SettingsPage(config_data_, this, tabview_);
   tab_settings_->setObjectName(QStringLiteral("tab_settings"));
-  tabview_->addTab(tab_settings_, QStringLiteral("File Settings"));
+  tabview_->addTab(tab_settings_, tr("File Settings"));
   connect(tab_settings_, &SettingsPage::save_requested, this, &ModernInstallerApp::save_settings_ui);
   connect(tab_settings_, &SettingsPage::reset_requested, this, &ModernInstallerApp::reset_to_default);
 }
@@ -113,30 +118,37 @@ const Kit& ModernInstallerApp::prepare_current_kit() {
 
 TerminalListModel::RowStatus ModernInstallerApp::row_status(const TerminalInfo& terminal) const {
   const InstallStatus status = kit_status(kit_, path_from_utf8(terminal.path));
-  std::string details;
-  for (const Message& line : status_details(status)) details += (details.empty() ? "" : "\n") + line.english();
-  return {status_message(status).english(), details};
+  QStringList details;
+  for (const Message& line : status_details(status)) details.push_back(translated(line));
+  return {translated(status_message(status)), details.join(QLatin1Char('\n'))};
 }
 
 bool ModernInstallerApp::passes_checks(DeployCommand command, const Kit& kit) {
   const std::optional<Refusal> refusal = refusal_before(command, kit);
   if (!refusal) return true;
-  dialogs_.error(this, to_qstring(refusal->title), to_qstring(refusal->text));
+  dialogs_.error(this, translated(refusal->title), translated(refusal->text));
   return false;
 }
 
 void ModernInstallerApp::report_outcome(const QString& summary, const DeployOutcome& outcome) {
+  // What was put right before terminals were served: an install interrupted earlier,
+  // finished or undone.
+  QString recovered;
+  for (const TerminalReport& report : outcome.terminals) {
+    if (!report.recovered.empty()) recovered += QLatin1Char('\n') + failure_line(report.terminal, report.recovered);
+  }
+  if (!recovered.isEmpty()) recovered = QStringLiteral("\n\n") + tr("Interrupted installs put right first:") + recovered;
   const std::vector<TerminalReport> failures = outcome.failures();
   if (failures.empty()) {
-    dialogs_.information(this, QStringLiteral("Success"), summary);
+    dialogs_.information(this, tr("Success"), summary + recovered);
     return;
   }
   // Every failed terminal with its whole reason, one per line: the box wraps, scrolls and
   // lets the user copy them.
-  QString text = summary + QStringLiteral("\nFailed on %1 terminals:").arg(failures.size());
+  QString text = summary + QLatin1Char('\n') + tr("Failed on %n terminals:", nullptr, static_cast<int>(failures.size()));
   for (const TerminalReport& failure : failures)
-    text += QStringLiteral("\n%1: %2").arg(to_qstring(failure.terminal.name), to_qstring(failure.reason.english()));
-  dialogs_.warning(this, QStringLiteral("Completed with Errors"), text);
+    text += QLatin1Char('\n') + failure_line(failure.terminal, failure.reason);
+  dialogs_.warning(this, tr("Completed with Errors"), text + recovered);
 }
 
 void ModernInstallerApp::start_install() { run_deploy_command(DeployCommand::Install); }
@@ -150,25 +162,28 @@ void ModernInstallerApp::run_deploy_command(DeployCommand command) {
   if (!passes_checks(command, kit)) return;
   const std::vector<TerminalInfo> selected = tab_install_->get_selected_terminals();
   if (selected.empty()) {
-    dialogs_.warning(this, QStringLiteral("Warning"), QStringLiteral("Please select at least one broker."));
+    dialogs_.warning(this, tr("Warning"), tr("Please select at least one broker."));
     return;
   }
   if (!install &&
-      !dialogs_.ask_yes_no(this, QStringLiteral("Confirm"), QStringLiteral("Delete files from selected terminals?")))
+      !dialogs_.ask_yes_no(this, tr("Confirm"), tr("Delete files from selected terminals?")))
     return;
   DeployOutcome outcome;
   {
     BusyCursor busy;
     outcome = deploy_to_terminals(command, kit, selected);
   }
+  for (const TerminalReport& report : outcome.terminals) {
+    if (!report.recovered.empty() && !context_.log_file.empty())
+      append_log_line(context_.log_file, "Recovered " + report.terminal.name + ": " + report.recovered.english());
+  }
   if (install) {  // only the install writes a diagnostic line per failed terminal
     for (const TerminalReport& failure : outcome.failures())
       write_diagnostic(context_, "Error at " + failure.terminal.name + ": " + failure.reason.english());
   }
   tab_install_->refresh_statuses(selected);
-  report_outcome((install ? QStringLiteral("Installed successfully to %1 terminals.")
-                          : QStringLiteral("Deleted files from %1 terminals."))
-                     .arg(outcome.served()),
+  report_outcome(install ? tr("Installed successfully to %n terminals.", nullptr, outcome.served())
+                         : tr("Deleted files from %n terminals.", nullptr, outcome.served()),
                  outcome);
 }
 
@@ -179,16 +194,15 @@ void ModernInstallerApp::save_settings_ui() {
   const Kit& kit = prepare_current_kit();
   tab_install_->refresh_statuses();
   // Saved as asked; what INSTALL FILES will meet is said now, not at the next install.
-  QString text = QStringLiteral("Settings saved successfully!");
-  if (const std::string warnings = install_warnings(kit); !warnings.empty())
-    text += QStringLiteral("\n\n") + to_qstring(warnings);
-  write_config_and_report(QStringLiteral("Saved"), text);
+  QString text = tr("Settings saved successfully!");
+  if (const std::optional<Message> warnings = install_warnings(kit)) text += QStringLiteral("\n\n") + translated(*warnings);
+  write_config_and_report(tr("Saved"), text);
 }
 
 void ModernInstallerApp::reset_to_default() {
-  if (!dialogs_.ask_yes_no(this, QStringLiteral("Confirm Reset"),
-                           QStringLiteral("Are you sure you want to reset all file lists to default?\n"
-                                          "This will overwrite your current saved settings."))) {
+  if (!dialogs_.ask_yes_no(this, tr("Confirm Reset"),
+                           tr("Are you sure you want to reset all file lists to default?\n"
+                              "This will overwrite your current saved settings."))) {
     return;
   }
   config_data_ = DEFAULT_CONFIG;
@@ -197,7 +211,7 @@ void ModernInstallerApp::reset_to_default() {
   tab_settings_->set_saved_lists(config_data_);
   tab_install_->refresh_statuses();
   // Memory and boxes hold the defaults either way; the box tells whether the file does too.
-  write_config_and_report(QStringLiteral("Reset"), QStringLiteral("Settings have been reset to default."));
+  write_config_and_report(tr("Reset"), tr("Settings have been reset to default."));
 }
 
 void ModernInstallerApp::write_config_and_report(const QString& title, const QString& text) {
@@ -207,7 +221,7 @@ void ModernInstallerApp::write_config_and_report(const QString& title, const QSt
     return;
   }
   write_diagnostic(context_, saved.error);
-  dialogs_.error(this, QStringLiteral("Error"), QStringLiteral("Could not save settings.\n") + to_qstring(saved.error));
+  dialogs_.error(this, tr("Error"), tr("Could not save settings.") + QLatin1Char('\n') + translated(saved.message));
 }
 
 }  // namespace installer

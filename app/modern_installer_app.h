@@ -9,6 +9,7 @@
 
 #include "app/app_context.h"
 #include "app/terminal_list_model.h"
+#include "base/message.h"
 #include "config/file_lists.h"
 #include "deploy/kit.h"
 #include "terminals/terminal_info.h"
@@ -51,6 +52,8 @@ class ModernInstallerApp final : public QMainWindow {
   // The checks before `command`: false, after showing the box of the first that fails.
   bool passes_checks(DeployCommand command, const Kit& kit);
   void report_outcome(const QString& summary, const DeployOutcome& outcome);
+  // "<terminal>: <reason>", one line of the failures' list.
+  static QString failure_line(const TerminalInfo& terminal, const Message& reason);
   TerminalListModel::RowStatus row_status(const TerminalInfo& terminal) const;
 
   AppContext context_;

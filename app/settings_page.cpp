@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <QtGlobal>
 #include <algorithm>
 
 #include "app/application_selection.h"
@@ -45,10 +46,11 @@ struct EditorRow {
 
 // In the order the editors are built, saved and reset: the order of the categories.
 constexpr std::array<EditorRow, 4> EDITOR_ROWS{{
-    {"Expert Advisors List (.ex5)", "txt_experts", 60, 10, Category::Experts},
-    {"Indicators List", "txt_indicators", 100, 15, Category::Indicators},
-    {"Scripts List", "txt_scripts", 80, 15, Category::Scripts},
-    {"Templates List", "txt_templates", 80, 15, Category::Templates},
+    {QT_TRANSLATE_NOOP("installer::SettingsPage", "Expert Advisors List (.ex5)"), "txt_experts", 60, 10,
+     Category::Experts},
+    {QT_TRANSLATE_NOOP("installer::SettingsPage", "Indicators List"), "txt_indicators", 100, 15, Category::Indicators},
+    {QT_TRANSLATE_NOOP("installer::SettingsPage", "Scripts List"), "txt_scripts", 80, 15, Category::Scripts},
+    {QT_TRANSLATE_NOOP("installer::SettingsPage", "Templates List"), "txt_templates", 80, 15, Category::Templates},
 }};
 
 QLabel* make_label(const QString& text, QWidget* parent) {
@@ -94,7 +96,7 @@ SettingsPage::SettingsPage(const FileLists& lists, QWidget* window, QWidget* par
   int space_before_label = 0;  // the previous box's margin below
   for (std::size_t i = 0; i < EDITOR_ROWS.size(); ++i) {
     const EditorRow& row = EDITOR_ROWS[i];
-    const QString label_text = QString::fromUtf8(row.label);
+    const QString label_text = tr(row.label);
     content_layout->addSpacing(space_before_label + row.margin_above);
     content_layout->addWidget(make_label(label_text, content), 0, Qt::AlignLeft);
     content_layout->addSpacing(BOX_VERTICAL);
@@ -126,11 +128,11 @@ SettingsPage::SettingsPage(const FileLists& lists, QWidget* window, QWidget* par
   // The row's side margins are measured from the page, like the scroll area's.
   row_layout->setContentsMargins(ROW_MARGIN - SCROLL_MARGIN, 0, ROW_MARGIN - SCROLL_MARGIN, 0);
   row_layout->setSpacing(0);
-  auto* save_button = make_button(QStringLiteral("SAVE SETTINGS"), "btn_save", button_row);
+  auto* save_button = make_button(tr("SAVE SETTINGS"), "btn_save", button_row);
   save_button->setFixedHeight(SAVE_HEIGHT);
   set_button_colours(save_button, QColor(0x27, 0xae, 0x60), QColor(0x2e, 0xcc, 0x71));
   // Edits count only once saved; the mark beside the button says when some are not.
-  unsaved_label_ = new QLabel(QStringLiteral("Unsaved changes"), button_row);
+  unsaved_label_ = new QLabel(tr("Unsaved changes"), button_row);
   unsaved_label_->setObjectName(QStringLiteral("lbl_unsaved"));
   QFont unsaved_font = unsaved_label_->font();
   unsaved_font.setBold(true);
@@ -142,7 +144,7 @@ SettingsPage::SettingsPage(const FileLists& lists, QWidget* window, QWidget* par
   save_line->addWidget(unsaved_label_);
   row_layout->addLayout(save_line);
   row_layout->addSpacing(SAVE_TO_RESET);
-  auto* reset_button = make_button(QStringLiteral("RESET DEFAULTS"), "btn_reset", button_row);
+  auto* reset_button = make_button(tr("RESET DEFAULTS"), "btn_reset", button_row);
   reset_button->setFixedHeight(RESET_HEIGHT);
   set_button_colours(reset_button, QColor(0xc0, 0x39, 0x2b), QColor(0xe7, 0x4c, 0x3c));
   row_layout->addWidget(reset_button);

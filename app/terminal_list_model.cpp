@@ -4,18 +4,19 @@
 #include <unordered_set>
 
 #include "app/qt_text.h"
+#include "app/translation.h"
 #include "terminals/added_folders.h"
 #include "terminals/display_names.h"
 
 namespace installer {
 
-namespace {
-
-QString also_portable_text(const TerminalInfo& terminal) {
-  return QStringLiteral("also runs portable from %1").arg(to_qstring(terminal.also_portable_from));
+QString TerminalListModel::also_portable_text(const TerminalInfo& terminal) {
+  return fill_placeholders(tr("also runs portable from %1"), {isolated_path(to_qstring(terminal.also_portable_from))});
 }
 
-}  // namespace
+QString TerminalListModel::shown_name(const TerminalInfo& terminal) {
+  return translated(terminal_name_message(terminal));
+}
 
 TerminalListModel::TerminalListModel(std::vector<TerminalInfo> terminals, StatusSource status_source,
                                      QObject* parent)
@@ -28,8 +29,12 @@ TerminalListModel::TerminalListModel(std::vector<TerminalInfo> terminals, Status
 }
 
 void TerminalListModel::update_labels() {
+  // The names as the window words them ("Unknown (…)" and "(portable)" translated), then
+  // told apart where two rows share one.
+  std::vector<TerminalInfo> shown = terminals_;
+  for (TerminalInfo& terminal : shown) terminal.name = to_utf8(shown_name(terminal));
   labels_.clear();
-  for (const std::string& label : distinguishing_names(terminals_)) labels_.push_back(to_qstring(label));
+  for (const std::string& label : distinguishing_names(shown)) labels_.push_back(to_qstring(label));
 }
 
 void TerminalListModel::add_terminal(TerminalInfo terminal) {
@@ -68,7 +73,7 @@ QVariant TerminalListModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleTextRole: return labels_[row];
     case Qt::CheckStateRole: return checked_[row] ? Qt::Checked : Qt::Unchecked;
     case Qt::ToolTipRole: {
-      QString tip = to_qstring(terminal.name) + QLatin1Char('\n') + to_qstring(terminal.path);
+      QString tip = shown_name(terminal) + QLatin1Char('\n') + isolated_path(to_qstring(terminal.path));
       if (const QString& details = row_status(index.row()).details; !details.isEmpty()) tip += QLatin1Char('\n') + details;
       if (!terminal.also_portable_from.empty()) tip += QLatin1Char('\n') + also_portable_text(terminal);
       return tip;
@@ -132,10 +137,10 @@ void TerminalListModel::refresh_statuses(const std::vector<TerminalInfo>& termin
 
 const TerminalListModel::ShownStatus& TerminalListModel::row_status(int row) const {
   auto& cached = statuses_[static_cast<std::size_t>(row)];
-  if (!cached && !terminals_[static_cast<std::size_t>(row)].found) cached = ShownStatus{QString::fromUtf8(NOT_FOUND_STATUS), {}};
+  if (!cached && !terminals_[static_cast<std::size_t>(row)].found) cached = ShownStatus{tr("Not found"), {}};
   if (!cached) {
     const RowStatus status = status_source_ ? status_source_(terminals_[static_cast<std::size_t>(row)]) : RowStatus{};
-    cached = ShownStatus{to_qstring(status.text), to_qstring(status.details)};
+    cached = ShownStatus{status.text, status.details};
   }
   return *cached;
 }

@@ -22,11 +22,11 @@ class TerminalListModel final : public QAbstractListModel {
     PathRole,                       // the terminal data folder
     RemovableRole,                  // true for a folder the user added, which may be removed
   };
-  // One terminal's status: the short text beside its name and, for its tooltip, what more
-  // there is to say (may be empty).
+  // One terminal's status, in the window's language: the short text beside its name and,
+  // for its tooltip, what more there is to say (may be empty).
   struct RowStatus {
-    std::string text;
-    std::string details;
+    QString text;
+    QString details;
   };
   // Works out the status of one terminal; asked only for rows that are shown or read.
   using StatusSource = std::function<RowStatus(const TerminalInfo&)>;
@@ -59,6 +59,9 @@ class TerminalListModel final : public QAbstractListModel {
     QString details;
   };
   const ShownStatus& row_status(int row) const;
+  static QString also_portable_text(const TerminalInfo& terminal);
+  // The terminal's name in the window's language (a name the program gave it is translated).
+  static QString shown_name(const TerminalInfo& terminal);
   void update_labels();
 
   std::vector<TerminalInfo> terminals_;

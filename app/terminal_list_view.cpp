@@ -15,7 +15,7 @@ namespace installer {
 TerminalListView::TerminalListView(TerminalListModel* model, QWidget* parent)
     : QListView(parent), model_(model), row_menu_(new QMenu(this)) {
   row_menu_->setObjectName(QStringLiteral("terminalRowMenu"));
-  QAction* remove = row_menu_->addAction(QStringLiteral("Remove from List"));
+  QAction* remove = row_menu_->addAction(tr("Remove from List"));
   remove->setObjectName(QStringLiteral("action_remove_from_list"));
   connect(remove, &QAction::triggered, this, [this] {
     if (is_removable(menu_row_)) emit remove_requested(menu_row_);
@@ -34,7 +34,7 @@ TerminalListView::TerminalListView(TerminalListModel* model, QWidget* parent)
   viewport()->setAutoFillBackground(false);
   setAutoFillBackground(false);
   setFocusPolicy(Qt::StrongFocus);
-  setAccessibleName(QStringLiteral("MT5 Terminals"));
+  setAccessibleName(tr("MT5 Terminals"));
   connect(model, &QAbstractItemModel::dataChanged, this,
           [this](const QModelIndex& first, const QModelIndex& last, const QList<int>& roles) {
             if (roles.contains(Qt::CheckStateRole)) announce_check_changes(this, first.row(), last.row());

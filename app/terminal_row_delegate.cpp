@@ -29,9 +29,13 @@ void TerminalRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
   const QWidget* view = option.widget;
   QStyle* style = view != nullptr ? view->style() : QApplication::style();
   const QRect row = option.rect;
+  // Laid out left to right, then mirrored in a right-to-left window: the tick box at the
+  // right edge, the name beside it, the status at the left edge.
+  const auto visual = [&](const QRect& logical) { return QStyle::visualRect(option.direction, row, logical); };
 
   QStyleOptionButton box;
-  box.rect = QRect(row.left() + SIDE_MARGIN, row.top() + (row.height() - BOX_SIDE) / 2, BOX_SIDE, BOX_SIDE);
+  box.direction = option.direction;
+  box.rect = visual(QRect(row.left() + SIDE_MARGIN, row.top() + (row.height() - BOX_SIDE) / 2, BOX_SIDE, BOX_SIDE));
   box.state = QStyle::State_Enabled;
   box.state |= index.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked ? QStyle::State_On
                                                                                       : QStyle::State_Off;
@@ -39,11 +43,13 @@ void TerminalRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
   if ((option.state & QStyle::State_HasFocus) && view != nullptr && view->hasFocus()) box.state |= QStyle::State_HasFocus;
   style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, view);
 
-  const int text_left = box.rect.right() + 1 + BOX_TO_TEXT;
+  const int text_left = row.left() + SIDE_MARGIN + BOX_SIDE + BOX_TO_TEXT;
   int text_right = row.right() - SIDE_MARGIN;
 
+  const bool right_to_left = option.direction == Qt::RightToLeft;
   const QString status = index.data(TerminalListModel::StatusRole).toString();
   painter->save();
+  painter->setLayoutDirection(option.direction);  // the text's own base direction, as the row's
   if (!status.isEmpty()) {
     const QFont font = status_font(option.font);
     const QFontMetrics metrics(font);
@@ -51,14 +57,19 @@ void TerminalRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const QRect status_rect(text_right - status_width + 1, row.top(), status_width, row.height());
     painter->setFont(font);
     painter->setPen(colours.muted_text);
-    painter->drawText(status_rect, Qt::AlignRight | Qt::AlignVCenter, status);
+    painter->drawText(visual(status_rect), Qt::AlignVCenter | Qt::AlignAbsolute | (right_to_left ? Qt::AlignLeft : Qt::AlignRight),
+                      status);
     text_right = status_rect.left() - NAME_TO_STATUS;
   }
   const QRect name_rect(text_left, row.top(), text_right - text_left + 1, row.height());
   painter->setFont(option.font);
   painter->setPen(colours.text);
-  const QString name = shown_name(index.data(Qt::DisplayRole).toString(), option.fontMetrics, name_rect.width());
-  painter->drawText(name_rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name);
+  QString name = shown_name(index.data(Qt::DisplayRole).toString(), option.fontMetrics, name_rect.width());
+  // A name keeps its own direction inside the mirrored row: "Broker (MT5)" stays as written.
+  if (right_to_left) name = QChar(0x2068) + name + QChar(0x2069);
+  painter->drawText(visual(name_rect),
+                    Qt::AlignVCenter | Qt::TextSingleLine | Qt::AlignAbsolute | (right_to_left ? Qt::AlignRight : Qt::AlignLeft),
+                    name);
   painter->restore();
 }
 

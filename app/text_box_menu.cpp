@@ -11,18 +11,20 @@
 #include <QTextCursor>
 
 #include "app/application_selection.h"
+#include "app/translation.h"
 
 namespace installer {
 
 TextBoxMenu::TextBoxMenu(QPlainTextEdit* box, ApplicationSelection& selection, QWidget* window)
     : QObject(box), box_(box), selection_(selection), menu_(new QMenu(window)) {
   menu_->setTearOffEnabled(false);
-  menu_->setAccessibleName(box->accessibleName() + QStringLiteral(" menu"));
-  connect(menu_->addAction(QStringLiteral("Cut")), &QAction::triggered, this, &TextBoxMenu::force_cut);
-  connect(menu_->addAction(QStringLiteral("Copy")), &QAction::triggered, this, &TextBoxMenu::force_copy);
-  connect(menu_->addAction(QStringLiteral("Paste")), &QAction::triggered, this, &TextBoxMenu::force_paste);
+  //: The name screen readers give the menu of a list box; %1 is the box's label.
+  menu_->setAccessibleName(fill_placeholders(tr("%1 menu"), {box->accessibleName()}));
+  connect(menu_->addAction(tr("Cut")), &QAction::triggered, this, &TextBoxMenu::force_cut);
+  connect(menu_->addAction(tr("Copy")), &QAction::triggered, this, &TextBoxMenu::force_copy);
+  connect(menu_->addAction(tr("Paste")), &QAction::triggered, this, &TextBoxMenu::force_paste);
   menu_->addSeparator();
-  connect(menu_->addAction(QStringLiteral("Select All")), &QAction::triggered, box, &QPlainTextEdit::selectAll);
+  connect(menu_->addAction(tr("Select All")), &QAction::triggered, box, &QPlainTextEdit::selectAll);
 
   // Qt's own menu never shows; this one opens on the right button's press (which is taken,
   // so neither cursor nor selection moves) and on the keyboard's menu key.

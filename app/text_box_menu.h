@@ -14,6 +14,8 @@ namespace installer {
 class ApplicationSelection;
 
 class TextBoxMenu final : public QObject {
+  Q_OBJECT
+
  public:
   // Makes the menu (a child of `window`) and binds the box's right button and menu key.
   TextBoxMenu(QPlainTextEdit* box, ApplicationSelection& selection, QWidget* window);

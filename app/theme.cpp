@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPalette>
 #include <QPushButton>
+#include <QSizePolicy>
 #include <QStyleHints>
 #include <QtGlobal>
 #include <optional>
@@ -131,6 +132,12 @@ QPushButton* make_button(const QString& text, const char* object_name, QWidget* 
   button->setAttribute(Qt::WA_Hover);  // repaint on hover: the fill changes colour
   click_on_enter(button);
   return button;
+}
+
+void fit_button_width(QPushButton* button, int width) {
+  button->setMinimumWidth(width);
+  // Its size hint (the text and the padding), never less than `width`.
+  button->setSizePolicy(QSizePolicy::Fixed, button->sizePolicy().verticalPolicy());
 }
 
 void set_button_colours(QPushButton* button, const QColor& fill, const QColor& hover, const QColor& text) {

@@ -44,6 +44,10 @@ const ThemeColours& theme_colours();
 // tests and tools.
 QPushButton* make_button(const QString& text, const char* object_name, QWidget* parent);
 
+// Keeps a button `width` pixels wide, or as wide as its text needs when that is more (a
+// longer translation grows the button instead of being cut).
+void fit_button_width(QPushButton* button, int width);
+
 // Gives a button its own fill and hover colour (the same in light and dark); `text` is the
 // label's colour over the fill, the theme's when invalid.
 void set_button_colours(QPushButton* button, const QColor& fill, const QColor& hover, const QColor& text = {});

@@ -1,6 +1,9 @@
 // Install and uninstall: a 10-file, 20 MiB kit into 200 terminals with deploy_to_terminals,
 // against a baseline that copies the same files with the kernel's copy (copy_file_range) and sets their times, and deletes them with unlink
-// (target <= 1.1x for install; uninstall is reported against the same bound).
+// (target <= 1.1x for install; uninstall is reported against the same bound), and against
+// the honest floor of a crash-safe install: per terminal, every file copied to a temporary
+// name and synced, each renamed over its target, each category folder synced once (target
+// <= 1.2x).
 // The fixture lies in $BENCH_TMPDIR (default /tmp), on a real disk unless pointed elsewhere.
 // The written data is flushed with syncfs() before every timed phase, untimed, so each
 // phase starts with no dirty pages left by the one before; the kit itself stays cached.
@@ -12,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iostream>
@@ -68,6 +72,29 @@ void plain_copy(const std::string& source, const std::string& target) {
   if (::futimens(to, times) != 0) fail(target);
   if (::close(to) != 0) fail(target);
   ::close(from);
+}
+
+void sync_or_fail(const std::string& path, int flags) {
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+  if (fd < 0 || ::fsync(fd) != 0) fail(path);
+  ::close(fd);
+}
+
+// The floor of a crash-safe install: what no install that survives a power cut can skip.
+void crash_safe_floor(const std::vector<installer::TerminalInfo>& terminals, const std::vector<PlainCopy>& copies) {
+  for (const installer::TerminalInfo& terminal : terminals) {
+    std::vector<std::string> folders;
+    for (const PlainCopy& copy : copies) {
+      const std::string target = terminal.path + '/' + copy.subfolder + '/' + copy.name;
+      const std::string temporary = terminal.path + '/' + copy.subfolder + "/." + copy.name + ".floor.part";
+      plain_copy(copy.source, temporary);
+      sync_or_fail(temporary, O_RDONLY);
+      if (::rename(temporary.c_str(), target.c_str()) != 0) fail(target);
+      const std::string folder = terminal.path + '/' + copy.subfolder;
+      if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    }
+    for (const std::string& folder : folders) sync_or_fail(folder, O_RDONLY | O_DIRECTORY);
+  }
 }
 
 void plain_install(const std::vector<installer::TerminalInfo>& terminals, const std::vector<PlainCopy>& copies) {
@@ -170,7 +197,7 @@ int main(int argc, char** argv) try {
   // Wall time of each phase, and its CPU time (user + system) beside it: the disk's
   // writeback makes the wall times of the large copies vary from round to round, the CPU
   // time shows what the copying itself costs.
-  std::vector<double> install_runs, uninstall_runs, copy_runs, unlink_runs, unused;
+  std::vector<double> install_runs, uninstall_runs, copy_runs, unlink_runs, floor_runs, floor_unlink_runs, unused;
   std::map<const std::vector<double>*, std::vector<double>> cpu_runs;
   const auto timed = [&](std::vector<double>& into, auto&& work) {
     flush(scratch.path());
@@ -201,6 +228,11 @@ int main(int argc, char** argv) try {
     if (!holds_kit(terminals, copies)) throw std::runtime_error("the baseline copy is incomplete");
     timed(unlink_into, [&] { plain_uninstall(terminals, copies); });
   };
+  const auto floor_round = [&] {
+    timed(floor_runs, [&] { crash_safe_floor(terminals, copies); });
+    if (!holds_kit(terminals, copies)) throw std::runtime_error("the crash-safe floor is incomplete");
+    timed(floor_unlink_runs, [&] { plain_uninstall(terminals, copies); });
+  };
 
   // One unmeasured round first: the first gigabytes written into a fresh fixture are far
   // slower (page cache growth, first block allocation) than any later round, whichever
@@ -210,9 +242,11 @@ int main(int argc, char** argv) try {
   for (int run = 0; run < runs; ++run) {
     if (run % 2 == 0) {
       program_round();
+      floor_round();
       plain_round(copy_runs, unlink_runs);
     } else {
       plain_round(copy_runs, unlink_runs);
+      floor_round();
       program_round();
     }
     std::cout << "  run " << run + 1 << " of " << runs << " done\n" << std::flush;
@@ -227,11 +261,15 @@ int main(int argc, char** argv) try {
                                "copy_file_range + futimens", "s", cpu_runs[&install_runs], cpu_runs[&copy_runs], 0};
   const Comparison uninstall_cpu{"uninstall, CPU time (for reference)", "deploy_to_terminals", "unlink", "s",
                                  cpu_runs[&uninstall_runs], cpu_runs[&unlink_runs], 0};
+  const Comparison safe_install{"install against the crash-safe floor (copy to a temporary name, sync each, rename "
+                                "each, sync each category folder)",
+                                "deploy_to_terminals", "crash-safe floor", "s", install_runs, floor_runs, 1.2};
   print(install);
+  print(safe_install);
   print(uninstall);
   print(install_cpu);
   print(uninstall_cpu);
-  return install.met() && uninstall.met() ? 0 : 1;
+  return safe_install.met() && uninstall.met() ? 0 : 1;
 } catch (const std::exception& failure) {
   std::cerr << "bench_deploy: " << failure.what() << '\n';
   return 2;

@@ -1,7 +1,9 @@
 // Memory: resident memory (VmRSS, and the peak VmHWM) of the program idle with 20
 // terminals against a bare Qt window of the same size (target <= 1.15x), both read from
 // /proc after the window is on screen and has idled. The bare window showing one line of text
-// is measured for reference (no target): it tells what the text stack alone costs.
+// is measured for reference (no target): it tells what the text stack alone costs. The
+// program in Russian (--language ru: its translation and Qt's loaded) against the same in
+// English: target <= 1.05x.
 // Usage: bench_memory [--runs=N] [--idle-ms=N] [--program=PATH] [--bare=PATH]
 
 #include <chrono>
@@ -33,17 +35,19 @@ int main(int argc, char** argv) try {
     std::vector<double> rss;
     std::vector<double> hwm;
   };
-  Variant variants[3] = {
+  constexpr int VARIANTS = 4;
+  Variant variants[VARIANTS] = {
       {{bare}, &environment, {}, {}},
       {{fixture.program()}, &program_environment, {}, {}},
       {{bare, "--with-text"}, &environment, {}, {}},
+      {{fixture.program(), "--language", "ru"}, &program_environment, {}, {}},
   };
   for (Variant& variant : variants) display.launch(variant.argv, *variant.environment);
   std::cout << "display " << display.name() << ", " << runs << " runs of each, " << idle.count()
             << " ms idle after the first drawing\n";
   for (int run = 0; run < runs; ++run) {
-    for (int k = 0; k < 3; ++k) {
-      Variant& variant = variants[(k + run) % 3];
+    for (int k = 0; k < VARIANTS; ++k) {
+      Variant& variant = variants[(k + run) % VARIANTS];
       const auto result = display.launch(variant.argv, *variant.environment, idle);
       variant.rss.push_back(static_cast<double>(result.vm_rss_kib));
       variant.hwm.push_back(static_cast<double>(result.vm_hwm_kib));
@@ -62,11 +66,19 @@ int main(int argc, char** argv) try {
                                   variants[2].rss, 0};
   const Comparison text_cost{"resident memory idle (VmRSS, for reference): bare window with text vs bare window",
                              "bare window with one line of text", "bare window", "KiB", variants[2].rss, bare_rss, 0};
+  const Comparison language_rss{"resident memory idle (VmRSS): program with 20 terminals in Russian vs in English",
+                                "program, 20 terminals, --language ru", "program, 20 terminals", "KiB", variants[3].rss,
+                                program_rss, 1.05};
+  const Comparison language_hwm{"peak resident memory (VmHWM): program with 20 terminals in Russian vs in English",
+                                "program, 20 terminals, --language ru", "program, 20 terminals", "KiB", variants[3].hwm,
+                                program_hwm, 1.05};
   print(rss);
   print(hwm);
+  print(language_rss);
+  print(language_hwm);
   print(text_reference);
   print(text_cost);
-  return rss.met() && hwm.met() ? 0 : 1;
+  return rss.met() && hwm.met() && language_rss.met() && language_hwm.met() ? 0 : 1;
 } catch (const std::exception& failure) {
   std::cerr << "bench_memory: " << failure.what() << '\n';
   return 2;

@@ -2,6 +2,8 @@
 // from outside in a private virtual X display.
 //   the program with 20 terminals against a bare Qt window of the same size (target <= 1.2x);
 //   the program with 1,000 terminals against the program with 10 (target <= 1.3x).
+//   the program with 20 terminals in Russian (--language ru: its translation and Qt's loaded)
+//   against the same in English (target <= 1.05x).
 // A third start, the bare window showing one line of text, is printed for reference (no
 // target): it separates the cost of the text stack, which any window with text pays, from
 // the program's own.
@@ -34,12 +36,13 @@ int main(int argc, char** argv) try {
     std::vector<double> painted;
     std::vector<double> mapped;
   };
-  std::array<Variant, 5> variants = {{
+  std::array<Variant, 6> variants = {{
       {"bare window", {bare}, "", {}, {}},
       {"program, 20 terminals", {fixture.program()}, fixture.appdata(20), {}, {}},
       {"program, 10 terminals", {fixture.program()}, fixture.appdata(10), {}, {}},
       {"program, 1000 terminals", {fixture.program()}, fixture.appdata(1000), {}, {}},
       {"bare window with one line of text", {bare, "--with-text"}, "", {}, {}},
+      {"program, 20 terminals, --language ru", {fixture.program(), "--language", "ru"}, fixture.appdata(20), {}, {}},
   }};
 
   auto launch = [&](Variant& variant) {
@@ -78,13 +81,17 @@ int main(int argc, char** argv) try {
   const Comparison text_cost{"start-up to first drawing (for reference): bare window with text vs bare window",
                              variants[4].label, variants[0].label, "s", variants[4].painted,
                              variants[0].painted, 0};
+  const Comparison language{"start-up to first drawing: program with 20 terminals in Russian vs in English",
+                            variants[5].label, variants[1].label, "s", variants[5].painted,
+                            variants[1].painted, 1.05};
   print(startup);
   print(scale);
+  print(language);
   print(text_reference);
   print(text_cost);
   print(startup_mapped);
   print(scale_mapped);
-  return startup.met() && scale.met() ? 0 : 1;
+  return startup.met() && scale.met() && language.met() ? 0 : 1;
 } catch (const std::exception& failure) {
   std::cerr << "bench_startup: " << failure.what() << '\n';
   return 2;

@@ -2,12 +2,13 @@
 // The options of the command line. The same executable opens the window unless one of them
 // is given; then it works without a window and ends with an exit status.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace installer {
 
-enum class Command { List, Install, Uninstall, Help, Version };
+enum class Command { List, Install, Uninstall, Recover, Help, Version };
 
 struct CommandLine {
   Command command = Command::Help;
@@ -27,9 +28,16 @@ struct ParsedArguments {
 // program then runs the command line and opens no window.
 bool is_command_line(const std::vector<std::string>& arguments);
 
+// The language code when the arguments ask only for the window in a language the window
+// speaks ("--language CODE" or "--language=CODE", nothing else); nothing otherwise (an unknown
+// code goes to the command line, which refuses it as a usage error).
+std::optional<std::string> window_language(const std::vector<std::string>& arguments);
+
 // Reads the arguments (program name excluded). Exactly one of --list, --install,
-// --uninstall, --help, --version; --install and --uninstall take either --all or one or more
-// --terminal NAME (also written --terminal=NAME), the others take neither.
+// --uninstall, --recover, --help, --version; --install, --uninstall and --recover take either
+// --all or one or more --terminal NAME (also written --terminal=NAME), the others take neither.
+// --language CODE (the window's language) is checked and may go with any of them; the
+// command line's own texts stay English.
 ParsedArguments parse_arguments(const std::vector<std::string>& arguments);
 
 // The text --help prints.

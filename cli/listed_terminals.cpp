@@ -8,7 +8,7 @@ namespace installer {
 
 std::vector<TerminalInfo> listed_terminals(const CommandContext& context, std::ostream& err) {
   const RememberedFolders remembered = load_remembered_folders(context.added_folders_file);
-  if (remembered.problem) err << *remembered.problem << '\n' << std::flush;
+  if (remembered.problem) err << remembered.problem->english() << '\n' << std::flush;
   return list_terminals(context.environment, remembered.folders);
 }
 

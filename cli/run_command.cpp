@@ -11,6 +11,8 @@
 #include "deploy/deploy.h"
 #include "deploy/install_status.h"
 #include "deploy/kit.h"
+#include "deploy/recovery.h"
+#include "base/fs_error.h"
 #include "cli/listed_terminals.h"
 
 #ifndef INSTALLER_VERSION
@@ -72,13 +74,39 @@ int deploy(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo
         out << (failed ? "failed" : "ok") << '\t' << field(data_folder_name(report.terminal)) << '\t'
             << field(report.terminal.name);
         if (failed) out << '\t' << field(report.reason.english());
+        else if (!report.recovered.empty()) out << '\t' << field(report.recovered.english());
         out << '\n' << std::flush;
+        if (!report.recovered.empty()) log.write("Recovered " + report.terminal.name + ": " + report.recovered.english());
         if (failed) log.write("Error at " + report.terminal.name + ": " + report.reason.english());  // the window's words
       });
   out << (command == DeployCommand::Install ? "Installed successfully to " : "Deleted files from ") << outcome.served()
       << " terminals.\n"
       << std::flush;
   return outcome.served() == static_cast<int>(outcome.terminals.size()) ? EXIT_ALL_SERVED : EXIT_SOME_FAILED;
+}
+
+// Finishes or undoes the interrupted installs of the terminals, and nothing else.
+int recover(const std::vector<TerminalInfo>& terminals, std::ostream& out, const FailureLog& log) {
+  int whole = 0;
+  for (const TerminalInfo& terminal : terminals) {
+    const std::filesystem::path terminal_dir = path_from_utf8(terminal.path);
+    const RecoveryResult result =
+        terminal.found ? recover_terminal(terminal_dir)
+                       : RecoveryResult{RecoveryResult::refused, {},
+                                        file_error_message(terminal_dir / "MQL5",
+                                                           std::make_error_code(std::errc::no_such_file_or_directory))};
+    const Message told = result.told();
+    out << (result.whole() ? "ok" : "failed") << '\t' << field(data_folder_name(terminal)) << '\t' << field(terminal.name);
+    if (!told.empty()) out << '\t' << field(told.english());
+    out << '\n' << std::flush;
+    if (result.whole()) ++whole;
+    if (result.outcome == RecoveryResult::completed || result.outcome == RecoveryResult::rolled_back)
+      log.write("Recovered " + terminal.name + ": " + told.english());
+    else if (!result.whole())
+      log.write("Error at " + terminal.name + ": " + told.english());
+  }
+  out << "Whole: " << whole << " of " << terminals.size() << " terminals.\n" << std::flush;
+  return whole == static_cast<int>(terminals.size()) ? EXIT_ALL_SERVED : EXIT_SOME_FAILED;
 }
 
 }  // namespace
@@ -110,11 +138,15 @@ int run_command_line(const std::vector<std::string>& arguments, const CommandCon
     return EXIT_ALL_SERVED;
   }
   const DeployCommand command = line.command == Command::Install ? DeployCommand::Install : DeployCommand::Uninstall;
-  if (const std::optional<Refusal> refusal = refusal_before(command, kit)) return refuse(err, log, refusal->text);
+  if (line.command != Command::Recover) {
+    if (const std::optional<Refusal> refusal = refusal_before(command, kit))
+      return refuse(err, log, refusal->text.english());
+  }
 
   const TerminalSelection selection = line.all ? TerminalSelection{scanned, {}} : select_terminals(scanned, line.terminals);
   if (!selection.error.empty()) return refuse(err, log, selection.error);
   if (selection.terminals.empty()) return refuse(err, log, "No MT5 Terminals found.");
+  if (line.command == Command::Recover) return recover(selection.terminals, out, log);
   return deploy(command, kit, selection.terminals, out, log);
 }
 

@@ -46,7 +46,7 @@ SaveResult save_config(const fs::path& program_dir, const FileLists& lists) {
     replace_file_contents(config_path(program_dir), serialize_config(lists));
     return {};
   } catch (const std::exception& failure) {
-    return {failure.what()};
+    return {failure.what(), message_of(failure)};
   }
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "base/message.h"
 #include "config/file_lists.h"
 
 namespace installer {
@@ -17,6 +18,7 @@ std::filesystem::path config_path(const std::filesystem::path& program_dir);
 // What a save gives.
 struct SaveResult {
   std::string error;  // empty on success; else "<system description>: '<path>'"
+  Message message;    // the same for the window, which words it in the user's language
   bool ok() const { return error.empty(); }
 };
 

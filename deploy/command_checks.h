@@ -1,19 +1,19 @@
 #pragma once
 // The checks before INSTALL FILES and UNINSTALL FILES, and their texts: the window shows them
-// in its boxes, the command line prints them. Also what a saved list will meet at the next
-// install, for the box of SAVE SETTINGS.
+// in its boxes (in the user's language), the command line prints them (in English). Also
+// what a saved list will meet at the next install, for the box of SAVE SETTINGS.
 
 #include <optional>
-#include <string>
 
+#include "base/message.h"
 #include "deploy/deploy.h"
 #include "deploy/kit.h"
 
 namespace installer {
 
 struct Refusal {
-  std::string title;  // the window's box title: "Invalid File Names" or "Missing Files"
-  std::string text;
+  Message title;  // the window's box title: "Invalid File Names" or "Missing Files"
+  Message text;
 };
 
 // The first check the kit fails before `command`, in this order: entries that are not file
@@ -22,7 +22,7 @@ struct Refusal {
 std::optional<Refusal> refusal_before(DeployCommand command, const Kit& kit);
 
 // What INSTALL FILES will refuse in this kit, one paragraph per kind, for the user who just
-// saved the lists; empty when an install would pass both checks.
-std::string install_warnings(const Kit& kit);
+// saved the lists; nothing when an install would pass both checks.
+std::optional<Message> install_warnings(const Kit& kit);
 
 }  // namespace installer

@@ -58,8 +58,8 @@ class TerminalFolder {
   TerminalFolder& operator=(const TerminalFolder&) = delete;
 
   // The folder `name` inside this one: a folder, or a link to one that the link rules above
-  // allow. Nothing when nothing is there and `create` is false; with `create` a missing
-  // folder is made (its creation reported through `created`). Throws FsError (naming the
+  // allow. Nothing when nothing (or a file that is no link) is there and `create` is false;
+  // with `create` a missing folder is made (its creation reported through `created`). Throws FsError (naming the
   // path) when something else is in the way, when a link is refused, or on any failure.
   std::optional<TerminalFolder> child(const std::filesystem::path& name, bool create, bool* created = nullptr) const;
 

@@ -230,6 +230,8 @@ std::optional<TerminalFolder> TerminalFolder::child(const fs::path& name, bool c
       }
       continue;  // made now (or by someone else meanwhile): open it
     }
+    // A file where the folder belongs holds nothing to look at; it stops anything being made.
+    if (!S_ISLNK(status.st_mode) && !S_ISDIR(status.st_mode) && !create) return std::nullopt;
     if (!S_ISLNK(status.st_mode)) throw FsError(shown, errno_code(S_ISDIR(status.st_mode) ? error : ENOTDIR));
     // A folder link: followed, unless an elevated run meets one another account made.
     if (running_elevated()) {

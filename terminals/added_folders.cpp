@@ -33,19 +33,28 @@ std::optional<std::vector<std::string>> parse_folders(const std::string& bytes) 
   return result;
 }
 
+constexpr MessageText UNREADABLE{"remembered_folders_unreadable",
+                                 VORMALIN_TEXT("Message", "The remembered folders could not be read: %1")};
+constexpr MessageText NOT_SET_ASIDE{
+    "remembered_folders_not_set_aside",
+    VORMALIN_TEXT("Message", "The remembered folders file is damaged and could not be set aside: %1")};
+constexpr MessageText SET_ASIDE{"remembered_folders_set_aside",
+                                VORMALIN_TEXT("Message", "The remembered folders file was damaged; it was set aside "
+                                                         "as '%1' and the added folders start empty.")};
+
 // Renames the damaged file to a free "<name>.damaged[.N]" beside it; the new name, or the
 // system's description of the failure.
-std::pair<fs::path, std::string> set_aside(const fs::path& file) {
+std::pair<fs::path, std::optional<Message>> set_aside(const fs::path& file) {
   std::error_code error;
   for (int attempt = 0; attempt < 100; ++attempt) {
     fs::path aside = file;
     aside += attempt == 0 ? ".damaged" : ".damaged." + std::to_string(attempt);
     if (fs::exists(fs::symlink_status(aside, error))) continue;
     fs::rename(file, aside, error);
-    if (error) return {fs::path(), describe(file, error)};
-    return {aside, std::string()};
+    if (error) return {fs::path(), file_error_message(file, error)};
+    return {aside, std::nullopt};
   }
-  return {fs::path(), describe(file, std::make_error_code(std::errc::file_exists))};
+  return {fs::path(), file_error_message(file, std::make_error_code(std::errc::file_exists))};
 }
 
 }  // namespace
@@ -54,14 +63,11 @@ RememberedFolders load_remembered_folders(const fs::path& file) {
   if (file.empty()) return {};
   const SmallFile read = read_small_file(file, ADDED_FOLDERS_FILE_CAP);
   if (read.absent) return {};
-  if (!read.bytes) return {{}, "The remembered folders could not be read: " + read.error.english(), false};
+  if (!read.bytes) return {{}, Message(UNREADABLE, {read.error}), false};
   if (auto folders = parse_folders(*read.bytes)) return {std::move(*folders), std::nullopt, true};
   const auto [aside, error] = set_aside(file);
-  if (!error.empty())
-    return {{}, "The remembered folders file is damaged and could not be set aside: " + error, false};
-  return {{}, "The remembered folders file was damaged; it was set aside as '" + path_to_utf8(aside) +
-                  "' and the added folders start empty.",
-          true};
+  if (error) return {{}, Message(NOT_SET_ASIDE, {*error}), false};
+  return {{}, Message(SET_ASIDE, {Message::path(aside)}), true};
 }
 
 void save_remembered_folders(const fs::path& file, const std::vector<std::string>& folders) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/message.h"
 #include "terminals/environment.h"
 #include "terminals/terminal_info.h"
 
@@ -20,9 +21,9 @@ inline constexpr const char* NOT_FOUND_STATUS = "Not found";
 
 struct RememberedFolders {
   std::vector<std::string> folders;  // as added, in the order added
-  // What went wrong with the file, for the log: a damaged file set aside (renamed, never
-  // deleted), or one that could not be read or set aside.
-  std::optional<std::string> problem;
+  // What went wrong with the file, for the log (and the window's box when it stops a save): a
+  // damaged file set aside (renamed, never deleted), or one that could not be read or set aside.
+  std::optional<Message> problem;
   // False when a damaged or unreadable file is still in place: writing would overwrite it.
   bool may_write = true;
 };

@@ -5,9 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "base/message.h"
 #include "terminals/terminal_info.h"
 
 namespace installer {
+
+// The names the program gives a terminal that has none of its own: "Unknown (<folder>)" for a
+// data folder without a readable origin.txt, "<folder> (portable)" for a portable installation.
+Message unknown_terminal_name(std::string_view folder_name);
+Message portable_terminal_name(std::string_view folder_name);
+
+// The terminal's name as a message: one the program gave it (above), to be worded in the
+// user's language, or its own name verbatim.
+Message terminal_name_message(const TerminalInfo& terminal);
 
 // The data folder's short id: the first 8 characters of its name (MetaTrader's folder
 // names are 32 hexadecimal digits), the whole name when shorter.

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "base/presence.h"
 #include "base/small_file.h"
+#include "terminals/display_names.h"
 #include "terminals/folder_identity.h"
 #include "terminals/origin_text.h"
 #include "terminals/root_scan.h"
@@ -33,7 +34,7 @@ bool is_portable_installation(const std::string& folder) {
 }
 
 TerminalInfo portable_terminal(const std::string& folder) {
-  TerminalInfo terminal{folder, std::string(folder_name_of(folder)) + " (portable)"};
+  TerminalInfo terminal{folder, portable_terminal_name(folder_name_of(folder)).english()};
   terminal.origin = TerminalOrigin::Portable;
   return terminal;
 }

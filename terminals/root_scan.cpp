@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "base/presence.h"
 #include "base/small_file.h"
+#include "terminals/display_names.h"
 #include "terminals/origin_text.h"
 
 namespace fs = std::filesystem;
@@ -19,7 +20,7 @@ const fs::path MQL5_NAME{u8"MQL5"};
 const fs::path ORIGIN_FILE_NAME{u8"origin.txt"};
 
 std::string fallback_name(std::string_view terminal_path) {
-  return "Unknown (" + std::string(folder_name_of(terminal_path)) + ")";
+  return unknown_terminal_name(folder_name_of(terminal_path)).english();
 }
 
 std::optional<std::string> origin_bytes(const fs::path& origin) {

@@ -60,16 +60,16 @@ TEST(CommandLineParse, UsageErrors) {
       {{"--terminal", "A", "--uninstall", "--terminal=B"}, ""},
       {{"--install"}, "--install needs --all or --terminal NAME"},
       {{"--uninstall"}, "--uninstall needs --all or --terminal NAME"},
-      {{"--install", "--uninstall", "--all"}, "give only one of --list, --install, --uninstall, --help, --version"},
-      {{"--list", "--list"}, "give only one of --list, --install, --uninstall, --help, --version"},
-      {{"--all"}, "give one of --list, --install, --uninstall, --help, --version"},
+      {{"--install", "--uninstall", "--all"}, "give only one of --list, --install, --uninstall, --recover, --help, --version"},
+      {{"--list", "--list"}, "give only one of --list, --install, --uninstall, --recover, --help, --version"},
+      {{"--all"}, "give one of --list, --install, --uninstall, --recover, --help, --version"},
       {{"--install", "--terminal"}, "--terminal needs a value: the data folder's name or its full path"},
       {{"--install", "--terminal", "--all"}, "--terminal needs a value: the data folder's name or its full path"},
       {{"--install", "--terminal", ""}, "--terminal needs a value: the data folder's name or its full path"},
       {{"--install", "--terminal="}, "--terminal needs a value: the data folder's name or its full path"},
       {{"--install", "--all", "--terminal", "A"}, "give either --all or --terminal NAME, not both"},
-      {{"--list", "--all"}, "--all and --terminal go with --install or --uninstall only"},
-      {{"--version", "--terminal", "A"}, "--all and --terminal go with --install or --uninstall only"},
+      {{"--list", "--all"}, "--all and --terminal go with --install, --uninstall or --recover only"},
+      {{"--version", "--terminal", "A"}, "--all and --terminal go with --install, --uninstall or --recover only"},
       {{"--list", "--verbose"}, "unknown option '--verbose'"},
       {{"--list", "-l"}, "unknown option '-l'"},
       {{"--list", "extra"}, "unexpected argument 'extra'"},
@@ -88,6 +88,32 @@ TEST(CommandLineParse, TerminalsKeepTheirOrderAndText) {
   EXPECT_EQ(parsed.command_line.command, Command::Uninstall);
   EXPECT_FALSE(parsed.command_line.all);
   EXPECT_EQ(parsed.command_line.terminals, (Args{"B 1", "/x/A", "-odd"}));
+}
+
+// --language with nothing else opens the window in that language; an unknown code, or one
+// with other arguments, is the command line's, which refuses the unknown code listing the codes.
+TEST(CommandLineLanguage, AloneItOpensTheWindowInThatLanguage) {
+  for (const Args& args : {Args{"--language", "ru"}, Args{"--language=pt-BR"}, Args{"--language", "pt_BR"},
+                           Args{"--language", "es-MX"}, Args{"--language", "zh-Hans"}, Args{"--language", "en"}}) {
+    EXPECT_FALSE(is_command_line(args)) << args.back();
+    EXPECT_EQ(window_language(args), args.size() == 1 ? args[0].substr(11) : args[1]);
+  }
+  for (const Args& args : {Args{"--language", "xx"}, Args{"--language", "zh-TW"}, Args{"--language"},
+                           Args{"--language="}, Args{"--language", "ru", "--list"}, Args{"--language", "ru", "x"}}) {
+    EXPECT_TRUE(is_command_line(args)) << ::testing::PrintToString(args);
+    EXPECT_EQ(window_language(args), std::nullopt) << ::testing::PrintToString(args);
+  }
+  EXPECT_EQ(parse_arguments({"--language", "xx"}).error,
+            "unknown language 'xx' for --language: give one of en, ru, zh-CN, ja, es, pt-BR, de, tr, ar");
+  EXPECT_EQ(parse_arguments({"--language", "zh-TW"}).error,
+            "unknown language 'zh-TW' for --language: give one of en, ru, zh-CN, ja, es, pt-BR, de, tr, ar");
+  EXPECT_EQ(parse_arguments({"--language"}).error,
+            "--language needs a value: one of en, ru, zh-CN, ja, es, pt-BR, de, tr, ar");
+  // With a command the code is checked, and the command runs as ever (in English).
+  const ParsedArguments listed = parse_arguments({"--language", "ru", "--list"});
+  ASSERT_TRUE(listed.ok()) << listed.error;
+  EXPECT_EQ(listed.command_line.command, Command::List);
+  EXPECT_EQ(parse_arguments({"--list", "--language=de"}).error, "");
 }
 
 // Lines of a text, without their line feeds.
@@ -424,6 +450,18 @@ TEST_F(CommandLineRun, UnknownOptionsAreUsageErrors) {
     EXPECT_EQ(run(args), 2) << args.front();
     EXPECT_NE(err.str().find("unknown option '" + args.front() + "'"), std::string::npos) << err.str();
   }
+}
+
+TEST_F(CommandLineRun, TheCommandLineStaysEnglishWhateverTheLanguage) {
+  add_terminal("AAA", "Alpha MT5");
+  ASSERT_EQ(run({"--list"}), 0) << err.str();
+  const std::string english = out.str();
+  out.str("");
+  ASSERT_EQ(run({"--language", "ru", "--list"}), 0) << err.str();
+  EXPECT_EQ(out.str(), english);
+  EXPECT_EQ(run({"--language", "klingon", "--list"}), 2);
+  EXPECT_NE(err.str().find("unknown language 'klingon' for --language: give one of en, ru,"), std::string::npos)
+      << err.str();
 }
 
 TEST_F(CommandLineRun, HelpAndVersionNeedNothing) {

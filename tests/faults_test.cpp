@@ -122,8 +122,6 @@ const std::error_code NOT_A_FOLDER = std::make_error_code(std::errc::not_a_direc
 const std::error_code ACCESS_DENIED = std::make_error_code(std::errc::permission_denied);
 const std::error_code NO_SPACE = std::make_error_code(std::errc::no_space_on_device);
 #endif
-// What creating a folder below a file reports, on every platform (the standard library's own code).
-const std::error_code FILE_IN_THE_WAY = std::make_error_code(std::errc::not_a_directory);
 
 // ---------------------------------------------------------------------------------------
 // The kit: one file per category, in the program folder. Each terminal starts with earlier
@@ -493,10 +491,7 @@ TEST_F(KitInsideATerminalTest, InstallKeepsTheKitAndServesEveryTerminal) {
 
 struct BlockedCase {
   const char* label;
-  const char* file;           // made a regular file, relative to the terminal data folder
-  Category failing;           // the category whose folder or copy fails
-  std::error_code code;       // the failure
-  bool fails_at_the_folder;   // the folder cannot be made (otherwise the copy into it fails)
+  const char* file;  // made a regular file, relative to the terminal data folder; the install names it
 };
 
 std::ostream& operator<<(std::ostream& out, const BlockedCase& c) { return out << c.label; }
@@ -516,9 +511,7 @@ TEST_P(CategoryPathIsAFileTest, FailsThatTerminalAtTheCategoryAndUninstallStillS
 
   const DeployOutcome installed = install({a, b, c_terminal});
 
-  const fs::path failed_path = c.fails_at_the_folder ? category_in(b, c.failing)
-                                                     : target(b, c.failing);
-  EXPECT_EQ(outcome_text(installed), "served 2\n" + failure_line(b, failed_path, c.code));
+  EXPECT_EQ(outcome_text(installed), "served 2\n" + failure_line(b, dir / "B" / c.file, NOT_A_FOLDER));
   model_install(model, dir.path(), a);
   model_install(model, dir.path(), c_terminal);
   EXPECT_EQ(snapshot(dir.path()), model);
@@ -535,10 +528,8 @@ TEST_P(CategoryPathIsAFileTest, FailsThatTerminalAtTheCategoryAndUninstallStillS
 
 INSTANTIATE_TEST_SUITE_P(
     Blocked, CategoryPathIsAFileTest,
-    ::testing::Values(BlockedCase{"ExpertsFolder", "MQL5/Experts", Category::Experts, NOT_A_FOLDER, false},
-                      BlockedCase{"ProfilesFolder", "MQL5/Profiles", Category::Templates, FILE_IN_THE_WAY, true},
-                      BlockedCase{"TemplatesFolder", "MQL5/Profiles/Templates", Category::Templates, NOT_A_FOLDER,
-                                  false}),
+    ::testing::Values(BlockedCase{"ExpertsFolder", "MQL5/Experts"}, BlockedCase{"ProfilesFolder", "MQL5/Profiles"},
+                      BlockedCase{"TemplatesFolder", "MQL5/Profiles/Templates"}),
     [](const auto& test_info) { return std::string(test_info.param.label); });
 
 // ---------------------------------------------------------------------------------------

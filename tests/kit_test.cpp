@@ -115,7 +115,7 @@ TEST_F(CommandChecksTest, RefusedEntriesComeFirstAndMissingFilesStopOnlyTheInsta
        "Invalid File Names|" + refused},
   };
   const auto shown = [](const std::optional<Refusal>& refusal) {
-    return refusal ? refusal->title + "|" + refusal->text : std::string();
+    return refusal ? refusal->title.english() + "|" + refusal->text.english() : std::string();
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -126,8 +126,8 @@ TEST_F(CommandChecksTest, RefusedEntriesComeFirstAndMissingFilesStopOnlyTheInsta
 }
 
 TEST_F(CommandChecksTest, InstallWarningsNameWhatTheNextInstallWillRefuse) {
-  EXPECT_EQ(install_warnings(kit_of({"Here.ex5"})), "");
-  EXPECT_EQ(install_warnings(kit_of({"..\\..\\escape.ex5", "Nothing.ex5"})),
+  EXPECT_EQ(install_warnings(kit_of({"Here.ex5"})), std::nullopt);
+  EXPECT_EQ(install_warnings(kit_of({"..\\..\\escape.ex5", "Nothing.ex5"})).value_or(Message()).english(),
             "These entries are not file names inside the program folder:\n..\\..\\escape.ex5\n"
             "INSTALL FILES will refuse them.\n\n"
             "Files not found:\nNothing.ex5" + looked_in() + "\nINSTALL FILES needs them in that folder.");

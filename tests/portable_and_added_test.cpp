@@ -180,7 +180,7 @@ TEST_F(AddedFoldersTest, ADamagedFileIsSetAsideNotDeletedNorOverwritten) {
     const RememberedFolders remembered = load_remembered_folders(file());
     EXPECT_TRUE(remembered.folders.empty());
     ASSERT_TRUE(remembered.problem);
-    EXPECT_NE(remembered.problem->find(".damaged.1"), std::string::npos) << *remembered.problem;
+    EXPECT_NE(remembered.problem->english().find(".damaged.1"), std::string::npos) << remembered.problem->english();
     EXPECT_TRUE(remembered.may_write);
     EXPECT_FALSE(fs::exists(file()));
     EXPECT_EQ(read_bytes(fs::path(file()) += ".damaged.1"), damaged);

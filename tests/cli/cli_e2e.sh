@@ -118,10 +118,10 @@ Deleted files from 1 terminals." "" -- --uninstall --terminal BBBB
 
 # A broken-off install whose journal cannot be trusted: Interrupted with the reason, and
 # the install refuses that terminal with the same words, touching nothing.
-printf '{"format": 1, "steps": [' >"$terminals/AAAA/.vormalin-install.journal"
-reason="Recovery journal refused, it is damaged (not a JSON object): '$terminals/AAAA/.vormalin-install.journal'"
+printf '{"format": 2, "steps": [' >"$terminals/AAAA/.vormalin-install.journal"
+reason="The journal of an interrupted install was not used, it is damaged (not a JSON object): '$terminals/AAAA/.vormalin-install.journal'. The earlier copies it set aside, if any, are the hidden files named '.<file name>.<number>.part' beside their places in MQL5\\Experts, MQL5\\Indicators, MQL5\\Scripts and MQL5\\Profiles\\Templates. Put back or delete them as you need, then delete the journal to use this terminal again."
 run --list
-grep -qx "AAAA	Interrupted	Alpha MT5	$terminals/AAAA	$reason" <<<"$out" || fail "--list does not show AAAA Interrupted: $out"
+grep -qxF "AAAA	Interrupted	Alpha MT5	$terminals/AAAA	$reason" <<<"$out" || fail "--list does not show AAAA Interrupted: $out"
 # Every entry, and each file's size and time (a folder's time moves with the lock file).
 files_now() { (cd "$terminals" && find . \( -type f -printf '%p %s %T@\n' \) -o -printf '%p\n' | sort); }
 before="$(files_now)"
@@ -143,7 +143,7 @@ log="$work/data/Vormalin/Vormalin Manager/VormalinManager.log"
 for line in "VormalinManager --install --all: Error at Alpha MT5: .*chart.tpl'" \
             "VormalinManager --list --bogus: VormalinManager: unknown option '--bogus' Try 'VormalinManager --help'." \
             "VormalinManager --install --all: Files not found: Gone.ex5 Looked in: $work/program" \
-            "VormalinManager --install --terminal AAAA: Error at Alpha MT5: Recovery journal refused, .*" \
+            "VormalinManager --install --terminal AAAA: Error at Alpha MT5: The journal of an interrupted install was not used, .*" \
             "VormalinManager --install --all: No MT5 Terminals found."; do
   grep -qE "^[0-9-]{10} [0-9:]{8} $line\$" "$log" || fail "no log line '$line' in: $(cat "$log")"
 done

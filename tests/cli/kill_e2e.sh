@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
-# The install survives being killed at any moment: the real program's `--install --all` is
-# stopped before each of its renames and removals in turn (VORMALIN_TEST_STOP_AT_STEP=k,
-# which ends the process like a kill) and killed with SIGKILL at random moments; then the
-# program runs again (`--list`, which finishes what the killed run left) and every terminal's
-# whole tree is compared: it must be the whole earlier kit or the whole new kit, with no
-# temporary file of the program left anywhere.
+# The install survives being killed at any moment. The real program's `--install --all` is
+# killed from outside (strace injects SIGKILL) at its n-th rename, n-th removal and n-th
+# sync in turn, and with SIGKILL at random moments. After each kill:
+#   - `--list` changes nothing anywhere (a read never acts);
+#   - `--recover --all` finishes or undoes the install and ends with status 0;
+#   - every terminal's whole tree is the whole earlier kit or the whole new kit, with no
+#     temporary file, journal or lock file of the program left anywhere.
 # Usage: kill_e2e.sh PROGRAM [RANDOM_KILLS]
 set -uo pipefail
 program="$1"
 random_kills="${2:-12}"
 
 fail() { echo "kill e2e: FAILED: $*" >&2; exit 1; }
+command -v strace >/dev/null || fail "strace is needed (scripts/install-deps.sh test installs it)"
 
 work="$(mktemp -d /tmp/installer-kill-e2e.XXXXXX)"
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/old" "$work/new"
+mkdir -p "$work/old" "$work/new" "$work/home"
 terminals_of() { echo "$1/MetaQuotes/Terminal"; }
 
 # Two kits of the same names: the earlier one and the new one, of other sizes and bytes.
@@ -35,19 +37,21 @@ make_kit "$work/new" 2
 exe_old="$work/old/$(basename "$program")"
 exe_new="$work/new/$(basename "$program")"
 
-# The earlier state: three terminals holding the earlier kit (and a file of the user's own).
+# The earlier state: three terminals holding the earlier kit, and files of the user's own
+# whose names look like the program's temporary names.
 base="$work/base"
 ids=(T1 T2 T3)
 for id in "${ids[@]}"; do
   mkdir -p "$(terminals_of "$base")/$id/MQL5/Experts"
   printf 'C:\\Program Files\\MT5 %s' "$id" >"$(terminals_of "$base")/$id/origin.txt"
-  printf 'mine' >"$(terminals_of "$base")/$id/MQL5/Experts/.Own.ex5.1.2.txt"
+  printf 'mine' >"$(terminals_of "$base")/$id/MQL5/Experts/.Own.ex5.1.2.part"
+  printf 'mine' >"$(terminals_of "$base")/$id/MQL5/Experts/.notes.txt.99999.1.part"
 done
+environment=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work/home" XDG_DATA_HOME="$work/home/data")
 run() {  # exe appdata args...: sets $status
   local exe="$1" appdata="$2"
   shift 2
-  (cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM APPDATA="$appdata" timeout 60 "$exe" "$@" \
-     >"$work/out" 2>"$work/err")
+  (cd / && "${environment[@]}" APPDATA="$appdata" timeout 60 "$exe" "$@" >"$work/out" 2>"$work/err")
   status=$?
 }
 run "$exe_old" "$base" --install --all
@@ -69,15 +73,19 @@ for id in "${ids[@]}"; do
 done
 
 tried=0 whole=0 torn=0 strays=0 completed=0 rolled_back=0
-# Runs the program again on the killed state and judges every terminal.
+# Reads the killed state, recovers it and judges every terminal.
 judge() {  # appdata label
+  local before after id tree left
+  before="$(snapshot "$1")"
   run "$exe_new" "$1" --list
   [[ "$status" == 0 ]] || fail "$2: --list after the kill ended with $status: $(cat "$work/err")"
-  ! grep -q "Interrupted" "$work/out" || fail "$2: a terminal is shown Interrupted: $(cat "$work/out")"
-  local id tree left
+  after="$(snapshot "$1")"
+  [[ "$before" == "$after" ]] || { diff <(echo "$before") <(echo "$after") >&2; fail "$2: --list changed files"; }
+  run "$exe_new" "$1" --recover --all
+  [[ "$status" == 0 ]] || fail "$2: --recover --all ended with $status: $(cat "$work/out" "$work/err")"
   for id in "${ids[@]}"; do
     tree="$(snapshot "$(terminals_of "$1")/$id")"
-    left="$(grep -cE '\.part( |$)|\.vormalin-install\.' <<<"$tree")"
+    left="$(grep -E '\.part( |$)|\.vormalin-install\.' <<<"$tree" | grep -cvE '/\.(Own\.ex5\.1\.2|notes\.txt\.99999\.1)\.part')"
     strays=$((strays + left))
     if [[ "$tree" == "${earlier[$id]}" ]]; then
       whole=$((whole + 1)) rolled_back=$((rolled_back + 1))
@@ -91,25 +99,28 @@ judge() {  # appdata label
   done
 }
 
-# Stopped before each rename or removal in turn, until a run no longer meets the k-th.
-for ((k = 1; ; k++)); do
-  rm -rf "$work/try" && cp -a "$base" "$work/try"
-  (cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM APPDATA="$work/try" VORMALIN_TEST_STOP_AT_STEP=$k \
-     timeout 60 "$exe_new" --install --all >"$work/out" 2>"$work/err")
-  status=$?
-  [[ "$status" == 0 ]] && break
-  [[ "$status" == 86 ]] || fail "stop at step $k: the run ended with $status: $(cat "$work/out" "$work/err")"
-  tried=$((tried + 1))
-  judge "$work/try" "stop at step $k"
-  if ((k % 10 == 1)); then  # and an install after that one serves every terminal
-    run "$exe_new" "$work/try" --install --all
-    [[ "$status" == 0 ]] || fail "stop at step $k: the install after it failed: $(cat "$work/out")"
-    for id in "${ids[@]}"; do
-      [[ "$(snapshot "$(terminals_of "$work/try")/$id")" == "${new[$id]}" ]] || fail "stop at step $k: $id not whole after a new install"
-    done
-  fi
+# Killed at the n-th call of each system call that changes the terminals, in turn, until a
+# run no longer makes that many.
+for syscall in renameat unlinkat fsync; do
+  for ((n = 1; ; n++)); do
+    rm -rf "$work/try" && cp -a "$base" "$work/try"
+    (cd / && "${environment[@]}" APPDATA="$work/try" timeout 60 strace -f -o /dev/null -e trace="$syscall" \
+       -e inject="$syscall:signal=KILL:when=$n" "$exe_new" --install --all >"$work/out" 2>"$work/err") 2>/dev/null
+    status=$?
+    [[ "$status" == 0 ]] && break
+    [[ "$status" == 137 ]] || fail "$syscall #$n: the run ended with $status: $(cat "$work/out" "$work/err")"
+    tried=$((tried + 1))
+    judge "$work/try" "killed at $syscall #$n"
+    if ((n % 10 == 1)); then  # and an install after that one serves every terminal
+      run "$exe_new" "$work/try" --install --all
+      [[ "$status" == 0 ]] || fail "$syscall #$n: the install after it failed: $(cat "$work/out")"
+      for id in "${ids[@]}"; do
+        [[ "$(snapshot "$(terminals_of "$work/try")/$id")" == "${new[$id]}" ]] || fail "$syscall #$n: $id not whole after a new install"
+      done
+    fi
+  done
 done
-((tried > 20)) || fail "only $tried steps were tried"
+((tried > 40)) || fail "only $tried moments were tried"
 
 # Truly random kills, at moments spread over one install's duration.
 start=$(date +%s%N)
@@ -117,8 +128,7 @@ run "$exe_new" "$work/full" --install --all
 span_us=$(( ($(date +%s%N) - start) / 1000 ))
 for ((i = 0; i < random_kills; i++)); do
   rm -rf "$work/try" && cp -a "$base" "$work/try"
-  (cd / && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM APPDATA="$work/try" "$exe_new" --install --all \
-     >/dev/null 2>&1) &
+  (cd / && exec "${environment[@]}" APPDATA="$work/try" "$exe_new" --install --all >/dev/null 2>&1) &
   victim=$!
   sleep "$(printf '0.%06d' $(( (RANDOM * 32768 + RANDOM) % (span_us + 1) )) )"
   kill -KILL "$victim" 2>/dev/null

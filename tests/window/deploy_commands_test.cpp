@@ -328,15 +328,17 @@ TEST_F(DeployCommandsTest, AnInterruptedInstallThatCannotBeFinishedShowsWhyInThe
   tick({terminal});
   click("btn_install");
   ASSERT_EQ(row_status(row_of(terminal)), "Installed");
-  write_bytes(terminal / JOURNAL_NAME, "{\"format\": 1, \"steps\": [");  // cut short
+  write_bytes(terminal / JOURNAL_NAME, "{\"format\": 2, \"steps\": [");  // cut short
 
   open_window();
   EXPECT_EQ(row_status(row_of(terminal)), "Interrupted");
   const QString tooltip = row_data(row_of(terminal), Qt::ToolTipRole).toString();
   EXPECT_TRUE(tooltip.startsWith("One\n" + QString::fromStdString(path_to_utf8(terminal)) + "\n")) << tooltip.toStdString();
-  EXPECT_TRUE(tooltip.endsWith(QString::fromStdString(
-      "Recovery journal refused, it is damaged (not a JSON object): '" + path_to_utf8(terminal / JOURNAL_NAME) + "'")))
+  EXPECT_TRUE(tooltip.contains(QString::fromStdString(
+      "The journal of an interrupted install was not used, it is damaged (not a JSON object): '" +
+      path_to_utf8(terminal / JOURNAL_NAME) + "'.")))
       << tooltip.toStdString();
+  EXPECT_TRUE(tooltip.endsWith("then delete the journal to use this terminal again.")) << tooltip.toStdString();
 
   fs::remove(terminal / JOURNAL_NAME);
   open_window();

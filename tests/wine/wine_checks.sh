@@ -13,7 +13,8 @@
 #     Wine to its own: --version, --list and the whole window session must load none of them;
 #  3. with Wine's DPI at 144 (Windows' 150 % scaling) on the 1920x1080 screen, the window fits
 #     the screen and INSTALL FILES is found and clicked (the window asks for 600x850 logical
-#     pixels, 1275 physical ones at that scaling, more than the screen's height).
+#     pixels, 1275 physical ones at that scaling, more than the screen's height);
+#  4. --language ru opens the window in Russian, and --list with it stays English.
 # All Wine work happens inside one display, in a throw-away Wine prefix whose server is ended
 # before the display goes (a Wine server left without its display shows no windows).
 # Usage: wine_checks.sh PROGRAM.exe DEFAULT_CONFIG_FILE
@@ -223,4 +224,36 @@ done
 echo "wine checks: at DPI 144 the window (${height} px high) fits the 1080 px screen; INSTALL FILES installed"
 close_program "$window"
 check_planted "the window at DPI 144"
+
+# --- 4. --language ru opens the window in Russian (its title and its boxes), with Qt's own
+# Russian embedded; the command line stays English with it.
+start_program_with() {  # program folder, appdata folder, arguments...
+  local folder="$1" appdata="$2"; shift 2
+  (cd "$work" && exec wine cmd /c "set APPDATA=$(windows_path "$appdata")&& $(windows_path "$folder/VormalinManager.exe") $*" \
+     >"$work/wine.log" 2>&1) &
+  app_pid=$!
+}
+russian_title='Vormalin Manager (с поддержкой сброса)'
+start_program_with "$sandbox/program" "$sandbox/appdata" --language ru
+window="$(drive window "$russian_title" 60)" || fail "--language ru showed no window titled '$russian_title'"
+sleep 0.5
+drive click "$window" select-all || fail "could not press Select All in Russian"
+drive click "$window" install || fail "could not press INSTALL FILES in Russian"
+read -r box box_title < <(drive dialog 60 "Готово" "Завершено с ошибками" Success "Completed with Errors") ||
+  fail "no result box after INSTALL FILES in Russian"
+[[ "$box_title" == "Готово" ]] || fail "INSTALL FILES in Russian ended with the box '$box_title'"
+drive answer "$box" ok || fail "could not close the Russian result box"
+close_program "$window"
+for language in en ru; do
+  (cd "$work" && wine cmd /c "set APPDATA=$(windows_path "$sandbox/appdata")&& \
+     $(windows_path "$sandbox/program/VormalinManager.exe") --language $language --list" \
+     >"$work/list-$language.txt" 2>"$work/list-$language.err")
+done
+tr -d '\r' <"$work/list-en.txt" >"$work/list-en.lines"
+tr -d '\r' <"$work/list-ru.txt" >"$work/list-ru.lines"
+cmp -s "$work/list-en.lines" "$work/list-ru.lines" ||
+  fail "--language ru --list is not the English list: $(cat "$work/list-ru.txt")"
+grep -q "	Installed	" "$work/list-ru.txt" || fail "--language ru --list shows no English status: $(cat "$work/list-ru.txt")"
+check_planted "the window in Russian"
+echo "wine checks: --language ru opened the window in Russian (title, result box); --list stayed English"
 echo "wine checks: passed"

@@ -1,0 +1,406 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar_EG" sourcelanguage="en">
+<context>
+    <name>Message</name>
+    <message>
+        <source>%1: &apos;%2&apos;</source>
+        <translation>%1: «%2»</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; (%3)</source>
+        <translation>%1: «%2» (%3)</translation>
+    </message>
+    <message>
+        <source>Not a regular file (a folder, a pipe or a device): &apos;%1&apos;</source>
+        <translation>ليس ملفًا عاديًا (مجلد أو أنبوب أو جهاز): «%1»</translation>
+    </message>
+    <message>
+        <source>Larger than %1 bytes: &apos;%2&apos;</source>
+        <translation>أكبر من %1 بايت: «%2»</translation>
+    </message>
+    <message>
+        <source>in use by another program</source>
+        <translation>قيد الاستخدام من برنامج آخر</translation>
+    </message>
+    <message>
+        <source>in use by %1: close MetaTrader 5 and try again</source>
+        <translation>قيد الاستخدام من %1: أغلق MetaTrader 5 ثم حاول مرة أخرى</translation>
+    </message>
+    <message>
+        <source>in use by %1</source>
+        <translation>قيد الاستخدام من %1</translation>
+    </message>
+    <message>
+        <source>Invalid File Names</source>
+        <translation>أسماء ملفات غير صالحة</translation>
+    </message>
+    <message>
+        <source>Missing Files</source>
+        <translation>ملفات مفقودة</translation>
+    </message>
+    <message>
+        <source>These entries are not file names inside the program folder:
+%1</source>
+        <translation>هذه الإدخالات ليست أسماء ملفات داخل مجلد البرنامج:
+%1</translation>
+    </message>
+    <message>
+        <source>Files not found:
+%1
+Looked in: %2</source>
+        <translation>لم يتم العثور على الملفات:
+%1
+مكان البحث: %2</translation>
+    </message>
+    <message>
+        <source>%1
+INSTALL FILES will refuse them.</source>
+        <translation>%1
+سيرفضها زر «تثبيت الملفات».</translation>
+    </message>
+    <message>
+        <source>%1
+INSTALL FILES needs them in that folder.</source>
+        <translation>%1
+يحتاج زر «تثبيت الملفات» إلى وجودها في ذلك المجلد.</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2</source>
+        <translation>%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 Start Vormalin Manager with &apos;Run as administrator&apos; to change this folder.</source>
+        <translation>%1 شغّل Vormalin Manager باستخدام «تشغيل كمسؤول» لتغيير هذا المجلد.</translation>
+    </message>
+    <message>
+        <source>The remembered folders could not be read: %1</source>
+        <translation>تعذرت قراءة المجلدات المحفوظة: %1</translation>
+    </message>
+    <message>
+        <source>The remembered folders file is damaged and could not be set aside: %1</source>
+        <translation>ملف المجلدات المحفوظة تالف وتعذر نقله جانبًا: %1</translation>
+    </message>
+    <message>
+        <source>The remembered folders file was damaged; it was set aside as &apos;%1&apos; and the added folders start empty.</source>
+        <translation>كان ملف المجلدات المحفوظة تالفًا؛ فنُقل جانبًا باسم «%1» وتبدأ المجلدات المضافة فارغة.</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>غير معروفة (%1)</translation>
+    </message>
+    <message>
+        <source>%1 (portable)</source>
+        <translation>%1 (نسخة محمولة)</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>مثبّت</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>يتوفر تحديث</translation>
+    </message>
+    <message>
+        <source>Partly installed (%1 of %2)</source>
+        <translation>مثبّت جزئيًا (%1 من %2)</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>متوقف</translation>
+    </message>
+    <message>
+        <source>A folder stands where a kit file belongs: %1</source>
+        <translation>يوجد مجلد في مكان ملف من الحزمة: %1</translation>
+    </message>
+</context>
+<context>
+    <name>installer::AddedFolderCommands</name>
+    <message>
+        <source>There is no folder for this user&apos;s settings.</source>
+        <translation>لا يوجد مجلد لإعدادات هذا المستخدم.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Could not remember the added folders.</source>
+        <translation>تعذر حفظ المجلدات المضافة.</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>إضافة مجلد</translation>
+    </message>
+    <message>
+        <source>%1
+holds no MQL5 folder, so it is not a MetaTrader 5 data folder. Choose the folder that holds MQL5 (for a portable terminal, its installation folder).</source>
+        <translation>%1
+لا يحتوي على مجلد MQL5، لذا فهو ليس مجلد بيانات MetaTrader 5. اختر المجلد الذي يحتوي على MQL5 (وللمنصة المحمولة: مجلد تثبيتها).</translation>
+    </message>
+    <message>
+        <source>%1
+is already in the list.</source>
+        <translation>%1
+موجود بالفعل في القائمة.</translation>
+    </message>
+</context>
+<context>
+    <name>installer::InstallPage</name>
+    <message>
+        <source>Select Brokers</source>
+        <translation>اختر الوسطاء</translation>
+    </message>
+    <message>
+        <source>MT5 Terminals</source>
+        <translation>منصات MT5</translation>
+    </message>
+    <message>
+        <source>No MT5 Terminals found.</source>
+        <translation>لم يتم العثور على منصات MT5.</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>تحديد الكل</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>إلغاء تحديد الكل</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation>إضافة مجلد…</translation>
+    </message>
+    <message>
+        <source>INSTALL FILES</source>
+        <translation>تثبيت الملفات</translation>
+    </message>
+    <message>
+        <source>UNINSTALL FILES</source>
+        <translation>إزالة الملفات</translation>
+    </message>
+    <message>
+        <source>Looked in:</source>
+        <translation>أماكن البحث:</translation>
+    </message>
+    <message>
+        <source>If a terminal is kept elsewhere, add its folder with “Add Folder…”.</source>
+        <translation>إذا كانت المنصة في مكان آخر، فأضف مجلدها باستخدام «إضافة مجلد…».</translation>
+    </message>
+</context>
+<context>
+    <name>installer::MessageDialog</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;نعم</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;لا</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>installer::ModernInstallerApp</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One failed terminal in the list of failures: %1 is the terminal&apos;s name, %2 why it failed.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Vormalin Manager (Reset Support)</source>
+        <translation>Vormalin Manager (مع إعادة التعيين)</translation>
+    </message>
+    <message>
+        <source>© 2026 Vormalin. All rights reserved.</source>
+        <translation>© 2026 Vormalin. جميع الحقوق محفوظة.</translation>
+    </message>
+    <message>
+        <source>Installation</source>
+        <translation>التثبيت</translation>
+    </message>
+    <message>
+        <source>File Settings</source>
+        <translation>إعدادات الملفات</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>تم بنجاح</translation>
+    </message>
+    <message>
+        <source>Completed with Errors</source>
+        <translation>اكتمل مع وجود أخطاء</translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed on %n terminals:</source>
+        <translation>
+            <numerusform>فشل في %n منصة:</numerusform>
+            <numerusform>فشل في %n منصة:</numerusform>
+            <numerusform>فشل في %n منصتين:</numerusform>
+            <numerusform>فشل في %n منصات:</numerusform>
+            <numerusform>فشل في %n منصة:</numerusform>
+            <numerusform>فشل في %n منصة:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>Please select at least one broker.</source>
+        <translation>يرجى اختيار وسيط واحد على الأقل.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>تأكيد</translation>
+    </message>
+    <message>
+        <source>Delete files from selected terminals?</source>
+        <translation>هل تريد حذف الملفات من المنصات المحددة؟</translation>
+    </message>
+    <message numerus="yes">
+        <source>Installed successfully to %n terminals.</source>
+        <translation>
+            <numerusform>تم التثبيت بنجاح في %n منصة.</numerusform>
+            <numerusform>تم التثبيت بنجاح في %n منصة.</numerusform>
+            <numerusform>تم التثبيت بنجاح في %n منصتين.</numerusform>
+            <numerusform>تم التثبيت بنجاح في %n منصات.</numerusform>
+            <numerusform>تم التثبيت بنجاح في %n منصة.</numerusform>
+            <numerusform>تم التثبيت بنجاح في %n منصة.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted files from %n terminals.</source>
+        <translation>
+            <numerusform>تم حذف الملفات من %n منصة.</numerusform>
+            <numerusform>تم حذف الملفات من %n منصة.</numerusform>
+            <numerusform>تم حذف الملفات من %n منصتين.</numerusform>
+            <numerusform>تم حذف الملفات من %n منصات.</numerusform>
+            <numerusform>تم حذف الملفات من %n منصة.</numerusform>
+            <numerusform>تم حذف الملفات من %n منصة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Settings saved successfully!</source>
+        <translation>تم حفظ الإعدادات بنجاح!</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>تم الحفظ</translation>
+    </message>
+    <message>
+        <source>Confirm Reset</source>
+        <translation>تأكيد إعادة التعيين</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset all file lists to default?
+This will overwrite your current saved settings.</source>
+        <translation>هل تريد بالتأكيد إعادة تعيين كل قوائم الملفات إلى الوضع الافتراضي؟
+سيؤدي هذا إلى استبدال إعداداتك المحفوظة حاليًا.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>إعادة التعيين</translation>
+    </message>
+    <message>
+        <source>Settings have been reset to default.</source>
+        <translation>تمت إعادة تعيين الإعدادات إلى الوضع الافتراضي.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Could not save settings.</source>
+        <translation>تعذر حفظ الإعدادات.</translation>
+    </message>
+</context>
+<context>
+    <name>installer::SettingsPage</name>
+    <message>
+        <source>Expert Advisors List (.ex5)</source>
+        <translation>قائمة المستشارين الخبراء (.ex5)</translation>
+    </message>
+    <message>
+        <source>Indicators List</source>
+        <translation>قائمة المؤشرات</translation>
+    </message>
+    <message>
+        <source>Scripts List</source>
+        <translation>قائمة السكريبتات</translation>
+    </message>
+    <message>
+        <source>Templates List</source>
+        <translation>قائمة القوالب</translation>
+    </message>
+    <message>
+        <source>SAVE SETTINGS</source>
+        <translation>حفظ الإعدادات</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>تغييرات غير محفوظة</translation>
+    </message>
+    <message>
+        <source>RESET DEFAULTS</source>
+        <translation>استعادة الإعدادات الافتراضية</translation>
+    </message>
+</context>
+<context>
+    <name>installer::TerminalListModel</name>
+    <message>
+        <source>also runs portable from %1</source>
+        <translation>تعمل أيضًا كنسخة محمولة من %1</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>غير موجود</translation>
+    </message>
+</context>
+<context>
+    <name>installer::TerminalListView</name>
+    <message>
+        <source>Remove from List</source>
+        <translation>إزالة من القائمة</translation>
+    </message>
+    <message>
+        <source>MT5 Terminals</source>
+        <translation>منصات MT5</translation>
+    </message>
+</context>
+<context>
+    <name>installer::TextBoxMenu</name>
+    <message>
+        <source>%1 menu</source>
+        <extracomment>The name screen readers give the menu of a list box; %1 is the box&apos;s label.</extracomment>
+        <translation>قائمة %1</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>قص</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>تحديد الكل</translation>
+    </message>
+</context>
+</TS>

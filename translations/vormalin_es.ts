@@ -1,0 +1,394 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en">
+<context>
+    <name>Message</name>
+    <message>
+        <source>%1: &apos;%2&apos;</source>
+        <translation>%1: «%2»</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; (%3)</source>
+        <translation>%1: «%2» (%3)</translation>
+    </message>
+    <message>
+        <source>Not a regular file (a folder, a pipe or a device): &apos;%1&apos;</source>
+        <translation>No es un archivo normal (una carpeta, una canalización o un dispositivo): «%1»</translation>
+    </message>
+    <message>
+        <source>Larger than %1 bytes: &apos;%2&apos;</source>
+        <translation>Más de %1 bytes: «%2»</translation>
+    </message>
+    <message>
+        <source>in use by another program</source>
+        <translation>en uso por otro programa</translation>
+    </message>
+    <message>
+        <source>in use by %1: close MetaTrader 5 and try again</source>
+        <translation>en uso por %1: cierre MetaTrader 5 e inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>in use by %1</source>
+        <translation>en uso por %1</translation>
+    </message>
+    <message>
+        <source>Invalid File Names</source>
+        <translation>Nombres de archivo no válidos</translation>
+    </message>
+    <message>
+        <source>Missing Files</source>
+        <translation>Faltan archivos</translation>
+    </message>
+    <message>
+        <source>These entries are not file names inside the program folder:
+%1</source>
+        <translation>Estas entradas no son nombres de archivo dentro de la carpeta del programa:
+%1</translation>
+    </message>
+    <message>
+        <source>Files not found:
+%1
+Looked in: %2</source>
+        <translation>Archivos no encontrados:
+%1
+Se buscó en: %2</translation>
+    </message>
+    <message>
+        <source>%1
+INSTALL FILES will refuse them.</source>
+        <translation>%1
+INSTALAR ARCHIVOS las rechazará.</translation>
+    </message>
+    <message>
+        <source>%1
+INSTALL FILES needs them in that folder.</source>
+        <translation>%1
+INSTALAR ARCHIVOS los necesita en esa carpeta.</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2</source>
+        <translation>%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 Start Vormalin Manager with &apos;Run as administrator&apos; to change this folder.</source>
+        <translation>%1 Inicie Vormalin Manager con «Ejecutar como administrador» para cambiar esta carpeta.</translation>
+    </message>
+    <message>
+        <source>The remembered folders could not be read: %1</source>
+        <translation>No se pudieron leer las carpetas recordadas: %1</translation>
+    </message>
+    <message>
+        <source>The remembered folders file is damaged and could not be set aside: %1</source>
+        <translation>El archivo de carpetas recordadas está dañado y no se pudo apartar: %1</translation>
+    </message>
+    <message>
+        <source>The remembered folders file was damaged; it was set aside as &apos;%1&apos; and the added folders start empty.</source>
+        <translation>El archivo de carpetas recordadas estaba dañado; se apartó como «%1» y las carpetas añadidas empiezan vacías.</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>Desconocido (%1)</translation>
+    </message>
+    <message>
+        <source>%1 (portable)</source>
+        <translation>%1 (portátil)</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Instalado</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>Actualización disponible</translation>
+    </message>
+    <message>
+        <source>Partly installed (%1 of %2)</source>
+        <translation>Instalado en parte (%1 de %2)</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>Interrumpido</translation>
+    </message>
+    <message>
+        <source>A folder stands where a kit file belongs: %1</source>
+        <translation>Hay una carpeta donde debería estar un archivo del kit: %1</translation>
+    </message>
+</context>
+<context>
+    <name>installer::AddedFolderCommands</name>
+    <message>
+        <source>There is no folder for this user&apos;s settings.</source>
+        <translation>No hay ninguna carpeta para la configuración de este usuario.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Could not remember the added folders.</source>
+        <translation>No se pudieron recordar las carpetas añadidas.</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Añadir carpeta</translation>
+    </message>
+    <message>
+        <source>%1
+holds no MQL5 folder, so it is not a MetaTrader 5 data folder. Choose the folder that holds MQL5 (for a portable terminal, its installation folder).</source>
+        <translation>%1
+no contiene ninguna carpeta MQL5, así que no es una carpeta de datos de MetaTrader 5. Elija la carpeta que contiene MQL5 (para un terminal portátil, su carpeta de instalación).</translation>
+    </message>
+    <message>
+        <source>%1
+is already in the list.</source>
+        <translation>%1
+ya está en la lista.</translation>
+    </message>
+</context>
+<context>
+    <name>installer::InstallPage</name>
+    <message>
+        <source>Select Brokers</source>
+        <translation>Seleccionar brókeres</translation>
+    </message>
+    <message>
+        <source>MT5 Terminals</source>
+        <translation>Terminales MT5</translation>
+    </message>
+    <message>
+        <source>No MT5 Terminals found.</source>
+        <translation>No se encontraron terminales MT5.</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Desmarcar todo</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation>Añadir carpeta…</translation>
+    </message>
+    <message>
+        <source>INSTALL FILES</source>
+        <translation>INSTALAR ARCHIVOS</translation>
+    </message>
+    <message>
+        <source>UNINSTALL FILES</source>
+        <translation>DESINSTALAR ARCHIVOS</translation>
+    </message>
+    <message>
+        <source>Looked in:</source>
+        <translation>Se buscó en:</translation>
+    </message>
+    <message>
+        <source>If a terminal is kept elsewhere, add its folder with “Add Folder…”.</source>
+        <translation>Si un terminal está en otro lugar, añada su carpeta con «Añadir carpeta…».</translation>
+    </message>
+</context>
+<context>
+    <name>installer::MessageDialog</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>installer::ModernInstallerApp</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One failed terminal in the list of failures: %1 is the terminal&apos;s name, %2 why it failed.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Vormalin Manager (Reset Support)</source>
+        <translation>Vormalin Manager (con restablecimiento)</translation>
+    </message>
+    <message>
+        <source>© 2026 Vormalin. All rights reserved.</source>
+        <translation>© 2026 Vormalin. Todos los derechos reservados.</translation>
+    </message>
+    <message>
+        <source>Installation</source>
+        <translation>Instalación</translation>
+    </message>
+    <message>
+        <source>File Settings</source>
+        <translation>Configuración de archivos</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Operación completada</translation>
+    </message>
+    <message>
+        <source>Completed with Errors</source>
+        <translation>Completado con errores</translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed on %n terminals:</source>
+        <translation>
+            <numerusform>Falló en %n terminal:</numerusform>
+            <numerusform>Falló en %n terminales:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Please select at least one broker.</source>
+        <translation>Seleccione al menos un bróker.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Delete files from selected terminals?</source>
+        <translation>¿Eliminar los archivos de los terminales seleccionados?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Installed successfully to %n terminals.</source>
+        <translation>
+            <numerusform>Se instaló correctamente en %n terminal.</numerusform>
+            <numerusform>Se instaló correctamente en %n terminales.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted files from %n terminals.</source>
+        <translation>
+            <numerusform>Se eliminaron los archivos de %n terminal.</numerusform>
+            <numerusform>Se eliminaron los archivos de %n terminales.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Settings saved successfully!</source>
+        <translation>¡Configuración guardada correctamente!</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Guardado</translation>
+    </message>
+    <message>
+        <source>Confirm Reset</source>
+        <translation>Confirmar restablecimiento</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset all file lists to default?
+This will overwrite your current saved settings.</source>
+        <translation>¿Seguro que desea restablecer todas las listas de archivos a los valores predeterminados?
+Esto sobrescribirá la configuración guardada actual.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecido</translation>
+    </message>
+    <message>
+        <source>Settings have been reset to default.</source>
+        <translation>La configuración se ha restablecido a los valores predeterminados.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Could not save settings.</source>
+        <translation>No se pudo guardar la configuración.</translation>
+    </message>
+</context>
+<context>
+    <name>installer::SettingsPage</name>
+    <message>
+        <source>Expert Advisors List (.ex5)</source>
+        <translation>Lista de asesores expertos (.ex5)</translation>
+    </message>
+    <message>
+        <source>Indicators List</source>
+        <translation>Lista de indicadores</translation>
+    </message>
+    <message>
+        <source>Scripts List</source>
+        <translation>Lista de scripts</translation>
+    </message>
+    <message>
+        <source>Templates List</source>
+        <translation>Lista de plantillas</translation>
+    </message>
+    <message>
+        <source>SAVE SETTINGS</source>
+        <translation>GUARDAR CONFIGURACIÓN</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>RESET DEFAULTS</source>
+        <translation>RESTABLECER PREDETERMINADOS</translation>
+    </message>
+</context>
+<context>
+    <name>installer::TerminalListModel</name>
+    <message>
+        <source>also runs portable from %1</source>
+        <translation>también se ejecuta como portátil desde %1</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>No encontrado</translation>
+    </message>
+</context>
+<context>
+    <name>installer::TerminalListView</name>
+    <message>
+        <source>Remove from List</source>
+        <translation>Quitar de la lista</translation>
+    </message>
+    <message>
+        <source>MT5 Terminals</source>
+        <translation>Terminales MT5</translation>
+    </message>
+</context>
+<context>
+    <name>installer::TextBoxMenu</name>
+    <message>
+        <source>%1 menu</source>
+        <extracomment>The name screen readers give the menu of a list box; %1 is the box&apos;s label.</extracomment>
+        <translation>Menú de %1</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,391 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en">
+<context>
+    <name>Message</name>
+    <message>
+        <source>%1: &apos;%2&apos;</source>
+        <translation>%1: 「%2」</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; (%3)</source>
+        <translation>%1: 「%2」（%3）</translation>
+    </message>
+    <message>
+        <source>Not a regular file (a folder, a pipe or a device): &apos;%1&apos;</source>
+        <translation>通常のファイルではありません（フォルダ、パイプまたはデバイス）: 「%1」</translation>
+    </message>
+    <message>
+        <source>Larger than %1 bytes: &apos;%2&apos;</source>
+        <translation>%1 バイトを超えています: 「%2」</translation>
+    </message>
+    <message>
+        <source>in use by another program</source>
+        <translation>別のプログラムが使用中です</translation>
+    </message>
+    <message>
+        <source>in use by %1: close MetaTrader 5 and try again</source>
+        <translation>%1 が使用中です: MetaTrader 5 を閉じてからもう一度お試しください</translation>
+    </message>
+    <message>
+        <source>in use by %1</source>
+        <translation>%1 が使用中です</translation>
+    </message>
+    <message>
+        <source>Invalid File Names</source>
+        <translation>無効なファイル名</translation>
+    </message>
+    <message>
+        <source>Missing Files</source>
+        <translation>見つからないファイル</translation>
+    </message>
+    <message>
+        <source>These entries are not file names inside the program folder:
+%1</source>
+        <translation>次の項目はプログラムのフォルダ内のファイル名ではありません:
+%1</translation>
+    </message>
+    <message>
+        <source>Files not found:
+%1
+Looked in: %2</source>
+        <translation>ファイルが見つかりません:
+%1
+検索した場所: %2</translation>
+    </message>
+    <message>
+        <source>%1
+INSTALL FILES will refuse them.</source>
+        <translation>%1
+「ファイルをインストール」はこれらを受け付けません。</translation>
+    </message>
+    <message>
+        <source>%1
+INSTALL FILES needs them in that folder.</source>
+        <translation>%1
+「ファイルをインストール」には、これらのファイルがそのフォルダに必要です。</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2</source>
+        <translation>%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 Start Vormalin Manager with &apos;Run as administrator&apos; to change this folder.</source>
+        <translation>%1 このフォルダを変更するには、「管理者として実行」で Vormalin Manager を起動してください。</translation>
+    </message>
+    <message>
+        <source>The remembered folders could not be read: %1</source>
+        <translation>追加したフォルダの一覧を読み込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The remembered folders file is damaged and could not be set aside: %1</source>
+        <translation>追加したフォルダの一覧ファイルが壊れていて、退避できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The remembered folders file was damaged; it was set aside as &apos;%1&apos; and the added folders start empty.</source>
+        <translation>追加したフォルダの一覧ファイルが壊れていたため、「%1」として退避しました。追加したフォルダは空の状態から始まります。</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>不明（%1）</translation>
+    </message>
+    <message>
+        <source>%1 (portable)</source>
+        <translation>%1（ポータブル）</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>インストール済み</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>更新あり</translation>
+    </message>
+    <message>
+        <source>Partly installed (%1 of %2)</source>
+        <translation>一部インストール済み（%1/%2）</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>A folder stands where a kit file belongs: %1</source>
+        <translation>キットのファイルがあるべき場所にフォルダがあります: %1</translation>
+    </message>
+</context>
+<context>
+    <name>installer::AddedFolderCommands</name>
+    <message>
+        <source>There is no folder for this user&apos;s settings.</source>
+        <translation>このユーザーの設定を保存するフォルダがありません。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Could not remember the added folders.</source>
+        <translation>追加したフォルダを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>フォルダを追加</translation>
+    </message>
+    <message>
+        <source>%1
+holds no MQL5 folder, so it is not a MetaTrader 5 data folder. Choose the folder that holds MQL5 (for a portable terminal, its installation folder).</source>
+        <translation>%1
+には MQL5 フォルダがないため、MetaTrader 5 のデータフォルダではありません。MQL5 を含むフォルダ（ポータブルのターミナルではそのインストールフォルダ）を選択してください。</translation>
+    </message>
+    <message>
+        <source>%1
+is already in the list.</source>
+        <translation>%1
+はすでに一覧にあります。</translation>
+    </message>
+</context>
+<context>
+    <name>installer::InstallPage</name>
+    <message>
+        <source>Select Brokers</source>
+        <translation>ブローカーを選択</translation>
+    </message>
+    <message>
+        <source>MT5 Terminals</source>
+        <translation>MT5 ターミナル</translation>
+    </message>
+    <message>
+        <source>No MT5 Terminals found.</source>
+        <translation>MT5 ターミナルが見つかりません。</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>すべて解除</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation>フォルダを追加…</translation>
+    </message>
+    <message>
+        <source>INSTALL FILES</source>
+        <translation>ファイルをインストール</translation>
+    </message>
+    <message>
+        <source>UNINSTALL FILES</source>
+        <translation>ファイルをアンインストール</translation>
+    </message>
+    <message>
+        <source>Looked in:</source>
+        <translation>検索した場所:</translation>
+    </message>
+    <message>
+        <source>If a terminal is kept elsewhere, add its folder with “Add Folder…”.</source>
+        <translation>ターミナルが別の場所にある場合は、「フォルダを追加…」でそのフォルダを追加してください。</translation>
+    </message>
+</context>
+<context>
+    <name>installer::MessageDialog</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>はい(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>いいえ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>installer::ModernInstallerApp</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One failed terminal in the list of failures: %1 is the terminal&apos;s name, %2 why it failed.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Vormalin Manager (Reset Support)</source>
+        <translation>Vormalin Manager（リセット対応）</translation>
+    </message>
+    <message>
+        <source>© 2026 Vormalin. All rights reserved.</source>
+        <translation>© 2026 Vormalin. 無断複写・転載を禁じます。</translation>
+    </message>
+    <message>
+        <source>Installation</source>
+        <translation>インストール</translation>
+    </message>
+    <message>
+        <source>File Settings</source>
+        <translation>ファイル設定</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Completed with Errors</source>
+        <translation>完了（エラーあり）</translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed on %n terminals:</source>
+        <translation>
+            <numerusform>%n 個のターミナルで失敗しました:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Please select at least one broker.</source>
+        <translation>ブローカーを 1 つ以上選択してください。</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Delete files from selected terminals?</source>
+        <translation>選択したターミナルからファイルを削除しますか？</translation>
+    </message>
+    <message numerus="yes">
+        <source>Installed successfully to %n terminals.</source>
+        <translation>
+            <numerusform>%n 個のターミナルにインストールしました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted files from %n terminals.</source>
+        <translation>
+            <numerusform>%n 個のターミナルからファイルを削除しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Settings saved successfully!</source>
+        <translation>設定を保存しました。</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>保存完了</translation>
+    </message>
+    <message>
+        <source>Confirm Reset</source>
+        <translation>リセットの確認</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset all file lists to default?
+This will overwrite your current saved settings.</source>
+        <translation>すべてのファイル一覧を既定値にリセットしますか？
+現在保存されている設定は上書きされます。</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット完了</translation>
+    </message>
+    <message>
+        <source>Settings have been reset to default.</source>
+        <translation>設定を既定値にリセットしました。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Could not save settings.</source>
+        <translation>設定を保存できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>installer::SettingsPage</name>
+    <message>
+        <source>Expert Advisors List (.ex5)</source>
+        <translation>エキスパートアドバイザ一覧（.ex5）</translation>
+    </message>
+    <message>
+        <source>Indicators List</source>
+        <translation>インディケータ一覧</translation>
+    </message>
+    <message>
+        <source>Scripts List</source>
+        <translation>スクリプト一覧</translation>
+    </message>
+    <message>
+        <source>Templates List</source>
+        <translation>定型チャート一覧</translation>
+    </message>
+    <message>
+        <source>SAVE SETTINGS</source>
+        <translation>設定を保存</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>未保存の変更あり</translation>
+    </message>
+    <message>
+        <source>RESET DEFAULTS</source>
+        <translation>既定値に戻す</translation>
+    </message>
+</context>
+<context>
+    <name>installer::TerminalListModel</name>
+    <message>
+        <source>also runs portable from %1</source>
+        <translation>%1 からポータブルとしても実行されています</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>見つかりません</translation>
+    </message>
+</context>
+<context>
+    <name>installer::TerminalListView</name>
+    <message>
+        <source>Remove from List</source>
+        <translation>一覧から削除</translation>
+    </message>
+    <message>
+        <source>MT5 Terminals</source>
+        <translation>MT5 ターミナル</translation>
+    </message>
+</context>
+<context>
+    <name>installer::TextBoxMenu</name>
+    <message>
+        <source>%1 menu</source>
+        <extracomment>The name screen readers give the menu of a list box; %1 is the box&apos;s label.</extracomment>
+        <translation>%1 メニュー</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+</context>
+</TS>

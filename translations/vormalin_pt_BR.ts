@@ -1,0 +1,394 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>Message</name>
+    <message>
+        <source>%1: &apos;%2&apos;</source>
+        <translation>%1: “%2”</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; (%3)</source>
+        <translation>%1: “%2” (%3)</translation>
+    </message>
+    <message>
+        <source>Not a regular file (a folder, a pipe or a device): &apos;%1&apos;</source>
+        <translation>Não é um arquivo comum (uma pasta, um pipe ou um dispositivo): “%1”</translation>
+    </message>
+    <message>
+        <source>Larger than %1 bytes: &apos;%2&apos;</source>
+        <translation>Maior que %1 bytes: “%2”</translation>
+    </message>
+    <message>
+        <source>in use by another program</source>
+        <translation>em uso por outro programa</translation>
+    </message>
+    <message>
+        <source>in use by %1: close MetaTrader 5 and try again</source>
+        <translation>em uso por %1: feche o MetaTrader 5 e tente novamente</translation>
+    </message>
+    <message>
+        <source>in use by %1</source>
+        <translation>em uso por %1</translation>
+    </message>
+    <message>
+        <source>Invalid File Names</source>
+        <translation>Nomes de arquivo inválidos</translation>
+    </message>
+    <message>
+        <source>Missing Files</source>
+        <translation>Arquivos ausentes</translation>
+    </message>
+    <message>
+        <source>These entries are not file names inside the program folder:
+%1</source>
+        <translation>Estas entradas não são nomes de arquivo dentro da pasta do programa:
+%1</translation>
+    </message>
+    <message>
+        <source>Files not found:
+%1
+Looked in: %2</source>
+        <translation>Arquivos não encontrados:
+%1
+Procurado em: %2</translation>
+    </message>
+    <message>
+        <source>%1
+INSTALL FILES will refuse them.</source>
+        <translation>%1
+INSTALAR ARQUIVOS vai recusá-las.</translation>
+    </message>
+    <message>
+        <source>%1
+INSTALL FILES needs them in that folder.</source>
+        <translation>%1
+INSTALAR ARQUIVOS precisa deles nessa pasta.</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2</source>
+        <translation>%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 Start Vormalin Manager with &apos;Run as administrator&apos; to change this folder.</source>
+        <translation>%1 Inicie o Vormalin Manager com “Executar como administrador” para alterar esta pasta.</translation>
+    </message>
+    <message>
+        <source>The remembered folders could not be read: %1</source>
+        <translation>Não foi possível ler as pastas memorizadas: %1</translation>
+    </message>
+    <message>
+        <source>The remembered folders file is damaged and could not be set aside: %1</source>
+        <translation>O arquivo de pastas memorizadas está danificado e não pôde ser posto de lado: %1</translation>
+    </message>
+    <message>
+        <source>The remembered folders file was damaged; it was set aside as &apos;%1&apos; and the added folders start empty.</source>
+        <translation>O arquivo de pastas memorizadas estava danificado; ele foi posto de lado como “%1” e as pastas adicionadas começam vazias.</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>Desconhecido (%1)</translation>
+    </message>
+    <message>
+        <source>%1 (portable)</source>
+        <translation>%1 (portátil)</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Instalado</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>Atualização disponível</translation>
+    </message>
+    <message>
+        <source>Partly installed (%1 of %2)</source>
+        <translation>Parcialmente instalado (%1 de %2)</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>Interrompido</translation>
+    </message>
+    <message>
+        <source>A folder stands where a kit file belongs: %1</source>
+        <translation>Há uma pasta onde deveria estar um arquivo do kit: %1</translation>
+    </message>
+</context>
+<context>
+    <name>installer::AddedFolderCommands</name>
+    <message>
+        <source>There is no folder for this user&apos;s settings.</source>
+        <translation>Não há uma pasta para as configurações deste usuário.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Could not remember the added folders.</source>
+        <translation>Não foi possível memorizar as pastas adicionadas.</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Adicionar pasta</translation>
+    </message>
+    <message>
+        <source>%1
+holds no MQL5 folder, so it is not a MetaTrader 5 data folder. Choose the folder that holds MQL5 (for a portable terminal, its installation folder).</source>
+        <translation>%1
+não contém uma pasta MQL5, portanto não é uma pasta de dados do MetaTrader 5. Escolha a pasta que contém MQL5 (para um terminal portátil, a pasta de instalação dele).</translation>
+    </message>
+    <message>
+        <source>%1
+is already in the list.</source>
+        <translation>%1
+já está na lista.</translation>
+    </message>
+</context>
+<context>
+    <name>installer::InstallPage</name>
+    <message>
+        <source>Select Brokers</source>
+        <translation>Selecionar corretoras</translation>
+    </message>
+    <message>
+        <source>MT5 Terminals</source>
+        <translation>Terminais MT5</translation>
+    </message>
+    <message>
+        <source>No MT5 Terminals found.</source>
+        <translation>Nenhum terminal MT5 encontrado.</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Desmarcar tudo</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation>Adicionar pasta…</translation>
+    </message>
+    <message>
+        <source>INSTALL FILES</source>
+        <translation>INSTALAR ARQUIVOS</translation>
+    </message>
+    <message>
+        <source>UNINSTALL FILES</source>
+        <translation>DESINSTALAR ARQUIVOS</translation>
+    </message>
+    <message>
+        <source>Looked in:</source>
+        <translation>Procurado em:</translation>
+    </message>
+    <message>
+        <source>If a terminal is kept elsewhere, add its folder with “Add Folder…”.</source>
+        <translation>Se um terminal estiver em outro lugar, adicione a pasta dele com “Adicionar pasta…”.</translation>
+    </message>
+</context>
+<context>
+    <name>installer::MessageDialog</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>installer::ModernInstallerApp</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One failed terminal in the list of failures: %1 is the terminal&apos;s name, %2 why it failed.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Vormalin Manager (Reset Support)</source>
+        <translation>Vormalin Manager (com redefinição)</translation>
+    </message>
+    <message>
+        <source>© 2026 Vormalin. All rights reserved.</source>
+        <translation>© 2026 Vormalin. Todos os direitos reservados.</translation>
+    </message>
+    <message>
+        <source>Installation</source>
+        <translation>Instalação</translation>
+    </message>
+    <message>
+        <source>File Settings</source>
+        <translation>Configurações de arquivos</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Sucesso</translation>
+    </message>
+    <message>
+        <source>Completed with Errors</source>
+        <translation>Concluído com erros</translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed on %n terminals:</source>
+        <translation>
+            <numerusform>Falhou em %n terminal:</numerusform>
+            <numerusform>Falhou em %n terminais:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Please select at least one broker.</source>
+        <translation>Selecione pelo menos uma corretora.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Delete files from selected terminals?</source>
+        <translation>Excluir os arquivos dos terminais selecionados?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Installed successfully to %n terminals.</source>
+        <translation>
+            <numerusform>Instalado com sucesso em %n terminal.</numerusform>
+            <numerusform>Instalado com sucesso em %n terminais.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted files from %n terminals.</source>
+        <translation>
+            <numerusform>Arquivos excluídos de %n terminal.</numerusform>
+            <numerusform>Arquivos excluídos de %n terminais.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Settings saved successfully!</source>
+        <translation>Configurações salvas com sucesso!</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Salvo</translation>
+    </message>
+    <message>
+        <source>Confirm Reset</source>
+        <translation>Confirmar redefinição</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset all file lists to default?
+This will overwrite your current saved settings.</source>
+        <translation>Tem certeza de que deseja redefinir todas as listas de arquivos para o padrão?
+Isso substituirá as configurações salvas atuais.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Redefinido</translation>
+    </message>
+    <message>
+        <source>Settings have been reset to default.</source>
+        <translation>As configurações foram redefinidas para o padrão.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Could not save settings.</source>
+        <translation>Não foi possível salvar as configurações.</translation>
+    </message>
+</context>
+<context>
+    <name>installer::SettingsPage</name>
+    <message>
+        <source>Expert Advisors List (.ex5)</source>
+        <translation>Lista de Expert Advisors (.ex5)</translation>
+    </message>
+    <message>
+        <source>Indicators List</source>
+        <translation>Lista de indicadores</translation>
+    </message>
+    <message>
+        <source>Scripts List</source>
+        <translation>Lista de scripts</translation>
+    </message>
+    <message>
+        <source>Templates List</source>
+        <translation>Lista de modelos</translation>
+    </message>
+    <message>
+        <source>SAVE SETTINGS</source>
+        <translation>SALVAR CONFIGURAÇÕES</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Alterações não salvas</translation>
+    </message>
+    <message>
+        <source>RESET DEFAULTS</source>
+        <translation>REDEFINIR PADRÕES</translation>
+    </message>
+</context>
+<context>
+    <name>installer::TerminalListModel</name>
+    <message>
+        <source>also runs portable from %1</source>
+        <translation>também é executado como portátil a partir de %1</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Não encontrado</translation>
+    </message>
+</context>
+<context>
+    <name>installer::TerminalListView</name>
+    <message>
+        <source>Remove from List</source>
+        <translation>Remover da lista</translation>
+    </message>
+    <message>
+        <source>MT5 Terminals</source>
+        <translation>Terminais MT5</translation>
+    </message>
+</context>
+<context>
+    <name>installer::TextBoxMenu</name>
+    <message>
+        <source>%1 menu</source>
+        <extracomment>The name screen readers give the menu of a list box; %1 is the box&apos;s label.</extracomment>
+        <translation>Menu de %1</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,397 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en">
+<context>
+    <name>Message</name>
+    <message>
+        <source>%1: &apos;%2&apos;</source>
+        <translation>%1: «%2»</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; (%3)</source>
+        <translation>%1: «%2» (%3)</translation>
+    </message>
+    <message>
+        <source>Not a regular file (a folder, a pipe or a device): &apos;%1&apos;</source>
+        <translation>Не обычный файл (папка, канал или устройство): «%1»</translation>
+    </message>
+    <message>
+        <source>Larger than %1 bytes: &apos;%2&apos;</source>
+        <translation>Больше %1 байт: «%2»</translation>
+    </message>
+    <message>
+        <source>in use by another program</source>
+        <translation>занят другой программой</translation>
+    </message>
+    <message>
+        <source>in use by %1: close MetaTrader 5 and try again</source>
+        <translation>занят программой %1: закройте MetaTrader 5 и повторите попытку</translation>
+    </message>
+    <message>
+        <source>in use by %1</source>
+        <translation>занят программой %1</translation>
+    </message>
+    <message>
+        <source>Invalid File Names</source>
+        <translation>Недопустимые имена файлов</translation>
+    </message>
+    <message>
+        <source>Missing Files</source>
+        <translation>Отсутствующие файлы</translation>
+    </message>
+    <message>
+        <source>These entries are not file names inside the program folder:
+%1</source>
+        <translation>Эти записи не являются именами файлов в папке программы:
+%1</translation>
+    </message>
+    <message>
+        <source>Files not found:
+%1
+Looked in: %2</source>
+        <translation>Файлы не найдены:
+%1
+Папка поиска: %2</translation>
+    </message>
+    <message>
+        <source>%1
+INSTALL FILES will refuse them.</source>
+        <translation>%1
+Кнопка «УСТАНОВИТЬ ФАЙЛЫ» их не примет.</translation>
+    </message>
+    <message>
+        <source>%1
+INSTALL FILES needs them in that folder.</source>
+        <translation>%1
+Для кнопки «УСТАНОВИТЬ ФАЙЛЫ» они должны лежать в этой папке.</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2</source>
+        <translation>%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 Start Vormalin Manager with &apos;Run as administrator&apos; to change this folder.</source>
+        <translation>%1 Чтобы изменить эту папку, запустите Vormalin Manager командой «Запуск от имени администратора».</translation>
+    </message>
+    <message>
+        <source>The remembered folders could not be read: %1</source>
+        <translation>Не удалось прочитать список добавленных папок: %1</translation>
+    </message>
+    <message>
+        <source>The remembered folders file is damaged and could not be set aside: %1</source>
+        <translation>Файл со списком добавленных папок повреждён, и его не удалось переименовать: %1</translation>
+    </message>
+    <message>
+        <source>The remembered folders file was damaged; it was set aside as &apos;%1&apos; and the added folders start empty.</source>
+        <translation>Файл со списком добавленных папок был повреждён; он сохранён как «%1», список добавленных папок начат заново.</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>Неизвестный (%1)</translation>
+    </message>
+    <message>
+        <source>%1 (portable)</source>
+        <translation>%1 (портативный)</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Установлено</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>Доступно обновление</translation>
+    </message>
+    <message>
+        <source>Partly installed (%1 of %2)</source>
+        <translation>Установлено частично (%1 из %2)</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>Прервано</translation>
+    </message>
+    <message>
+        <source>A folder stands where a kit file belongs: %1</source>
+        <translation>На месте файла комплекта находится папка: %1</translation>
+    </message>
+</context>
+<context>
+    <name>installer::AddedFolderCommands</name>
+    <message>
+        <source>There is no folder for this user&apos;s settings.</source>
+        <translation>Нет папки для настроек этого пользователя.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Could not remember the added folders.</source>
+        <translation>Не удалось сохранить список добавленных папок.</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Добавить папку</translation>
+    </message>
+    <message>
+        <source>%1
+holds no MQL5 folder, so it is not a MetaTrader 5 data folder. Choose the folder that holds MQL5 (for a portable terminal, its installation folder).</source>
+        <translation>%1
+не содержит папку MQL5, поэтому это не каталог данных MetaTrader 5. Выберите папку, в которой есть MQL5 (для портативного терминала — его папку установки).</translation>
+    </message>
+    <message>
+        <source>%1
+is already in the list.</source>
+        <translation>%1
+уже есть в списке.</translation>
+    </message>
+</context>
+<context>
+    <name>installer::InstallPage</name>
+    <message>
+        <source>Select Brokers</source>
+        <translation>Выберите брокеров</translation>
+    </message>
+    <message>
+        <source>MT5 Terminals</source>
+        <translation>Терминалы MT5</translation>
+    </message>
+    <message>
+        <source>No MT5 Terminals found.</source>
+        <translation>Терминалы MT5 не найдены.</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Снять все</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation>Добавить папку…</translation>
+    </message>
+    <message>
+        <source>INSTALL FILES</source>
+        <translation>УСТАНОВИТЬ ФАЙЛЫ</translation>
+    </message>
+    <message>
+        <source>UNINSTALL FILES</source>
+        <translation>УДАЛИТЬ ФАЙЛЫ</translation>
+    </message>
+    <message>
+        <source>Looked in:</source>
+        <translation>Где выполнялся поиск:</translation>
+    </message>
+    <message>
+        <source>If a terminal is kept elsewhere, add its folder with “Add Folder…”.</source>
+        <translation>Если терминал находится в другом месте, добавьте его папку кнопкой «Добавить папку…».</translation>
+    </message>
+</context>
+<context>
+    <name>installer::MessageDialog</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Да</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Нет</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>installer::ModernInstallerApp</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One failed terminal in the list of failures: %1 is the terminal&apos;s name, %2 why it failed.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Vormalin Manager (Reset Support)</source>
+        <translation>Vormalin Manager (с поддержкой сброса)</translation>
+    </message>
+    <message>
+        <source>© 2026 Vormalin. All rights reserved.</source>
+        <translation>© 2026 Vormalin. Все права защищены.</translation>
+    </message>
+    <message>
+        <source>Installation</source>
+        <translation>Установка</translation>
+    </message>
+    <message>
+        <source>File Settings</source>
+        <translation>Настройка файлов</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Completed with Errors</source>
+        <translation>Завершено с ошибками</translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed on %n terminals:</source>
+        <translation>
+            <numerusform>Сбой в %n терминале:</numerusform>
+            <numerusform>Сбой в %n терминалах:</numerusform>
+            <numerusform>Сбой в %n терминалах:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Please select at least one broker.</source>
+        <translation>Выберите хотя бы одного брокера.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <source>Delete files from selected terminals?</source>
+        <translation>Удалить файлы из выбранных терминалов?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Installed successfully to %n terminals.</source>
+        <translation>
+            <numerusform>Успешно установлено в %n терминал.</numerusform>
+            <numerusform>Успешно установлено в %n терминала.</numerusform>
+            <numerusform>Успешно установлено в %n терминалов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted files from %n terminals.</source>
+        <translation>
+            <numerusform>Файлы удалены из %n терминала.</numerusform>
+            <numerusform>Файлы удалены из %n терминалов.</numerusform>
+            <numerusform>Файлы удалены из %n терминалов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Settings saved successfully!</source>
+        <translation>Настройки успешно сохранены!</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Сохранено</translation>
+    </message>
+    <message>
+        <source>Confirm Reset</source>
+        <translation>Подтверждение сброса</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset all file lists to default?
+This will overwrite your current saved settings.</source>
+        <translation>Сбросить все списки файлов к значениям по умолчанию?
+Текущие сохранённые настройки будут перезаписаны.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>Settings have been reset to default.</source>
+        <translation>Настройки сброшены к значениям по умолчанию.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Could not save settings.</source>
+        <translation>Не удалось сохранить настройки.</translation>
+    </message>
+</context>
+<context>
+    <name>installer::SettingsPage</name>
+    <message>
+        <source>Expert Advisors List (.ex5)</source>
+        <translation>Список советников (.ex5)</translation>
+    </message>
+    <message>
+        <source>Indicators List</source>
+        <translation>Список индикаторов</translation>
+    </message>
+    <message>
+        <source>Scripts List</source>
+        <translation>Список скриптов</translation>
+    </message>
+    <message>
+        <source>Templates List</source>
+        <translation>Список шаблонов</translation>
+    </message>
+    <message>
+        <source>SAVE SETTINGS</source>
+        <translation>СОХРАНИТЬ НАСТРОЙКИ</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Несохранённые изменения</translation>
+    </message>
+    <message>
+        <source>RESET DEFAULTS</source>
+        <translation>СБРОСИТЬ ПО УМОЛЧАНИЮ</translation>
+    </message>
+</context>
+<context>
+    <name>installer::TerminalListModel</name>
+    <message>
+        <source>also runs portable from %1</source>
+        <translation>также запускается в портативном режиме из %1</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Не найден</translation>
+    </message>
+</context>
+<context>
+    <name>installer::TerminalListView</name>
+    <message>
+        <source>Remove from List</source>
+        <translation>Убрать из списка</translation>
+    </message>
+    <message>
+        <source>MT5 Terminals</source>
+        <translation>Терминалы MT5</translation>
+    </message>
+</context>
+<context>
+    <name>installer::TextBoxMenu</name>
+    <message>
+        <source>%1 menu</source>
+        <extracomment>The name screen readers give the menu of a list box; %1 is the box&apos;s label.</extracomment>
+        <translation>Меню: %1</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить всё</translation>
+    </message>
+</context>
+</TS>

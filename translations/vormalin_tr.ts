@@ -1,0 +1,391 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr_TR" sourcelanguage="en">
+<context>
+    <name>Message</name>
+    <message>
+        <source>%1: &apos;%2&apos;</source>
+        <translation>%1: “%2”</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; (%3)</source>
+        <translation>%1: “%2” (%3)</translation>
+    </message>
+    <message>
+        <source>Not a regular file (a folder, a pipe or a device): &apos;%1&apos;</source>
+        <translation>Normal bir dosya değil (klasör, kanal veya aygıt): “%1”</translation>
+    </message>
+    <message>
+        <source>Larger than %1 bytes: &apos;%2&apos;</source>
+        <translation>%1 bayttan büyük: “%2”</translation>
+    </message>
+    <message>
+        <source>in use by another program</source>
+        <translation>başka bir program tarafından kullanılıyor</translation>
+    </message>
+    <message>
+        <source>in use by %1: close MetaTrader 5 and try again</source>
+        <translation>%1 tarafından kullanılıyor: MetaTrader 5&apos;i kapatıp yeniden deneyin</translation>
+    </message>
+    <message>
+        <source>in use by %1</source>
+        <translation>%1 tarafından kullanılıyor</translation>
+    </message>
+    <message>
+        <source>Invalid File Names</source>
+        <translation>Geçersiz Dosya Adları</translation>
+    </message>
+    <message>
+        <source>Missing Files</source>
+        <translation>Eksik Dosyalar</translation>
+    </message>
+    <message>
+        <source>These entries are not file names inside the program folder:
+%1</source>
+        <translation>Bu girdiler program klasöründeki dosya adları değil:
+%1</translation>
+    </message>
+    <message>
+        <source>Files not found:
+%1
+Looked in: %2</source>
+        <translation>Dosyalar bulunamadı:
+%1
+Bakılan yer: %2</translation>
+    </message>
+    <message>
+        <source>%1
+INSTALL FILES will refuse them.</source>
+        <translation>%1
+DOSYALARI YÜKLE bunları reddedecek.</translation>
+    </message>
+    <message>
+        <source>%1
+INSTALL FILES needs them in that folder.</source>
+        <translation>%1
+DOSYALARI YÜKLE için bunların o klasörde olması gerekir.</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2</source>
+        <translation>%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 Start Vormalin Manager with &apos;Run as administrator&apos; to change this folder.</source>
+        <translation>%1 Bu klasörü değiştirmek için Vormalin Manager&apos;ı “Yönetici olarak çalıştır” ile başlatın.</translation>
+    </message>
+    <message>
+        <source>The remembered folders could not be read: %1</source>
+        <translation>Hatırlanan klasörler okunamadı: %1</translation>
+    </message>
+    <message>
+        <source>The remembered folders file is damaged and could not be set aside: %1</source>
+        <translation>Hatırlanan klasörler dosyası bozuk ve kenara alınamadı: %1</translation>
+    </message>
+    <message>
+        <source>The remembered folders file was damaged; it was set aside as &apos;%1&apos; and the added folders start empty.</source>
+        <translation>Hatırlanan klasörler dosyası bozuktu; “%1” olarak kenara alındı ve eklenen klasörler boş başlıyor.</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>Bilinmeyen (%1)</translation>
+    </message>
+    <message>
+        <source>%1 (portable)</source>
+        <translation>%1 (taşınabilir)</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Yüklü</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>Güncelleme var</translation>
+    </message>
+    <message>
+        <source>Partly installed (%1 of %2)</source>
+        <translation>Kısmen yüklü (%1/%2)</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>Yarıda kaldı</translation>
+    </message>
+    <message>
+        <source>A folder stands where a kit file belongs: %1</source>
+        <translation>Bir kit dosyasının yerinde bir klasör var: %1</translation>
+    </message>
+</context>
+<context>
+    <name>installer::AddedFolderCommands</name>
+    <message>
+        <source>There is no folder for this user&apos;s settings.</source>
+        <translation>Bu kullanıcının ayarları için bir klasör yok.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Could not remember the added folders.</source>
+        <translation>Eklenen klasörler hatırlanamadı.</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Klasör Ekle</translation>
+    </message>
+    <message>
+        <source>%1
+holds no MQL5 folder, so it is not a MetaTrader 5 data folder. Choose the folder that holds MQL5 (for a portable terminal, its installation folder).</source>
+        <translation>%1
+MQL5 klasörü içermiyor, bu nedenle bir MetaTrader 5 veri klasörü değil. MQL5 içeren klasörü seçin (taşınabilir bir terminal için kurulum klasörünü).</translation>
+    </message>
+    <message>
+        <source>%1
+is already in the list.</source>
+        <translation>%1
+zaten listede.</translation>
+    </message>
+</context>
+<context>
+    <name>installer::InstallPage</name>
+    <message>
+        <source>Select Brokers</source>
+        <translation>Aracı Kurumları Seçin</translation>
+    </message>
+    <message>
+        <source>MT5 Terminals</source>
+        <translation>MT5 Terminalleri</translation>
+    </message>
+    <message>
+        <source>No MT5 Terminals found.</source>
+        <translation>MT5 terminali bulunamadı.</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tümünü Seç</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Tümünü Temizle</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation>Klasör Ekle…</translation>
+    </message>
+    <message>
+        <source>INSTALL FILES</source>
+        <translation>DOSYALARI YÜKLE</translation>
+    </message>
+    <message>
+        <source>UNINSTALL FILES</source>
+        <translation>DOSYALARI KALDIR</translation>
+    </message>
+    <message>
+        <source>Looked in:</source>
+        <translation>Bakılan yerler:</translation>
+    </message>
+    <message>
+        <source>If a terminal is kept elsewhere, add its folder with “Add Folder…”.</source>
+        <translation>Bir terminal başka bir yerde duruyorsa klasörünü “Klasör Ekle…” ile ekleyin.</translation>
+    </message>
+</context>
+<context>
+    <name>installer::MessageDialog</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Evet</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Hayır</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>installer::ModernInstallerApp</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One failed terminal in the list of failures: %1 is the terminal&apos;s name, %2 why it failed.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Vormalin Manager (Reset Support)</source>
+        <translation>Vormalin Manager (Sıfırlama Destekli)</translation>
+    </message>
+    <message>
+        <source>© 2026 Vormalin. All rights reserved.</source>
+        <translation>© 2026 Vormalin. Tüm hakları saklıdır.</translation>
+    </message>
+    <message>
+        <source>Installation</source>
+        <translation>Kurulum</translation>
+    </message>
+    <message>
+        <source>File Settings</source>
+        <translation>Dosya Ayarları</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Başarılı</translation>
+    </message>
+    <message>
+        <source>Completed with Errors</source>
+        <translation>Hatalarla Tamamlandı</translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed on %n terminals:</source>
+        <translation>
+            <numerusform>%n terminalde başarısız oldu:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>Please select at least one broker.</source>
+        <translation>Lütfen en az bir aracı kurum seçin.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Onay</translation>
+    </message>
+    <message>
+        <source>Delete files from selected terminals?</source>
+        <translation>Dosyalar seçili terminallerden silinsin mi?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Installed successfully to %n terminals.</source>
+        <translation>
+            <numerusform>%n terminale başarıyla yüklendi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted files from %n terminals.</source>
+        <translation>
+            <numerusform>%n terminalden dosyalar silindi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Settings saved successfully!</source>
+        <translation>Ayarlar başarıyla kaydedildi!</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Kaydedildi</translation>
+    </message>
+    <message>
+        <source>Confirm Reset</source>
+        <translation>Sıfırlama Onayı</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset all file lists to default?
+This will overwrite your current saved settings.</source>
+        <translation>Tüm dosya listelerini varsayılana sıfırlamak istediğinizden emin misiniz?
+Bu işlem, şu anda kayıtlı ayarlarınızın üzerine yazacak.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırlandı</translation>
+    </message>
+    <message>
+        <source>Settings have been reset to default.</source>
+        <translation>Ayarlar varsayılana sıfırlandı.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Could not save settings.</source>
+        <translation>Ayarlar kaydedilemedi.</translation>
+    </message>
+</context>
+<context>
+    <name>installer::SettingsPage</name>
+    <message>
+        <source>Expert Advisors List (.ex5)</source>
+        <translation>Uzman Danışman Listesi (.ex5)</translation>
+    </message>
+    <message>
+        <source>Indicators List</source>
+        <translation>Gösterge Listesi</translation>
+    </message>
+    <message>
+        <source>Scripts List</source>
+        <translation>Betik Listesi</translation>
+    </message>
+    <message>
+        <source>Templates List</source>
+        <translation>Şablon Listesi</translation>
+    </message>
+    <message>
+        <source>SAVE SETTINGS</source>
+        <translation>AYARLARI KAYDET</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Kaydedilmemiş değişiklikler</translation>
+    </message>
+    <message>
+        <source>RESET DEFAULTS</source>
+        <translation>VARSAYILANLARA SIFIRLA</translation>
+    </message>
+</context>
+<context>
+    <name>installer::TerminalListModel</name>
+    <message>
+        <source>also runs portable from %1</source>
+        <translation>ayrıca %1 konumundan taşınabilir olarak çalışıyor</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Bulunamadı</translation>
+    </message>
+</context>
+<context>
+    <name>installer::TerminalListView</name>
+    <message>
+        <source>Remove from List</source>
+        <translation>Listeden Kaldır</translation>
+    </message>
+    <message>
+        <source>MT5 Terminals</source>
+        <translation>MT5 Terminalleri</translation>
+    </message>
+</context>
+<context>
+    <name>installer::TextBoxMenu</name>
+    <message>
+        <source>%1 menu</source>
+        <extracomment>The name screen readers give the menu of a list box; %1 is the box&apos;s label.</extracomment>
+        <translation>%1 menüsü</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Kes</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Yapıştır</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tümünü Seç</translation>
+    </message>
+</context>
+</TS>

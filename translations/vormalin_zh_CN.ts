@@ -1,0 +1,391 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>Message</name>
+    <message>
+        <source>%1: &apos;%2&apos;</source>
+        <translation>%1：“%2”</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; (%3)</source>
+        <translation>%1：“%2”（%3）</translation>
+    </message>
+    <message>
+        <source>Not a regular file (a folder, a pipe or a device): &apos;%1&apos;</source>
+        <translation>不是普通文件（文件夹、管道或设备）：“%1”</translation>
+    </message>
+    <message>
+        <source>Larger than %1 bytes: &apos;%2&apos;</source>
+        <translation>大于 %1 字节：“%2”</translation>
+    </message>
+    <message>
+        <source>in use by another program</source>
+        <translation>被其他程序占用</translation>
+    </message>
+    <message>
+        <source>in use by %1: close MetaTrader 5 and try again</source>
+        <translation>被 %1 占用：请关闭 MetaTrader 5 后重试</translation>
+    </message>
+    <message>
+        <source>in use by %1</source>
+        <translation>被 %1 占用</translation>
+    </message>
+    <message>
+        <source>Invalid File Names</source>
+        <translation>无效的文件名</translation>
+    </message>
+    <message>
+        <source>Missing Files</source>
+        <translation>缺少文件</translation>
+    </message>
+    <message>
+        <source>These entries are not file names inside the program folder:
+%1</source>
+        <translation>以下条目不是程序文件夹中的文件名：
+%1</translation>
+    </message>
+    <message>
+        <source>Files not found:
+%1
+Looked in: %2</source>
+        <translation>未找到文件：
+%1
+查找位置：%2</translation>
+    </message>
+    <message>
+        <source>%1
+INSTALL FILES will refuse them.</source>
+        <translation>%1
+“安装文件”将拒绝这些条目。</translation>
+    </message>
+    <message>
+        <source>%1
+INSTALL FILES needs them in that folder.</source>
+        <translation>%1
+“安装文件”需要这些文件位于该文件夹中。</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2</source>
+        <translation>%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 Start Vormalin Manager with &apos;Run as administrator&apos; to change this folder.</source>
+        <translation>%1 要更改此文件夹，请用“以管理员身份运行”启动 Vormalin Manager。</translation>
+    </message>
+    <message>
+        <source>The remembered folders could not be read: %1</source>
+        <translation>无法读取已添加的文件夹列表：%1</translation>
+    </message>
+    <message>
+        <source>The remembered folders file is damaged and could not be set aside: %1</source>
+        <translation>已添加文件夹的列表文件已损坏，且无法重命名备份：%1</translation>
+    </message>
+    <message>
+        <source>The remembered folders file was damaged; it was set aside as &apos;%1&apos; and the added folders start empty.</source>
+        <translation>已添加文件夹的列表文件已损坏；已将其重命名为“%1”备份，已添加的文件夹列表重新开始。</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>未知（%1）</translation>
+    </message>
+    <message>
+        <source>%1 (portable)</source>
+        <translation>%1（便携模式）</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>已安装</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>有可用更新</translation>
+    </message>
+    <message>
+        <source>Partly installed (%1 of %2)</source>
+        <translation>部分安装（%1/%2）</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>已中断</translation>
+    </message>
+    <message>
+        <source>A folder stands where a kit file belongs: %1</source>
+        <translation>套件文件的位置上是一个文件夹：%1</translation>
+    </message>
+</context>
+<context>
+    <name>installer::AddedFolderCommands</name>
+    <message>
+        <source>There is no folder for this user&apos;s settings.</source>
+        <translation>没有用于保存此用户设置的文件夹。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Could not remember the added folders.</source>
+        <translation>无法保存已添加的文件夹。</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>添加文件夹</translation>
+    </message>
+    <message>
+        <source>%1
+holds no MQL5 folder, so it is not a MetaTrader 5 data folder. Choose the folder that holds MQL5 (for a portable terminal, its installation folder).</source>
+        <translation>%1
+中没有 MQL5 文件夹，因此不是 MetaTrader 5 的数据文件夹。请选择包含 MQL5 的文件夹（便携模式的交易终端请选择其安装文件夹）。</translation>
+    </message>
+    <message>
+        <source>%1
+is already in the list.</source>
+        <translation>%1
+已在列表中。</translation>
+    </message>
+</context>
+<context>
+    <name>installer::InstallPage</name>
+    <message>
+        <source>Select Brokers</source>
+        <translation>选择经纪商</translation>
+    </message>
+    <message>
+        <source>MT5 Terminals</source>
+        <translation>MT5 交易终端</translation>
+    </message>
+    <message>
+        <source>No MT5 Terminals found.</source>
+        <translation>未找到 MT5 交易终端。</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部取消</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation>添加文件夹…</translation>
+    </message>
+    <message>
+        <source>INSTALL FILES</source>
+        <translation>安装文件</translation>
+    </message>
+    <message>
+        <source>UNINSTALL FILES</source>
+        <translation>卸载文件</translation>
+    </message>
+    <message>
+        <source>Looked in:</source>
+        <translation>已查找的位置：</translation>
+    </message>
+    <message>
+        <source>If a terminal is kept elsewhere, add its folder with “Add Folder…”.</source>
+        <translation>如果交易终端位于其他位置，请用“添加文件夹…”添加其文件夹。</translation>
+    </message>
+</context>
+<context>
+    <name>installer::MessageDialog</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>是(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>否(&amp;N)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>installer::ModernInstallerApp</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One failed terminal in the list of failures: %1 is the terminal&apos;s name, %2 why it failed.</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Vormalin Manager (Reset Support)</source>
+        <translation>Vormalin Manager（支持重置）</translation>
+    </message>
+    <message>
+        <source>© 2026 Vormalin. All rights reserved.</source>
+        <translation>© 2026 Vormalin。保留所有权利。</translation>
+    </message>
+    <message>
+        <source>Installation</source>
+        <translation>安装</translation>
+    </message>
+    <message>
+        <source>File Settings</source>
+        <translation>文件设置</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Completed with Errors</source>
+        <translation>已完成，但有错误</translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed on %n terminals:</source>
+        <translation>
+            <numerusform>%n 个交易终端失败：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Please select at least one broker.</source>
+        <translation>请至少选择一个经纪商。</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Delete files from selected terminals?</source>
+        <translation>要从所选交易终端中删除文件吗？</translation>
+    </message>
+    <message numerus="yes">
+        <source>Installed successfully to %n terminals.</source>
+        <translation>
+            <numerusform>已成功安装到 %n 个交易终端。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted files from %n terminals.</source>
+        <translation>
+            <numerusform>已从 %n 个交易终端中删除文件。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Settings saved successfully!</source>
+        <translation>设置已成功保存！</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>已保存</translation>
+    </message>
+    <message>
+        <source>Confirm Reset</source>
+        <translation>确认重置</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset all file lists to default?
+This will overwrite your current saved settings.</source>
+        <translation>确定要将所有文件列表重置为默认值吗？
+这将覆盖您当前保存的设置。</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>已重置</translation>
+    </message>
+    <message>
+        <source>Settings have been reset to default.</source>
+        <translation>设置已重置为默认值。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Could not save settings.</source>
+        <translation>无法保存设置。</translation>
+    </message>
+</context>
+<context>
+    <name>installer::SettingsPage</name>
+    <message>
+        <source>Expert Advisors List (.ex5)</source>
+        <translation>EA交易列表（.ex5）</translation>
+    </message>
+    <message>
+        <source>Indicators List</source>
+        <translation>指标列表</translation>
+    </message>
+    <message>
+        <source>Scripts List</source>
+        <translation>脚本列表</translation>
+    </message>
+    <message>
+        <source>Templates List</source>
+        <translation>模板列表</translation>
+    </message>
+    <message>
+        <source>SAVE SETTINGS</source>
+        <translation>保存设置</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>有未保存的更改</translation>
+    </message>
+    <message>
+        <source>RESET DEFAULTS</source>
+        <translation>恢复默认设置</translation>
+    </message>
+</context>
+<context>
+    <name>installer::TerminalListModel</name>
+    <message>
+        <source>also runs portable from %1</source>
+        <translation>也以便携模式从 %1 运行</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>未找到</translation>
+    </message>
+</context>
+<context>
+    <name>installer::TerminalListView</name>
+    <message>
+        <source>Remove from List</source>
+        <translation>从列表中移除</translation>
+    </message>
+    <message>
+        <source>MT5 Terminals</source>
+        <translation>MT5 交易终端</translation>
+    </message>
+</context>
+<context>
+    <name>installer::TextBoxMenu</name>
+    <message>
+        <source>%1 menu</source>
+        <extracomment>The name screen readers give the menu of a list box; %1 is the box&apos;s label.</extracomment>
+        <translation>%1 菜单</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+</context>
+</TS>
