@@ -17,6 +17,9 @@ namespace installer::nt {
 
 // The NTSTATUS values the callers tell apart (ntstatus.h clashes with windows.h's own).
 inline constexpr NTSTATUS NO_MORE_FILES = static_cast<NTSTATUS>(0x80000006L);
+inline constexpr NTSTATUS NOT_IMPLEMENTED = static_cast<NTSTATUS>(0xC0000002L);
+inline constexpr NTSTATUS INVALID_INFO_CLASS = static_cast<NTSTATUS>(0xC0000003L);
+inline constexpr NTSTATUS INVALID_PARAMETER = static_cast<NTSTATUS>(0xC000000DL);
 inline constexpr NTSTATUS NO_SUCH_FILE = static_cast<NTSTATUS>(0xC000000FL);
 inline constexpr NTSTATUS ACCESS_DENIED = static_cast<NTSTATUS>(0xC0000022L);
 inline constexpr NTSTATUS OBJECT_NAME_NOT_FOUND = static_cast<NTSTATUS>(0xC0000034L);
@@ -26,6 +29,7 @@ inline constexpr NTSTATUS SHARING_VIOLATION = static_cast<NTSTATUS>(0xC0000043L)
 inline constexpr NTSTATUS DELETE_PENDING = static_cast<NTSTATUS>(0xC0000056L);
 inline constexpr NTSTATUS FILE_IS_A_DIRECTORY = static_cast<NTSTATUS>(0xC00000BAL);
 inline constexpr NTSTATUS NOT_A_DIRECTORY = static_cast<NTSTATUS>(0xC0000103L);
+inline constexpr NTSTATUS NOT_SUPPORTED = static_cast<NTSTATUS>(0xC00000BBL);
 
 // An open handle, closed when it goes.
 class Handle {
@@ -83,6 +87,7 @@ NTSTATUS open_relative(HANDLE folder, const std::wstring& name, const OpenReques
 // The Windows error code of `status`, as GetLastError would give it for the Win32 call that
 // does the same (a name taken is ERROR_FILE_EXISTS, as CreateFileW(CREATE_NEW) reports it).
 DWORD win32_error_of(NTSTATUS status);
+// The same as an error code for FsError; a name taken is std::errc::file_exists, as on POSIX.
 std::error_code error_of(NTSTATUS status);
 
 // Nothing at the name (or at a folder on the way to it).
@@ -113,9 +118,10 @@ DWORD listed_attributes(HANDLE folder, const std::wstring& name);
 // elevated token makes its files owned by the Administrators group).
 bool owned_by_us(HANDLE handle);
 
-// Marks the file open as `handle` (opened with DELETE and FILE_WRITE_ATTRIBUTES) for
-// deletion as the last handle closes; a read-only file loses the attribute first (and gets
-// it back when the deletion is refused).
+// Deletes the file or empty folder open as `handle` (opened with DELETE, and with
+// FILE_WRITE_ATTRIBUTES when it may be read-only): its name goes as this handle closes, or
+// where the system cannot do that, as the last handle on it closes. A read-only file loses
+// the attribute first (and gets it back when the deletion is refused).
 NTSTATUS delete_on_close(HANDLE handle, const HandleFacts& facts);
 
 // Sets the attributes of what `handle` (opened with FILE_WRITE_ATTRIBUTES) is open on.

@@ -53,6 +53,14 @@ const OwnSids& own_sids() {
   return sids;
 }
 
+// A class newer than mingw-w64's enumeration knows (its values stop below 64).
+FILE_INFORMATION_CLASS information_class(int value) {
+  FILE_INFORMATION_CLASS kind{};
+  static_assert(sizeof kind == sizeof value);
+  std::memcpy(&kind, &value, sizeof kind);
+  return kind;
+}
+
 bool same_sid(PSID sid, const std::vector<BYTE>& own) {
   return !own.empty() && EqualSid(sid, const_cast<BYTE*>(own.data()));
 }
@@ -84,6 +92,8 @@ DWORD win32_error_of(NTSTATUS status) {
 }
 
 std::error_code error_of(NTSTATUS status) {
+  // A name taken, as POSIX reports it: the callers tell it by that code on every platform.
+  if (status == OBJECT_NAME_COLLISION) return std::make_error_code(std::errc::file_exists);
   return std::error_code(static_cast<int>(win32_error_of(status)), std::system_category());
 }
 
@@ -176,8 +186,18 @@ NTSTATUS delete_on_close(HANDLE handle, const HandleFacts& facts) {
   // read-only attribute, and must not lock the terminal for every later install.
   if (read_only && !set_attributes(handle, facts.attributes & ~DWORD{FILE_ATTRIBUTE_READONLY}))
     return ACCESS_DENIED;
-  FILE_DISPOSITION_INFORMATION disposition{TRUE};
-  const NTSTATUS status = NtSetInformationFile(handle, &io, &disposition, sizeof disposition, FileDispositionInformation);
+  // POSIX semantics (Windows 10 1709 and later, NTFS): the name goes when this handle closes,
+  // even while other handles stay open on the file or folder, as DeleteFileW does today.
+  // Elsewhere (FAT, Wine) the name stays until the last handle closes.
+  const FILE_INFORMATION_CLASS DISPOSITION_EX = information_class(64);  // FileDispositionInformationEx
+  constexpr ULONG DELETE_POSIX = 0x1 | 0x2;  // FILE_DISPOSITION_DELETE | FILE_DISPOSITION_POSIX_SEMANTICS
+  ULONG flags = DELETE_POSIX;
+  NTSTATUS status = NtSetInformationFile(handle, &io, &flags, sizeof flags, DISPOSITION_EX);
+  if (status == INVALID_INFO_CLASS || status == NOT_IMPLEMENTED || status == INVALID_PARAMETER ||
+      status == NOT_SUPPORTED) {
+    FILE_DISPOSITION_INFORMATION disposition{TRUE};
+    status = NtSetInformationFile(handle, &io, &disposition, sizeof disposition, FileDispositionInformation);
+  }
   if (status < 0 && read_only) set_attributes(handle, facts.attributes);
   return status;
 }

@@ -32,12 +32,6 @@ namespace {
 using nt::Handle;
 using nt::HandleFacts;
 
-constexpr MessageText FOREIGN_LINK_REFUSED{
-    "foreign_link_refused",
-    VORMALIN_TEXT("Message", "Not followed, it is a link another account made and this run has administrator rights: '%1'")};
-constexpr MessageText NOT_OWN_FILE{"not_own_file",
-                                   VORMALIN_TEXT("Message", "Not read, another account made it: '%1'")};
-
 // What a folder handle may do: list, pass through, be asked about, tell its owner.
 constexpr ACCESS_MASK FOLDER_ACCESS = FILE_LIST_DIRECTORY | FILE_TRAVERSE | FILE_READ_ATTRIBUTES | READ_CONTROL;
 
@@ -188,7 +182,17 @@ std::optional<TerminalFolder> TerminalFolder::child(const fs::path& name, bool c
                                              .options = FILE_DIRECTORY_FILE | FILE_OPEN_REPARSE_POINT},
                                             entry, &outcome);
   if (!create && nt::is_absent(status)) return std::nullopt;
-  if (status == nt::NOT_A_DIRECTORY) throw FsError(shown, generic_error(std::errc::not_a_directory));
+  if (status == nt::NOT_A_DIRECTORY) {
+    // A file where the folder belongs holds nothing to look at; it stops anything being made
+    // (reported as Windows reports a path through a file). A link to a file is no folder either.
+    Handle file;
+    HandleFacts facts;
+    const bool link = nt::open_relative(parent, leaf, {.access = FILE_READ_ATTRIBUTES, .options = FILE_OPEN_REPARSE_POINT},
+                                        file) >= 0 &&
+                      nt::facts_of(file.get(), facts) && nt::is_link(facts);
+    if (!create && !link) return std::nullopt;
+    throw FsError(shown, std::error_code(ERROR_PATH_NOT_FOUND, std::system_category()));
+  }
   if (status < 0) throw FsError(shown, nt::error_of(status));
   if (outcome == FILE_CREATED) {
     if (created != nullptr) *created = true;
@@ -223,7 +227,7 @@ std::optional<TerminalFolder> TerminalFolder::child(const fs::path& name, bool c
     // Wine the handle is the folder the link leads to, whose owner stands for the link's.
     const HANDLE link = pin ? pin.get() : entry.get();
     if (running_elevated() && !(nt::owned_by_us(link) && nt::owned_by_us(parent)))
-      throw MessageError(Message(FOREIGN_LINK_REFUSED, {Message::path(shown)}));
+      throw foreign_link_refused(shown);
   }
   if (wine_link) return TerminalFolder(reinterpret_cast<std::intptr_t>(entry.release()), shown);
 
@@ -232,14 +236,14 @@ std::optional<TerminalFolder> TerminalFolder::child(const fs::path& name, bool c
   Handle target;
   const NTSTATUS followed =
       nt::open_relative(parent, leaf, {.access = FOLDER_ACCESS, .options = FILE_DIRECTORY_FILE}, target);
-  if (followed == nt::NOT_A_DIRECTORY) throw FsError(shown, generic_error(std::errc::not_a_directory));
+  if (followed == nt::NOT_A_DIRECTORY) throw FsError(shown, std::error_code(ERROR_PATH_NOT_FOUND, std::system_category()));
   if (followed < 0) throw FsError(shown, nt::error_of(followed));
   return TerminalFolder(reinterpret_cast<std::intptr_t>(target.release()), shown);
 }
 
 FileIdentity TerminalFolder::identity() const {
   HandleFacts facts;
-  if (!nt::facts_of(raw(handle_), facts)) throw FsError(path_, last_error());
+  if (!nt::facts_of(raw(handle_), facts)) return {};
   return {facts.identity.volume, facts.identity.file, 0, 0};
 }
 
@@ -346,11 +350,13 @@ void TerminalFolder::rename(const fs::path& from, const fs::path& to) const {
   const HANDLE source_folder = holder_handle(*this, source);
   const HANDLE target_folder = holder_handle(*this, target);
   Refusal refusal;
+  bool source_held = false;  // the file another program holds is `from` (else `to`)
   const NTSTATUS status = retry_nt_while_busy([&]() -> NTSTATUS {
     Handle entry;
     NTSTATUS opened = nt::open_relative(source_folder, source.leaf,
                                         {.access = DELETE | FILE_READ_ATTRIBUTES, .options = FILE_OPEN_REPARSE_POINT},
                                         entry);
+    source_held = opened < 0;
     if (opened < 0) return opened;
     HandleFacts facts;
     if (!nt::facts_of(entry.get(), facts)) return nt::ACCESS_DENIED;
@@ -387,7 +393,9 @@ void TerminalFolder::rename(const fs::path& from, const fs::path& to) const {
   if (refusal.code) throw FsError(shown, refusal.code);
   if (status >= 0) return;
   const std::error_code code = nt::error_of(status);
-  if (is_busy_error(static_cast<DWORD>(code.value()))) throw busy_file_error(shown, code, {path_ / from, shown});
+  // A busy file is named itself: setting an earlier copy aside fails at the earlier copy.
+  if (is_busy_error(static_cast<DWORD>(code.value())))
+    throw busy_file_error(source_held ? path_ / from : shown, code, {path_ / from, shown});
   throw FsError(shown, code);
 }
 
@@ -443,6 +451,11 @@ FileIdentity TerminalFolder::create_copy(const fs::path& name, const fs::path& s
   const Place place = place_of(*this, name);
   const HANDLE folder = holder_handle(*this, place);
 
+  // A folder under the kit file's name cannot be opened as a file (access denied, which would
+  // be waited for as a busy file): told as what it is, at once.
+  const DWORD source_attributes = GetFileAttributesW(source.c_str());
+  if (source_attributes != INVALID_FILE_ATTRIBUTES && (source_attributes & FILE_ATTRIBUTE_DIRECTORY))
+    throw FsError(source, generic_error(std::errc::is_a_directory));
   // The kit file, waited for while a virus scanner or the indexer holds it.
   HANDLE opened_source = INVALID_HANDLE_VALUE;
   const DWORD source_error = retry_while_busy([&] {
@@ -545,7 +558,7 @@ SmallFile TerminalFolder::read_own_file(const fs::path& name, std::uintmax_t cap
     if (!nt::facts_of(file.get(), facts)) return {std::nullopt, false, file_error_message(shown, last_error())};
     if (facts.attributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY))
       return {std::nullopt, false, not_a_regular_file(shown)};
-    if (!nt::owned_by_us(file.get())) return {std::nullopt, false, Message(NOT_OWN_FILE, {Message::path(shown)})};
+    if (!nt::owned_by_us(file.get())) return {std::nullopt, false, not_this_accounts(shown)};
     if (facts.identity.size > cap) return {std::nullopt, false, larger_than(shown, cap)};
     std::string bytes;
     std::vector<char> buffer(static_cast<std::size_t>(std::min<std::uintmax_t>(cap + 1, 64 * 1024)));

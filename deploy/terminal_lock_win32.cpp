@@ -44,19 +44,9 @@ std::string read_all(HANDLE file, const fs::path& shown) {
   }
 }
 
-void write_token(HANDLE file, const fs::path& shown, std::string_view token) {
-  const std::string content = lock_file_content(token);
-  LARGE_INTEGER start{};
-  DWORD written = 0;
-  if (!SetFilePointerEx(file, start, nullptr, FILE_BEGIN) ||
-      !WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr) ||
-      written != content.size() || !SetEndOfFile(file) || !FlushFileBuffers(file))
-    throw FsError(shown, last_system_error());
-}
-
 }  // namespace
 
-TerminalLock::TerminalLock(const TerminalFolder& terminal, std::string_view token) : terminal_(terminal) {
+TerminalLock::TerminalLock(const TerminalFolder& terminal) : terminal_(terminal) {
   const fs::path file = terminal.path() / TERMINAL_LOCK_NAME;
   // No sharing: while this handle lives every other open fails. A status look holds the file
   // for an instant; a command holds it for as long as it works: wait a little.
@@ -82,31 +72,41 @@ TerminalLock::TerminalLock(const TerminalFolder& terminal, std::string_view toke
   // administrator rights), so the caller can say how to get them.
   if (status < 0) throw FsError(file, nt::error_of(status));
 
-  HandleFacts facts;
-  if (!nt::facts_of(lock.get(), facts)) throw FsError(file, last_system_error());
   if (outcome != FILE_CREATED) {
     // One left by a killed run: obeyed only when it is a small plain file of this account.
+    HandleFacts facts;
+    if (!nt::facts_of(lock.get(), facts)) throw FsError(file, last_system_error());
     if (facts.attributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY) ||
         GetFileType(lock.get()) != FILE_TYPE_DISK || !nt::owned_by_us(lock.get()) || facts.identity.size > LOCK_FILE_CAP)
       throw refused(file);
     killed_run_token_ = token_in_lock_file(read_all(lock.get(), file));
   }
-  try {
-    write_token(lock.get(), file, token);
-  } catch (...) {
-    if (outcome == FILE_CREATED) nt::delete_on_close(lock.get(), facts);
-    throw;
-  }
   handle_ = reinterpret_cast<std::intptr_t>(lock.release());
 }
 
-TerminalLock::~TerminalLock() {
-  if (handle_ == -1) return;
+void TerminalLock::take_over(std::string_view token) {
   const HANDLE lock = reinterpret_cast<HANDLE>(handle_);
-  // Deleted as the handle closes, with no moment where another could take the file over.
-  FILE_DISPOSITION_INFO dispose{};
-  dispose.DeleteFile = TRUE;
-  SetFileInformationByHandle(lock, FileDispositionInfo, &dispose, sizeof dispose);
+  const std::string content = lock_file_content(token);
+  LARGE_INTEGER start{};
+  DWORD written = 0;
+  // Flushed: after a power cut the next run still finds this run's token.
+  if (!SetFilePointerEx(lock, start, nullptr, FILE_BEGIN) ||
+      !WriteFile(lock, content.data(), static_cast<DWORD>(content.size()), &written, nullptr) ||
+      written != content.size() || !SetEndOfFile(lock) || !FlushFileBuffers(lock))
+    throw FsError(terminal_.path() / TERMINAL_LOCK_NAME, last_system_error());
+  taken_over_ = true;
+}
+
+TerminalLock::~TerminalLock() {
+  const HANDLE lock = reinterpret_cast<HANDLE>(handle_);
+  // A lock file still holding a killed run's token keeps it for the next run.
+  const bool holds_other_token = !taken_over_ && !killed_run_token_.empty();
+  if (!keep_file_ && !holds_other_token) {
+    // Deleted as the handle closes, with no moment where another could take the file over.
+    FILE_DISPOSITION_INFO dispose{};
+    dispose.DeleteFile = TRUE;
+    SetFileInformationByHandle(lock, FileDispositionInfo, &dispose, sizeof dispose);
+  }
   CloseHandle(lock);
 }
 

@@ -42,23 +42,23 @@ TEST_F(WindowsLock, AnotherProcessHoldingTheLockMakesTheTerminalBusy) {
     ASSERT_TRUE(held.holding());
     EXPECT_TRUE(terminal_is_busy(terminal()));
     try {
-      const TerminalLock lock(folder, TOKEN);
+      const TerminalLock lock(folder);
       ADD_FAILURE() << "the lock was taken twice";
     } catch (const TerminalBusy& busy) {
       EXPECT_EQ(busy.message(), terminal_busy_message(terminal()));
     }
   }
   EXPECT_FALSE(terminal_is_busy(terminal()));
-  const TerminalLock lock(folder, TOKEN);
+  const TerminalLock lock(folder);
   EXPECT_TRUE(terminal_is_busy(terminal()));
 }
 
 TEST_F(WindowsLock, ASecondLockInTheSameProcessIsBusyAndTheReleaseRemovesTheFile) {
   const TerminalFolder folder = TerminalFolder::open(terminal());
   {
-    const TerminalLock lock(folder, TOKEN);
+    const TerminalLock lock(folder);
     EXPECT_TRUE(fs::exists(lock_file()));
-    EXPECT_THROW((TerminalLock{folder, TOKEN}), TerminalBusy);
+    EXPECT_THROW(TerminalLock{folder}, TerminalBusy);
   }
   EXPECT_FALSE(fs::exists(lock_file()));
   EXPECT_FALSE(terminal_is_busy(terminal()));
@@ -75,7 +75,31 @@ TEST_F(WindowsLock, TheStatusLookNeitherMakesTheFileNorHoldsUpACommand) {
   ASSERT_TRUE(look.holding());
   EXPECT_FALSE(terminal_is_busy(terminal()));
   const TerminalFolder folder = TerminalFolder::open(terminal());
-  EXPECT_NO_THROW((TerminalLock{folder, TOKEN}));
+  EXPECT_NO_THROW(TerminalLock{folder});
+}
+
+TEST_F(WindowsLock, AKilledRunsTokenStaysInTheFileUntilThisRunTakesOver) {
+  write_bytes(lock_file(), lock_file_content(TOKEN));
+  const TerminalFolder folder = TerminalFolder::open(terminal());
+  {
+    const TerminalLock lock(folder);
+    EXPECT_EQ(lock.token_of_killed_run(), TOKEN);
+  }
+  EXPECT_EQ(read_bytes(lock_file()), lock_file_content(TOKEN));
+
+  const std::string own = "fedcba9876543210fedcba9876543210";
+  {
+    TerminalLock lock(folder);
+    lock.take_over(own);
+    lock.keep_file();
+  }
+  EXPECT_EQ(read_bytes(lock_file()), lock_file_content(own));
+  {
+    TerminalLock lock(folder);
+    EXPECT_EQ(lock.token_of_killed_run(), own);
+    lock.take_over(TOKEN);
+  }
+  EXPECT_FALSE(fs::exists(lock_file()));
 }
 
 struct DeniedCase {
@@ -92,7 +116,7 @@ TEST_P(DeniedLock, GivesAccessDeniedNotBusy) {
   if (!denied.active()) GTEST_SKIP() << "this machine cannot keep this account from writing there";
   const TerminalFolder folder = TerminalFolder::open(terminal());
   try {
-    const TerminalLock lock(folder, TOKEN);
+    const TerminalLock lock(folder);
     ADD_FAILURE() << "the lock was taken";
   } catch (const TerminalBusy& busy) {
     ADD_FAILURE() << busy.what();
@@ -138,7 +162,7 @@ TEST_P(PlantedLockFile, IsRefusedAndLeftAsItIs) {
   }
   const TerminalFolder folder = TerminalFolder::open(terminal());
   try {
-    const TerminalLock lock(folder, TOKEN);
+    const TerminalLock lock(folder);
     ADD_FAILURE() << "the lock file was taken";
   } catch (const MessageError& failure) {
     EXPECT_EQ(failure.message().code(), "lock_file_refused") << failure.what();
