@@ -9,43 +9,37 @@
 #include "app/translation.h"
 #include "base/fs_error.h"
 #include "terminals/discovery.h"
-#include "terminals/folder_identity.h"
+#include "terminals/terminal_list.h"
 
 namespace installer {
 
-std::vector<TerminalInfo> AddedFolderCommands::starting_list(const AppContext& context,
-                                                             RememberedFolders& remembered) {
-  remembered = load_remembered_folders(context.added_folders_file);
-  if (remembered.problem) write_diagnostic(context, remembered.problem->english());
+std::vector<TerminalInfo> AddedFolderCommands::starting_list(const AppContext& context) {
+  const RememberedFolders remembered = load_remembered_folders(context.added_folders_file);
+  for (const Message& problem : remembered.problems) write_diagnostic(context, problem.english());
   return list_terminals(context.environment, remembered.folders);
 }
 
-AddedFolderCommands::AddedFolderCommands(InstallPage* page, const AppContext& context, RememberedFolders remembered,
-                                         Dialogs& dialogs, QWidget* window)
-    : QObject(page), page_(page), context_(context), remembered_(std::move(remembered)), dialogs_(dialogs),
-      window_(window) {
+AddedFolderCommands::AddedFolderCommands(InstallPage* page, const AppContext& context, Dialogs& dialogs, QWidget* window)
+    : QObject(page), page_(page), context_(context), dialogs_(dialogs), window_(window) {
   page_->set_searched_locations(scan_locations(context_.environment));
   connect(page_, &InstallPage::add_folder_requested, this, &AddedFolderCommands::add_folder);
   connect(page_, &InstallPage::remove_requested, this, &AddedFolderCommands::remove_row);
 }
 
-bool AddedFolderCommands::save(const std::vector<std::string>& folders) {
+bool AddedFolderCommands::change_remembered(const std::function<FolderListChange()>& change) {
   // The reason in English for the log, in the user's language for the box.
   std::string reason;
   QString shown_reason;
   if (context_.added_folders_file.empty()) {
     reason = "There is no folder for this user's settings.";
     shown_reason = tr("There is no folder for this user's settings.");
-  } else if (!remembered_.may_write) {
-    const Message problem = remembered_.problem.value_or(Message());
-    reason = problem.english();
-    shown_reason = translated(problem);
   } else {
     try {
-      save_remembered_folders(context_.added_folders_file, folders);
+      const FolderListChange done = change();
+      for (const Message& problem : done.problems) write_diagnostic(context_, problem.english());
       return true;
     } catch (const std::exception& failure) {
-      reason = failure.what();
+      reason = message_of(failure).english();
       shown_reason = translated(message_of(failure));
     }
   }
@@ -73,10 +67,8 @@ void AddedFolderCommands::add_folder() {
       return;
     case FolderCheck::Accepted: break;
   }
-  std::vector<std::string> folders = remembered_.folders;
-  folders.push_back(folder);
-  if (!save(folders)) return;
-  remembered_.folders = std::move(folders);
+  // Made to what the file holds now: another running copy's changes stay.
+  if (!change_remembered([&] { return remember_folder(context_.added_folders_file, folder); })) return;
   std::vector<TerminalInfo> added{added_terminal(folder)};
   mark_program_files(context_.environment, added);
   page_->add_terminal(std::move(added.front()));
@@ -84,11 +76,8 @@ void AddedFolderCommands::add_folder() {
 
 void AddedFolderCommands::remove_row(int row) {
   if (row < 0 || row >= static_cast<int>(page_->terminals().size())) return;
-  const std::string key = folder_key(page_->terminals()[static_cast<std::size_t>(row)].path);
-  std::vector<std::string> folders = remembered_.folders;
-  std::erase_if(folders, [&](const std::string& folder) { return folder_key(folder) == key; });
-  if (!save(folders)) return;
-  remembered_.folders = std::move(folders);
+  const std::string folder = page_->terminals()[static_cast<std::size_t>(row)].path;
+  if (!change_remembered([&] { return forget_folder(context_.added_folders_file, folder); })) return;
   page_->remove_terminal(row);
 }
 

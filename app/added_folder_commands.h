@@ -1,9 +1,11 @@
 #pragma once
 // The folders the user adds to the Installation tab's list ("Add Folder…") and takes off it
 // again ("Remove from List"), remembered for this user in the file the context names. Only
-// commands: the checks and the file are the core's.
+// commands: the checks and the file are the core's, which applies each change to what the
+// file holds at that moment, so another running copy's changes stay.
 
 #include <QObject>
+#include <functional>
 #include <vector>
 
 #include "app/app_context.h"
@@ -22,22 +24,20 @@ class AddedFolderCommands final : public QObject {
 
  public:
   // The list at start-up: the scan, then the remembered folders (a vanished one stays, "Not
-  // found"). A problem with the remembered-folders file is written to the log.
-  static std::vector<TerminalInfo> starting_list(const AppContext& context, RememberedFolders& remembered);
+  // found"). The problems with the remembered-folders file are written to the log.
+  static std::vector<TerminalInfo> starting_list(const AppContext& context);
 
   // Serves the page's "Add Folder…" and "Remove from List"; boxes open over `window`.
-  AddedFolderCommands(InstallPage* page, const AppContext& context, RememberedFolders remembered, Dialogs& dialogs,
-                      QWidget* window);
+  AddedFolderCommands(InstallPage* page, const AppContext& context, Dialogs& dialogs, QWidget* window);
 
  private:
   void add_folder();
   void remove_row(int row);
-  // Writes the remembered folders; false, after the error box, when that failed.
-  bool save(const std::vector<std::string>& folders);
+  // Makes one change of the remembered folders; false, after the error box, when that failed.
+  bool change_remembered(const std::function<FolderListChange()>& change);
 
   InstallPage* page_;
   const AppContext& context_;
-  RememberedFolders remembered_;
   Dialogs& dialogs_;
   QWidget* window_;
 };

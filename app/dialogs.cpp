@@ -4,6 +4,7 @@
 #include <QFileDialog>
 
 #include "app/message_dialog.h"
+#include "app/window_geometry.h"
 
 namespace installer {
 
@@ -24,7 +25,14 @@ bool QtDialogs::ask_yes_no(QWidget* parent, const QString& title, const QString&
 }
 
 QString QtDialogs::choose_folder(QWidget* parent, const QString& title) {
-  return QDir::toNativeSeparators(QFileDialog::getExistingDirectory(parent, title));
+  // What QFileDialog::getExistingDirectory shows, but Qt's own picker (where the platform has
+  // none) made to fit the screen first: it asks for more room than a small, scaled screen has.
+  QFileDialog picker(parent, title);
+  picker.setFileMode(QFileDialog::Directory);
+  picker.setOption(QFileDialog::ShowDirsOnly);
+  fit_dialog_to_screen(picker, parent);
+  if (picker.exec() != QDialog::Accepted || picker.selectedFiles().isEmpty()) return {};
+  return QDir::toNativeSeparators(picker.selectedFiles().constFirst());
 }
 
 }  // namespace installer

@@ -45,7 +45,7 @@ int main(int argc, char* argv[]) {
   installer::QtDialogs dialogs;
   installer::ModernInstallerApp window(context, dialogs);
   // The 600x850 it asks for, or what a smaller (or more scaled) screen's work area offers.
-  installer::fit_to_screen(window, window.size());
+  installer::fit_to_screen(window, window.size(), window.content_minimum_size());
   window.show();
   return application.exec();
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <optional>
@@ -62,7 +63,16 @@ ModernInstallerApp::ModernInstallerApp(AppContext context, Dialogs& dialogs, QWi
   config_data_ = std::move(loaded.lists);
   prepare_current_kit();
 
-  auto* central = new QWidget(this);
+  // The content scrolls only on a screen too small for it (a laptop at 200 %); elsewhere the
+  // scroll area shows nothing of its own.
+  auto* window_scroll = new QScrollArea(this);
+  window_scroll->setObjectName(QStringLiteral("windowScroll"));
+  window_scroll->setFocusPolicy(Qt::NoFocus);
+  window_scroll->setWidgetResizable(true);
+  window_scroll->setFrameShape(QFrame::NoFrame);
+  window_scroll->viewport()->setAutoFillBackground(false);
+  auto* central = new QWidget(window_scroll);
+  content_ = central;
   central->setObjectName(QStringLiteral("centralWidget"));
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(TAB_VIEW_MARGIN, TAB_VIEW_MARGIN, TAB_VIEW_MARGIN, FOOTER_MARGIN);
@@ -70,7 +80,8 @@ ModernInstallerApp::ModernInstallerApp(AppContext context, Dialogs& dialogs, QWi
   tabview_ = new QTabWidget(central);
   tabview_->setObjectName(QStringLiteral("tabview"));
   layout->addWidget(tabview_, 1);
-  setCentralWidget(central);
+  window_scroll->setWidget(central);
+  setCentralWidget(window_scroll);
 
   setup_install_tab();  // runs the one terminal scan
   setup_settings_tab();
@@ -91,12 +102,13 @@ ModernInstallerApp::ModernInstallerApp(AppContext context, Dialogs& dialogs, QWi
 
 ModernInstallerApp::~ModernInstallerApp() = default;
 
+QSize ModernInstallerApp::content_minimum_size() const { return content_->minimumSizeHint(); }
+
 void ModernInstallerApp::setup_install_tab() {
   // The only scan of the run: only the folders the user adds or removes change the list.
-  RememberedFolders remembered;
-  tab_install_ = new InstallPage(AddedFolderCommands::starting_list(context_, remembered),
+  tab_install_ = new InstallPage(AddedFolderCommands::starting_list(context_),
                                  [this](const TerminalInfo& terminal) { return row_status(terminal); }, tabview_);
-  new AddedFolderCommands(tab_install_, context_, std::move(remembered), dialogs_, this);
+  new AddedFolderCommands(tab_install_, context_, dialogs_, this);
   tab_install_->setObjectName(QStringLiteral("tab_install"));
   tabview_->addTab(tab_install_, tr("Installation"));
   connect(tab_install_, &InstallPage::install_requested, this, &ModernInstallerApp::start_install);
@@ -139,16 +151,24 @@ void ModernInstallerApp::report_outcome(const QString& summary, const DeployOutc
   }
   if (!recovered.isEmpty()) recovered = QStringLiteral("\n\n") + tr("Interrupted installs put right first:") + recovered;
   const std::vector<TerminalReport> failures = outcome.failures();
-  if (failures.empty()) {
-    dialogs_.information(this, tr("Success"), summary + recovered);
-    return;
+  QString text = summary;
+  if (!failures.empty()) {
+    // Every failed terminal with its whole reason, one per line: the box wraps, scrolls and
+    // lets the user copy them.
+    text += QLatin1Char('\n') + tr("Failed on %n terminals:", nullptr, static_cast<int>(failures.size()));
+    for (const TerminalReport& failure : failures) text += QLatin1Char('\n') + failure_line(failure.terminal, failure.reason);
   }
-  // Every failed terminal with its whole reason, one per line: the box wraps, scrolls and
-  // lets the user copy them.
-  QString text = summary + QLatin1Char('\n') + tr("Failed on %n terminals:", nullptr, static_cast<int>(failures.size()));
-  for (const TerminalReport& failure : failures)
-    text += QLatin1Char('\n') + failure_line(failure.terminal, failure.reason);
-  dialogs_.warning(this, tr("Completed with Errors"), text + recovered);
+  // Added folders that are gone: neither served nor failed, and the way to be rid of them.
+  if (const int not_found = outcome.count(TerminalResult::NotFound); not_found > 0) {
+    text += QStringLiteral("\n\n") + tr("Not found: %n terminals.", nullptr, not_found);
+    for (const TerminalReport& report : outcome.terminals) {
+      if (report.result == TerminalResult::NotFound) text += QLatin1Char('\n') + failure_line(report.terminal, report.reason);
+    }
+    text += QLatin1Char('\n') + tr("\"Remove from List\" (right-click the row) takes such a folder off the list.");
+  }
+  text += recovered;
+  if (failures.empty()) dialogs_.information(this, tr("Success"), text);
+  else dialogs_.warning(this, tr("Completed with Errors"), text);
 }
 
 void ModernInstallerApp::start_install() { run_deploy_command(DeployCommand::Install); }

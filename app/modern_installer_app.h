@@ -34,6 +34,10 @@ class ModernInstallerApp final : public QMainWindow {
   ModernInstallerApp(AppContext context, Dialogs& dialogs, QWidget* parent = nullptr);
   ~ModernInstallerApp() override;
 
+  // What the window's content needs to show every control whole; on a smaller screen the
+  // window is smaller and its content scrolls (fit_to_screen).
+  QSize content_minimum_size() const;
+
  private:
   void setup_install_tab();
   void setup_settings_tab();
@@ -64,6 +68,7 @@ class ModernInstallerApp final : public QMainWindow {
   InstallPage* tab_install_ = nullptr;
   SettingsPage* tab_settings_ = nullptr;
   QLabel* lbl_footer_ = nullptr;
+  QWidget* content_ = nullptr;  // everything the window shows, inside a scroll area
 };
 
 }  // namespace installer

@@ -1,5 +1,6 @@
 #include "app/terminal_list_model.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <unordered_set>
 
@@ -18,6 +19,17 @@ QString TerminalListModel::shown_name(const TerminalInfo& terminal) {
   return translated(terminal_name_message(terminal));
 }
 
+namespace {
+
+// What a user can do about an added folder that is gone.
+QString not_found_details() {
+  return QCoreApplication::translate("TerminalListModel",
+                                     "This folder holds no MQL5 folder any more: it was moved or deleted. "
+                                     "\"Remove from List\" (right-click, or the Delete key) takes it off the list.");
+}
+
+}  // namespace
+
 TerminalListModel::TerminalListModel(std::vector<TerminalInfo> terminals, StatusSource status_source,
                                      QObject* parent)
     : QAbstractListModel(parent),
@@ -29,12 +41,10 @@ TerminalListModel::TerminalListModel(std::vector<TerminalInfo> terminals, Status
 }
 
 void TerminalListModel::update_labels() {
-  // The names as the window words them ("Unknown (…)" and "(portable)" translated), then
-  // told apart where two rows share one.
-  std::vector<TerminalInfo> shown = terminals_;
-  for (TerminalInfo& terminal : shown) terminal.name = to_utf8(shown_name(terminal));
+  // The names as the window words them ("Unknown (…)", "(portable)" and "(AppData)"
+  // translated), told apart where two rows share one.
   labels_.clear();
-  for (const std::string& label : distinguishing_names(shown)) labels_.push_back(to_qstring(label));
+  for (const Message& label : distinguishing_names(terminals_)) labels_.push_back(translated(label));
 }
 
 void TerminalListModel::add_terminal(TerminalInfo terminal) {
@@ -137,7 +147,7 @@ void TerminalListModel::refresh_statuses(const std::vector<TerminalInfo>& termin
 
 const TerminalListModel::ShownStatus& TerminalListModel::row_status(int row) const {
   auto& cached = statuses_[static_cast<std::size_t>(row)];
-  if (!cached && !terminals_[static_cast<std::size_t>(row)].found) cached = ShownStatus{tr("Not found"), {}};
+  if (!cached && !terminals_[static_cast<std::size_t>(row)].found) cached = ShownStatus{tr("Not found"), not_found_details()};
   if (!cached) {
     const RowStatus status = status_source_ ? status_source_(terminals_[static_cast<std::size_t>(row)]) : RowStatus{};
     cached = ShownStatus{status.text, status.details};

@@ -259,6 +259,9 @@ int main(int argc, char** argv) try {
                              "deploy_to_terminals", "unlink", "s", uninstall_runs, unlink_runs, 1.1};
   const Comparison install_cpu{"install, CPU time (for reference)", "deploy_to_terminals",
                                "copy_file_range + futimens", "s", cpu_runs[&install_runs], cpu_runs[&copy_runs], 0};
+  const Comparison safe_install_cpu{"install against the crash-safe floor, CPU time (for reference)",
+                                    "deploy_to_terminals", "crash-safe floor", "s", cpu_runs[&install_runs],
+                                    cpu_runs[&floor_runs], 0};
   const Comparison uninstall_cpu{"uninstall, CPU time (for reference)", "deploy_to_terminals", "unlink", "s",
                                  cpu_runs[&uninstall_runs], cpu_runs[&unlink_runs], 0};
   const Comparison safe_install{"install against the crash-safe floor (copy to a temporary name, sync each, rename "
@@ -268,6 +271,7 @@ int main(int argc, char** argv) try {
   print(safe_install);
   print(uninstall);
   print(install_cpu);
+  print(safe_install_cpu);
   print(uninstall_cpu);
   return safe_install.met() && uninstall.met() ? 0 : 1;
 } catch (const std::exception& failure) {

@@ -12,63 +12,77 @@ namespace installer {
 namespace {
 
 constexpr std::string_view TERMINAL_OPTION = "--terminal";
-constexpr std::string_view TERMINAL_WITH_VALUE = "--terminal=";
+constexpr std::string_view ALL_OPTION = "--all";
 constexpr std::string_view LANGUAGE_OPTION = "--language";
-constexpr std::string_view LANGUAGE_WITH_VALUE = "--language=";
+constexpr std::string_view COMMANDS =
+    "--list, --install, --uninstall, --recover, --add-folder, --remove-folder, --help, --version";
 
 struct CommandOption {
   std::string_view name;
   Command command;
+  bool takes_folder;  // --add-folder PATH, --remove-folder PATH
 };
 
-constexpr std::array<CommandOption, 6> COMMAND_OPTIONS = {{
-    {"--list", Command::List},
-    {"--install", Command::Install},
-    {"--uninstall", Command::Uninstall},
-    {"--recover", Command::Recover},
-    {"--help", Command::Help},
-    {"--version", Command::Version},
+constexpr std::array<CommandOption, 9> COMMAND_OPTIONS = {{
+    {"--list", Command::List, false},
+    {"--install", Command::Install, false},
+    {"--uninstall", Command::Uninstall, false},
+    {"--recover", Command::Recover, false},
+    {"--add-folder", Command::AddFolder, true},
+    {"--remove-folder", Command::RemoveFolder, true},
+    {"--help", Command::Help, false},
+    {"-h", Command::Help, false},
+    {"--version", Command::Version, false},
 }};
 
-std::optional<Command> command_of(std::string_view argument) {
-#ifdef _WIN32
-  if (argument == "/?") return Command::Help;  // the Windows way of asking for help
-#endif
+// The option an argument names, without a value written after "=".
+std::string_view option_name(std::string_view argument) {
+  if (!argument.starts_with("--")) return argument;
+  return argument.substr(0, std::min(argument.find('='), argument.size()));
+}
+
+const CommandOption* command_of(std::string_view argument) {
   for (const CommandOption& option : COMMAND_OPTIONS) {
-    if (option.name == argument) return option.command;
+    if (option.name == option_name(argument) && (option.takes_folder || option.name == argument)) return &option;
   }
-  return std::nullopt;
+  return nullptr;
+}
+
+bool is_help_request(std::string_view argument) {
+#ifdef _WIN32
+  return argument == "/?";  // the Windows way of asking for help
+#else
+  (void)argument;
+  return false;
+#endif
 }
 
 bool is_option(std::string_view argument) {
-  return command_of(argument) || argument == "--all" || argument == TERMINAL_OPTION ||
-         argument.starts_with(TERMINAL_WITH_VALUE) || argument == LANGUAGE_OPTION ||
-         argument.starts_with(LANGUAGE_WITH_VALUE);
+  return command_of(argument) != nullptr || is_help_request(argument) || argument == ALL_OPTION ||
+         option_name(argument) == TERMINAL_OPTION || option_name(argument) == LANGUAGE_OPTION;
 }
 
-ParsedArguments usage_error(std::string text) { return {CommandLine{}, std::move(text)}; }
-
-}  // namespace
-
-namespace {
-
-// Anything written as an option, known or not: it is meant for the command line, so an
-// unknown one is a usage error there rather than a window that nobody asked for.
+// Anything written as an option, known or not: it is meant for the command line. "/?" is
+// taken as one everywhere, so outside Windows it is a usage error, not a window.
 bool looks_like_option(std::string_view argument) {
 #ifdef _WIN32
   if (argument.starts_with("/")) return true;
 #endif
-  return argument.starts_with("-");
+  return argument.starts_with("-") || argument == "/?";
 }
 
-// The value of --language CODE or --language=CODE at `i` (moving `i` past it), or nothing
-// when the value is missing.
-std::optional<std::string> language_value(const std::vector<std::string>& arguments, std::size_t& i) {
+ParsedArguments usage_error(std::string text) { return {CommandLine{}, std::move(text)}; }
+
+// The value of an option at arguments[i], written "--option VALUE" or "--option=VALUE";
+// advances `i` past a separate value. Nothing when it is missing or empty.
+std::optional<std::string> value_of(const std::vector<std::string>& arguments, std::size_t& i) {
   const std::string_view argument = arguments[i];
-  if (argument.starts_with(LANGUAGE_WITH_VALUE)) {
-    if (argument.size() == LANGUAGE_WITH_VALUE.size()) return std::nullopt;
-    return std::string(argument.substr(LANGUAGE_WITH_VALUE.size()));
+  if (const std::size_t equals = argument.find('='); argument.starts_with("--") && equals != std::string_view::npos) {
+    if (equals + 1 == argument.size()) return std::nullopt;
+    return std::string(argument.substr(equals + 1));
   }
+  // The next argument is the value, unless it is an option itself: "--terminal --all" forgot
+  // the name.
   if (i + 1 == arguments.size() || is_option(arguments[i + 1]) || arguments[i + 1].empty()) return std::nullopt;
   return arguments[++i];
 }
@@ -80,11 +94,10 @@ std::string unknown_language(const std::string& code) {
 }  // namespace
 
 std::optional<std::string> window_language(const std::vector<std::string>& arguments) {
-  if (arguments.empty() || arguments.size() > 2) return std::nullopt;
-  if (arguments.size() == 1 ? !arguments[0].starts_with(LANGUAGE_WITH_VALUE) : arguments[0] != LANGUAGE_OPTION)
-    return std::nullopt;
+  if (arguments.empty() || arguments.size() > 2 || option_name(arguments[0]) != LANGUAGE_OPTION) return std::nullopt;
+  if ((arguments.size() == 1) == (arguments[0] == LANGUAGE_OPTION)) return std::nullopt;  // "--language" alone, or "--language=X Y"
   std::size_t i = 0;
-  std::optional<std::string> code = language_value(arguments, i);
+  std::optional<std::string> code = value_of(arguments, i);
   if (!code || i + 1 != arguments.size() || !language_for_tag(*code)) return std::nullopt;
   return code;
 }
@@ -100,23 +113,23 @@ ParsedArguments parse_arguments(const std::vector<std::string>& arguments) {
   CommandLine line;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
-    if (const std::optional<Command> command = command_of(argument)) {
-      commands.push_back(*command);
-    } else if (argument == "--all") {
+    if (const CommandOption* option = command_of(argument)) {
+      commands.push_back(option->command);
+      if (!option->takes_folder) continue;
+      const std::optional<std::string> folder = value_of(arguments, i);
+      if (!folder) return usage_error(std::string(option->name) + " needs a value: the folder's full path");
+      line.folder = *folder;
+    } else if (is_help_request(argument)) {
+      commands.push_back(Command::Help);
+    } else if (argument == ALL_OPTION) {
       line.all = true;
-    } else if (argument == TERMINAL_OPTION) {
-      // The next argument is the value, unless it is an option itself: "--terminal --all"
-      // forgot the name.
-      if (i + 1 == arguments.size() || is_option(arguments[i + 1]) || arguments[i + 1].empty())
-        return usage_error("--terminal needs a value: the data folder's name or its full path");
-      line.terminals.push_back(arguments[++i]);
-    } else if (argument.starts_with(TERMINAL_WITH_VALUE)) {
-      if (argument.size() == TERMINAL_WITH_VALUE.size())
-        return usage_error("--terminal needs a value: the data folder's name or its full path");
-      line.terminals.emplace_back(argument.substr(TERMINAL_WITH_VALUE.size()));
-    } else if (argument == LANGUAGE_OPTION || argument.starts_with(LANGUAGE_WITH_VALUE)) {
+    } else if (option_name(argument) == TERMINAL_OPTION) {
+      const std::optional<std::string> name = value_of(arguments, i);
+      if (!name) return usage_error("--terminal needs a value: the data folder's name or its full path");
+      line.terminals.push_back(*name);
+    } else if (option_name(argument) == LANGUAGE_OPTION) {
       // The window's language; the command line itself answers in English whatever it is.
-      const std::optional<std::string> code = language_value(arguments, i);
+      const std::optional<std::string> code = value_of(arguments, i);
       if (!code) return usage_error("--language needs a value: one of " + language_codes_text());
       if (!language_for_tag(*code)) return usage_error(unknown_language(*code));
     } else if (looks_like_option(argument)) {
@@ -127,8 +140,7 @@ ParsedArguments parse_arguments(const std::vector<std::string>& arguments) {
   }
 
   if (commands.size() != 1)
-    return usage_error(commands.empty() ? "give one of --list, --install, --uninstall, --recover, --help, --version"
-                                        : "give only one of --list, --install, --uninstall, --recover, --help, --version");
+    return usage_error((commands.empty() ? "give one of " : "give only one of ") + std::string(COMMANDS));
   line.command = commands.front();
   const bool names_terminals = line.all || !line.terminals.empty();
   if (line.command == Command::Install || line.command == Command::Uninstall || line.command == Command::Recover) {
@@ -145,36 +157,46 @@ ParsedArguments parse_arguments(const std::vector<std::string>& arguments) {
 
 std::string usage_text() {
   return "Usage: VormalinManager [--list | --install TERMINALS | --uninstall TERMINALS | --recover TERMINALS |\n"
-         "                        --help | --version]\n"
+         "                        --add-folder PATH | --remove-folder PATH | --help | --version]\n"
          "Without any of these options the window opens.\n"
          "\n"
          "  --list         one line per terminal the window lists, in its order: data folder\n"
          "                 name, status, display name, data folder's full path (separated by\n"
-         "                 tabs; the status is empty when the kit is not installed), and for\n"
-         "                 an Interrupted terminal the reason\n"
+         "                 tabs), and for an Interrupted terminal the reason\n"
          "  --install      install the kit of the program folder into the terminals\n"
          "  --uninstall    remove the listed files from the terminals (asks nothing)\n"
          "  --recover      finish or undo installs that were interrupted (the program killed, a\n"
          "                 power cut) in the terminals, and nothing else\n"
-         "  --help         show this text\n"
+         "  --add-folder   add a folder that holds MQL5 to the list of terminals, as the\n"
+         "                 window's \"Add Folder...\" does (a relative PATH is taken from the\n"
+         "                 current folder)\n"
+         "  --remove-folder  take an added folder off the list, as \"Remove from List\" does;\n"
+         "                 its files are not touched (also for a folder that is gone)\n"
+         "  --help, -h     show this text\n"
          "  --version      show the program's version\n"
          "  --language CODE\n"
          "                 open the window in this language instead of the system's: one of\n"
          "                 " + language_codes_text() + " (the command line answers in English)\n"
          "\n"
          "TERMINALS is --all (every terminal listed) or one or more --terminal NAME, where NAME is\n"
-         "a terminal's data folder name (as --list shows it), its full path, a display name that\n"
-         "exactly one terminal has, or any folder that holds an MQL5 folder.\n"
+         "a terminal's data folder name (as --list shows it), the start of it when no other\n"
+         "terminal's begins the same (8 characters or more), its full path, its name as the\n"
+         "window shows it, a display name that exactly one terminal has (names compare without\n"
+         "regard to case), or any folder that holds an MQL5 folder.\n"
          "\n"
          "--install, --uninstall and --recover print one line per terminal, then a summary:\n"
          "  ok<TAB>data folder name<TAB>display name[<TAB>what was put right first]\n"
          "  failed<TAB>data folder name<TAB>display name<TAB>reason\n"
+         "  not found<TAB>data folder name<TAB>display name<TAB>reason   (an added folder\n"
+         "                 that holds no MQL5 any more; it is not touched)\n"
          "An install interrupted earlier is finished or undone before a terminal is served;\n"
-         "the line then says which.\n"
+         "the ok line then says which in a fourth field.\n"
          "\n"
-         "Exit status: 0 every terminal served (--recover: every terminal whole); 1 some terminal\n"
-         "failed (--recover: busy, refused or not found); 2 a usage error, an invalid file name in\n"
-         "the lists, missing kit files, or no terminal to act on.\n";
+         "Exit status: 0 every terminal served (an added folder not found through --all does\n"
+         "not count; --recover: every terminal whole); 1 some terminal failed, or one named with\n"
+         "--terminal was not found (--recover: busy, refused or not found); 2 a usage error, an\n"
+         "invalid file name in the lists, missing kit files, an unknown or ambiguous terminal\n"
+         "name, no terminal to act on, or a folder --add-folder or --remove-folder refused.\n";
 }
 
 }  // namespace installer

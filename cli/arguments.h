@@ -8,12 +8,13 @@
 
 namespace installer {
 
-enum class Command { List, Install, Uninstall, Recover, Help, Version };
+enum class Command { List, Install, Uninstall, Recover, AddFolder, RemoveFolder, Help, Version };
 
 struct CommandLine {
   Command command = Command::Help;
   bool all = false;                    // --all
   std::vector<std::string> terminals;  // each --terminal NAME, in the order given
+  std::string folder;                  // the PATH of --add-folder or --remove-folder
 };
 
 // The parse of the arguments: the command line, or why it is not one (a usage error).
@@ -24,8 +25,10 @@ struct ParsedArguments {
   bool ok() const { return error.empty(); }
 };
 
-// True when any argument (program name excluded) is an option of the command line; the
-// program then runs the command line and opens no window.
+// True when any argument (program name excluded) is written as an option (it starts with
+// "-", on Windows also "/", and "/?" everywhere); the program then runs the command line and
+// opens no window, so an unknown option is a usage error rather than a window nobody asked
+// for (which would abort where there is no display).
 bool is_command_line(const std::vector<std::string>& arguments);
 
 // The language code when the arguments ask only for the window in a language the window
@@ -34,10 +37,11 @@ bool is_command_line(const std::vector<std::string>& arguments);
 std::optional<std::string> window_language(const std::vector<std::string>& arguments);
 
 // Reads the arguments (program name excluded). Exactly one of --list, --install,
-// --uninstall, --recover, --help, --version; --install, --uninstall and --recover take either
-// --all or one or more --terminal NAME (also written --terminal=NAME), the others take neither.
-// --language CODE (the window's language) is checked and may go with any of them; the
-// command line's own texts stay English.
+// --uninstall, --recover, --add-folder PATH, --remove-folder PATH, --help (also -h, and /? on
+// Windows), --version; --install, --uninstall and --recover take either --all or one or more
+// --terminal NAME, the others take neither. An option's value may also be written
+// --option=VALUE. --language CODE (the window's language) is checked and may go with any of
+// them; the command line's own texts stay English.
 ParsedArguments parse_arguments(const std::vector<std::string>& arguments);
 
 // The text --help prints.

@@ -12,7 +12,7 @@
 namespace installer {
 
 // The scan and the folders added in the window; a problem with the remembered folders goes
-// to `err`.
+// to `err` and to the log.
 std::vector<TerminalInfo> listed_terminals(const CommandContext& context, std::ostream& err);
 
 // The status --list shows: "Not found" for an added folder that is gone, else the kit's, with

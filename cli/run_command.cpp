@@ -14,10 +14,15 @@
 #include "deploy/recovery.h"
 #include "base/fs_error.h"
 #include "cli/listed_terminals.h"
+#include "base/fs_error.h"
+#include "terminals/added_folders.h"
+#include "terminals/display_names.h"
 
 #ifndef INSTALLER_VERSION
 #error "INSTALLER_VERSION must be defined by the build (the project's version)"
 #endif
+
+namespace fs = std::filesystem;
 
 namespace installer {
 
@@ -54,10 +59,13 @@ int refuse(std::ostream& err, const FailureLog& log, const std::string& text) {
   return EXIT_REFUSED;
 }
 
+// The window's rows: the name each shows (twins told apart), so it can be given to --terminal.
 void list_terminals(const std::vector<TerminalInfo>& terminals, const Kit& kit, std::ostream& out) {
-  for (const TerminalInfo& terminal : terminals) {
+  const std::vector<std::string> labels = distinguishing_names_english(terminals);
+  for (std::size_t i = 0; i < terminals.size(); ++i) {
+    const TerminalInfo& terminal = terminals[i];
     const ListedStatus status = listed_status(terminal, kit);
-    out << field(data_folder_name(terminal)) << '\t' << status.text << '\t' << field(terminal.name) << '\t'
+    out << field(data_folder_name(terminal)) << '\t' << status.text << '\t' << field(labels[i]) << '\t'
         << field(terminal.path);
     if (!status.reason.empty()) out << '\t' << field(status.reason);  // why it is Interrupted
     out << '\n';
@@ -65,24 +73,77 @@ void list_terminals(const std::vector<TerminalInfo>& terminals, const Kit& kit, 
   out << std::flush;
 }
 
-// Serves the terminals in order; each gets its own line as soon as it is done.
-int deploy(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo>& terminals, std::ostream& out,
-           const FailureLog& log) {
+// Serves the terminals in order; each gets its own line as soon as it is done. An added
+// folder that is gone is reported on its own; it fails the run only when it was named.
+int deploy(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo>& terminals, bool named,
+           std::ostream& out, const FailureLog& log) {
   const DeployOutcome outcome =
       deploy_to_terminals(command, kit, terminals, [&](const TerminalReport& report) {
-        const bool failed = !report.served();
-        out << (failed ? "failed" : "ok") << '\t' << field(data_folder_name(report.terminal)) << '\t'
-            << field(report.terminal.name);
-        if (failed) out << '\t' << field(report.reason.english());
+        const bool failed = report.result == TerminalResult::Failed;
+        const bool not_found = report.result == TerminalResult::NotFound;
+        out << (failed ? "failed" : not_found ? "not found" : "ok") << '\t' << field(data_folder_name(report.terminal))
+            << '\t' << field(report.terminal.name);
+        if (failed || not_found) out << '\t' << field(report.reason.english());
         else if (!report.recovered.empty()) out << '\t' << field(report.recovered.english());
         out << '\n' << std::flush;
         if (!report.recovered.empty()) log.write("Recovered " + report.terminal.name + ": " + report.recovered.english());
         if (failed) log.write("Error at " + report.terminal.name + ": " + report.reason.english());  // the window's words
+        if (not_found && named) log.write("Not found: " + report.terminal.name + ": " + report.reason.english());
       });
   out << (command == DeployCommand::Install ? "Installed successfully to " : "Deleted files from ") << outcome.served()
-      << " terminals.\n"
-      << std::flush;
-  return outcome.served() == static_cast<int>(outcome.terminals.size()) ? EXIT_ALL_SERVED : EXIT_SOME_FAILED;
+      << " terminals.\n";
+  const int not_found = outcome.count(TerminalResult::NotFound);
+  if (not_found > 0) out << "Not found: " << not_found << " terminals.\n";
+  out << std::flush;
+  const bool all_well = outcome.failures().empty() && (!named || not_found == 0);
+  return all_well ? EXIT_ALL_SERVED : EXIT_SOME_FAILED;
+}
+
+// A folder as given on the command line, made whole against the current folder (a script's
+// relative path means the folder it was run in), without a trailing separator.
+std::string full_path(const std::string& given) {
+  std::error_code error;
+  fs::path path = fs::absolute(path_from_utf8(given), error);
+  if (error) path = path_from_utf8(given);
+  path = path.lexically_normal();
+  if (path.has_relative_path() && !path.has_filename()) path = path.parent_path();
+  return path_to_utf8(path);
+}
+
+// --add-folder and --remove-folder: one change of the file the window's "Add Folder…" and
+// "Remove from List" change.
+int change_added_folders(const CommandLine& line, const CommandContext& context, std::ostream& out, std::ostream& err,
+                         const FailureLog& log) {
+  if (context.added_folders_file.empty())
+    return refuse(err, log, "Could not remember the added folders: there is no folder for this user's settings.");
+  const std::string folder = full_path(line.folder);
+  const bool add = line.command == Command::AddFolder;
+  if (add) {
+    switch (check_folder_to_add(folder, listed_terminals(context, err))) {
+      case FolderCheck::NoMql5:
+        return refuse(err, log,
+                      folder + " holds no MQL5 folder, so it is not a MetaTrader 5 data folder. Give the folder that "
+                               "holds MQL5 (for a portable terminal, its installation folder).");
+      case FolderCheck::AlreadyListed: out << folder << " is already in the list.\n" << std::flush; return EXIT_ALL_SERVED;
+      case FolderCheck::Accepted: break;
+    }
+  }
+  FolderListChange change;
+  try {
+    change = add ? remember_folder(context.added_folders_file, folder) : forget_folder(context.added_folders_file, folder);
+  } catch (const std::exception& failure) {
+    return refuse(err, log, "Could not remember the added folders: " + message_of(failure).english());
+  }
+  // The add read the file once already, for the check, and said then what it found.
+  if (!add) {
+    for (const Message& problem : change.problems) err << problem.english() << '\n' << std::flush;
+  }
+  if (!add && !change.changed)
+    return refuse(err, log, folder + " is not among the added folders: --list shows the terminals listed.");
+  if (add) out << "Added to the list as '" << added_terminal(folder).name << "': " << folder << '\n';
+  else out << "Removed from the list (its files were not touched): " << folder << '\n';
+  out << std::flush;
+  return EXIT_ALL_SERVED;
 }
 
 // Finishes or undoes the interrupted installs of the terminals, and nothing else.
@@ -120,6 +181,8 @@ int run_command_line(const std::vector<std::string>& arguments, const CommandCon
   switch (line.command) {
     case Command::Help: out << usage_text() << std::flush; return EXIT_ALL_SERVED;
     case Command::Version: out << "Vormalin Manager " INSTALLER_VERSION "\n" << std::flush; return EXIT_ALL_SERVED;
+    case Command::AddFolder:
+    case Command::RemoveFolder: return change_added_folders(line, context, out, err, log);
     default: break;
   }
 
@@ -147,7 +210,7 @@ int run_command_line(const std::vector<std::string>& arguments, const CommandCon
   if (!selection.error.empty()) return refuse(err, log, selection.error);
   if (selection.terminals.empty()) return refuse(err, log, "No MT5 Terminals found.");
   if (line.command == Command::Recover) return recover(selection.terminals, out, log);
-  return deploy(command, kit, selection.terminals, out, log);
+  return deploy(command, kit, selection.terminals, !line.all, out, log);
 }
 
 }  // namespace installer

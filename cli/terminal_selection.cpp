@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/case_folding.h"
 #include "base/text.h"
+#include "terminals/display_names.h"
 #include "terminals/added_folders.h"
 #include "terminals/folder_identity.h"
 #include "terminals/portable_scan.h"
@@ -27,28 +29,60 @@ bool same_folder_name(const std::string& a, const std::string& b) {
 #endif
 }
 
+bool starts_with_folder_name(const std::string& folder, const std::string& start) {
+  return folder.size() >= start.size() && same_folder_name(folder.substr(0, start.size()), start);
+}
+
+// The number of characters of a UTF-8 text (its bytes that start one).
+std::size_t characters(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 bool leads_to_same_folder(const std::string& name, const fs::path& given, const TerminalInfo& terminal) {
   if (name == terminal.path) return true;
   std::error_code error;
   return fs::equivalent(given, path_from_utf8(terminal.path), error) && !error;
 }
 
-// The indexes of the terminals `name` stands for.
-std::vector<std::size_t> matches_of(const std::vector<TerminalInfo>& scanned, const std::string& name) {
-  std::vector<std::size_t> matches;
-  for (std::size_t i = 0; i < scanned.size(); ++i) {
-    if (same_folder_name(data_folder_name(scanned[i]), name)) matches.push_back(i);
-  }
-  if (!matches.empty()) return matches;
+// The indexes of the terminals `name` stands for, by the first rule any terminal meets: the
+// data folder's name; a path to the same folder; the row's label as the window shows it; a
+// display name; the start of a data folder's name of at least a short id's length. Labels
+// and display names compare without regard to case (Unicode simple case folding).
+std::vector<std::size_t> matches_of(const std::vector<TerminalInfo>& scanned, const std::vector<std::string>& labels,
+                                    const std::string& name) {
+  const auto all_where = [&](const auto& meets) {
+    std::vector<std::size_t> matches;
+    for (std::size_t i = 0; i < scanned.size(); ++i) {
+      if (meets(i)) matches.push_back(i);
+    }
+    return matches;
+  };
+  if (auto matches = all_where([&](std::size_t i) { return same_folder_name(data_folder_name(scanned[i]), name); });
+      !matches.empty())
+    return matches;
   const fs::path given = path_from_utf8(name);
-  for (std::size_t i = 0; i < scanned.size(); ++i) {
-    if (leads_to_same_folder(name, given, scanned[i])) matches.push_back(i);
+  if (auto matches = all_where([&](std::size_t i) { return leads_to_same_folder(name, given, scanned[i]); });
+      !matches.empty())
+    return matches;
+  const std::string folded = fold_case(name);
+  if (auto matches = all_where([&](std::size_t i) { return fold_case(labels[i]) == folded; }); !matches.empty())
+    return matches;
+  if (auto matches = all_where([&](std::size_t i) { return fold_case(scanned[i].name) == folded; }); !matches.empty())
+    return matches;
+  if (characters(name) < SHORT_ID_LENGTH) return {};
+  return all_where([&](std::size_t i) { return starts_with_folder_name(data_folder_name(scanned[i]), name); });
+}
+
+// "Terminal 'X' matches 3 terminals; ..." with each of them as the window shows it.
+std::string ambiguity(const std::string& name, const std::vector<std::size_t>& matches,
+                      const std::vector<TerminalInfo>& scanned, const std::vector<std::string>& labels) {
+  std::string text = "Terminal '" + name + "' matches " + std::to_string(matches.size()) +
+                     " terminals; give the one you mean as the window shows it, or its full path:";
+  for (const std::size_t i : matches) {
+    text += "\n  " + labels[i];
+    if (!labels[i].ends_with("(" + scanned[i].path + ")")) text += "  (" + scanned[i].path + ")";
   }
-  if (!matches.empty()) return matches;
-  for (std::size_t i = 0; i < scanned.size(); ++i) {
-    if (scanned[i].name == name) matches.push_back(i);
-  }
-  return matches;
+  return text;
 }
 
 }  // namespace
@@ -62,8 +96,9 @@ std::string data_folder_name(const TerminalInfo& terminal) {
 TerminalSelection select_terminals(const std::vector<TerminalInfo>& scanned, const std::vector<std::string>& names) {
   std::vector<bool> chosen(scanned.size(), false);
   std::vector<TerminalInfo> extra;
+  const std::vector<std::string> labels = distinguishing_names_english(scanned);
   for (const std::string& name : names) {
-    const std::vector<std::size_t> matches = matches_of(scanned, name);
+    const std::vector<std::size_t> matches = matches_of(scanned, labels, name);
     if (matches.empty() && holds_mql5(name)) {
       // A folder the scan did not find, named by its path: served after the listed ones.
       if (std::none_of(extra.begin(), extra.end(), [&](const TerminalInfo& t) { return folder_key(t.path) == folder_key(name); }))
@@ -71,9 +106,7 @@ TerminalSelection select_terminals(const std::vector<TerminalInfo>& scanned, con
       continue;
     }
     if (matches.empty()) return {{}, "Unknown terminal '" + name + "': --list shows the terminals found."};
-    if (matches.size() > 1)
-      return {{}, "Terminal '" + name + "' matches " + std::to_string(matches.size()) +
-                      " terminals: give its full path."};
+    if (matches.size() > 1) return {{}, ambiguity(name, matches, scanned, labels)};
     chosen[matches.front()] = true;
   }
   TerminalSelection selection;

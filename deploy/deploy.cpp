@@ -13,6 +13,7 @@
 #include "deploy/install_unit.h"
 #include "deploy/recovery.h"
 #include "deploy/failure_reason.h"
+#include "terminals/portable_scan.h"
 
 namespace fs = std::filesystem;
 
@@ -34,6 +35,17 @@ bool is_kit_file_itself(const fs::path& source, const fs::path& target) {
   std::error_code error;
   if (!fs::is_regular_file(fs::symlink_status(target, error))) return false;
   return fs::equivalent(source, target, error) && !error;
+}
+
+constexpr MessageText NO_MQL5_ANY_MORE{
+    "added_folder_gone",
+    VORMALIN_TEXT("Message", "There is no MQL5 folder in %1 any more: the folder was moved or deleted.")};
+
+// An added folder that holds no MQL5 is no terminal any more: the install would make its
+// folders anew where the user removed them, and the uninstall has nothing to remove. Looked
+// at again here, since the folder may have gone since the list was made.
+bool is_gone(const TerminalInfo& terminal) {
+  return terminal.origin == TerminalOrigin::Added && (!terminal.found || !holds_mql5(terminal.path));
 }
 
 }  // namespace
@@ -102,12 +114,14 @@ DeployOutcome deploy_to_terminals(DeployCommand command, const Kit& kit, const s
   DeployOutcome outcome;
   for (const TerminalInfo& terminal : terminals) {
     TerminalReport& report = outcome.terminals.emplace_back(TerminalReport{terminal, TerminalResult::Changed, {}});
+    if (is_gone(terminal)) {
+      report.result = TerminalResult::NotFound;
+      report.reason = Message(NO_MQL5_ANY_MORE, {Message::path(path_from_utf8(terminal.path))});
+      if (done) done(report);
+      continue;
+    }
     try {
       const fs::path terminal_dir = path_from_utf8(terminal.path);
-      // An added folder shown "Not found" is no terminal any more: the install would make
-      // its folders anew where the user removed them.
-      if (command == DeployCommand::Install && !terminal.found)
-        throw FsError(terminal_dir / "MQL5", std::make_error_code(std::errc::no_such_file_or_directory));
       report.recovered =
           command == DeployCommand::Install ? install_kit(kit, terminal_dir) : uninstall_kit(kit, terminal_dir);
     } catch (const std::exception& error) {

@@ -73,7 +73,8 @@ using TerminalDone = std::function<void(const TerminalReport& report)>;
 
 // Runs the command on each terminal in order; a failure ends the work on that terminal only
 // and is recorded in the outcome (the window shows it as "{name}: {reason}"). An added folder
-// that was not found (`found` false) is refused by the install, touching nothing.
+// that holds no MQL5 (`found` false, or gone since) is NotFound for both commands, touched in
+// no way.
 DeployOutcome deploy_to_terminals(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo>& terminals,
                                   const TerminalDone& done = {});
 

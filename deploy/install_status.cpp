@@ -19,15 +19,26 @@ InstallStatus kit_status(const Kit& kit, const fs::path& terminal_dir) {
   bool all_match = kit.refused.empty();
   for (const KitFile& file : kit.files) {
     const fs::path target = kit.target(terminal_dir, file);
+    const fs::path named = target.lexically_relative(terminal_dir);
     const Examined examined = examine(target);
     switch (examined.kind) {
       case Examined::failed: return {InstallState::Unknown, 0, 0, {}};
       case Examined::folder: status.folders_at_targets.push_back(target); [[fallthrough]];
-      case Examined::absent: all_match = false; break;
-      case Examined::other: ++status.present; all_match = false; break;
+      case Examined::absent:
+        all_match = false;
+        status.missing.push_back(named);
+        break;
+      case Examined::other:
+        ++status.present;
+        all_match = false;
+        status.differing.push_back(named);
+        break;
       case Examined::regular_file:
         ++status.present;
-        if (!file.stamp || *file.stamp != examined.stamp) all_match = false;
+        if (!file.stamp || *file.stamp != examined.stamp) {
+          all_match = false;
+          status.differing.push_back(named);
+        }
         break;
     }
   }
@@ -39,6 +50,7 @@ InstallStatus kit_status(const Kit& kit, const fs::path& terminal_dir) {
 
 namespace {
 
+constexpr MessageText NOT_INSTALLED{"not_installed", VORMALIN_TEXT("Message", "Not installed")};
 constexpr MessageText INSTALLED{"installed", VORMALIN_TEXT("Message", "Installed")};
 constexpr MessageText UPDATE_AVAILABLE{"update_available", VORMALIN_TEXT("Message", "Update available")};
 constexpr MessageText PARTLY_INSTALLED{"partly_installed", VORMALIN_TEXT("Message", "Partly installed (%1 of %2)")};
@@ -47,12 +59,26 @@ constexpr MessageText INTERRUPTED{"interrupted", VORMALIN_TEXT("Message", "Inter
 constexpr MessageText BUSY{"busy", VORMALIN_TEXT("Message", "Busy")};
 constexpr MessageText FOLDER_AT_TARGET{"folder_at_target",
                                        VORMALIN_TEXT("Message", "A folder stands where a kit file belongs: %1")};
+constexpr MessageText DIFFERING{"files_differ", VORMALIN_TEXT("Message", "Differs from the kit: %1")};
+constexpr MessageText MISSING{"files_missing", VORMALIN_TEXT("Message", "Missing: %1")};
+constexpr MessageText AND_MORE{"and_more", VORMALIN_TEXT("Message", "%1 and %2 more")};
+
+// How many files a line names before it says how many more there are.
+constexpr std::size_t NAMED_FILES = 5;
+
+// "a, b, c, d, e" or "a, b, c, d, e and 3 more".
+Message file_list(const std::vector<fs::path>& files) {
+  std::vector<std::string> named;
+  for (std::size_t i = 0; i < files.size() && i < NAMED_FILES; ++i) named.push_back(path_to_utf8(files[i]));
+  if (files.size() <= NAMED_FILES) return joined_list(named);
+  return Message(AND_MORE, {joined_list(named), Message::number(static_cast<std::intmax_t>(files.size() - NAMED_FILES))});
+}
 
 }  // namespace
 
 Message status_message(const InstallStatus& status) {
   switch (status.state) {
-    case InstallState::NotInstalled: return Message();
+    case InstallState::NotInstalled: return Message(NOT_INSTALLED);
     case InstallState::Installed: return Message(INSTALLED);
     case InstallState::UpdateAvailable: return Message(UPDATE_AVAILABLE);
     case InstallState::PartlyInstalled:
@@ -67,6 +93,9 @@ Message status_message(const InstallStatus& status) {
 std::vector<Message> status_details(const InstallStatus& status) {
   std::vector<Message> details;
   if (!status.reason.empty()) details.push_back(status.reason);
+  if (!status.differing.empty()) details.push_back(Message(DIFFERING, {file_list(status.differing)}));
+  // Missing files are news only where some are present: Not installed misses them all.
+  if (!status.missing.empty() && status.present > 0) details.push_back(Message(MISSING, {file_list(status.missing)}));
   for (const fs::path& folder : status.folders_at_targets) details.push_back(Message(FOLDER_AT_TARGET, {Message::path(folder)}));
   return details;
 }

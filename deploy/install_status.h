@@ -22,7 +22,9 @@ enum class InstallState { NotInstalled, Installed, UpdateAvailable, PartlyInstal
 // absence); it matches when that is a regular file of its source's size and exact
 // modification time. A source that is missing or not a regular file never matches. A
 // folder at a target is no installed file: it counts as missing and is named in
-// `folders_at_targets`.
+// `folders_at_targets`. `differing` and `missing` name the kit files that are present but do
+// not match, and those absent (a folder at the target included), as paths relative to the
+// terminal data folder, in kit order; a refused entry is in neither.
 struct InstallStatus {
   InstallStatus() = default;
   InstallStatus(InstallState state_, int present_, int total_, std::vector<std::filesystem::path> folders = {},
@@ -35,6 +37,8 @@ struct InstallStatus {
   int total = 0;
   std::vector<std::filesystem::path> folders_at_targets;
   Message reason;  // Interrupted: what the next install or uninstall will do, or why it cannot; Busy: who holds it
+  std::vector<std::filesystem::path> differing;
+  std::vector<std::filesystem::path> missing;
 
   friend bool operator==(const InstallStatus&, const InstallStatus&) = default;
 };
@@ -55,13 +59,15 @@ struct InstallStatus {
 // renamed or removed. One stat per kit file; file-system failures never throw.
 InstallStatus kit_status(const Kit& kit, const std::filesystem::path& terminal_dir);
 
-// "Installed", "Update available", "Partly installed (3 of 10)", nothing (NotInstalled),
+// "Installed", "Update available", "Partly installed (3 of 10)", "Not installed",
 // "Unknown", "Interrupted", "Busy".
 Message status_message(const InstallStatus& status);
 
 // What a status adds for a closer look (the row's tooltip), a line each: why it is
-// Interrupted, then each folder that stands where a kit file belongs; none when there is
-// nothing to add.
+// Interrupted; the files that differ from the kit ("Differs from the kit: a, b, c, d, e and
+// 3 more": the first five, then how many more); the files missing, named the same way when
+// some are present (Partly installed); then each folder that stands where a kit file belongs;
+// none when there is nothing to add.
 std::vector<Message> status_details(const InstallStatus& status);
 
 }  // namespace installer

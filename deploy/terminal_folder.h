@@ -91,7 +91,7 @@ class TerminalFolder {
   // under `name`. Throws FsError (naming `source` when it cannot be read, else `shown_as`).
   FileIdentity create_copy(const std::filesystem::path& name, const std::filesystem::path& source,
                            const std::filesystem::path& shown_as) const;
-  // Creates `name` exclusively as an empty file; gives its identity. Throws FsError.
+  // Creates `name` exclusively as an empty file (not synced); gives its identity. Throws FsError.
   FileIdentity create_empty(const std::filesystem::path& name) const;
   // Writes `content` to `name` in one step and makes it durable: a fresh file under
   // `temporary`, synced, renamed onto `name`, then the folder synced. Throws FsError.

@@ -158,10 +158,12 @@ class NewFile {
 
   int fd() const { return fd_.get(); }
 
-  // Syncs and closes it (reporting delayed write errors) and hands it over; gives its identity.
-  FileIdentity keep(const fs::path& shown_as) {
+  // Syncs it unless it is `empty`, closes it (reporting delayed write errors) and hands it
+  // over; gives its identity.
+  FileIdentity keep(const fs::path& shown_as, bool empty = false) {
     struct stat status {};
-    if (::fsync(fd_.get()) != 0 || ::fstat(fd_.get(), &status) != 0) throw FsError(shown_as, last_system_error());
+    if ((!empty && ::fsync(fd_.get()) != 0) || ::fstat(fd_.get(), &status) != 0)
+      throw FsError(shown_as, last_system_error());
     if (::close(fd_.release()) != 0) throw FsError(shown_as, last_system_error());
     kept_ = true;
     return identity_of(status);
@@ -335,7 +337,8 @@ FileIdentity TerminalFolder::create_copy(const fs::path& name, const fs::path& s
 
 FileIdentity TerminalFolder::create_empty(const fs::path& name) const {
   NewFile placeholder(fd_of(handle_), name, path_ / name);
-  return placeholder.keep(path_ / name);
+  // Nothing to make durable: a placeholder lost to a power cut is only a name not yet taken.
+  return placeholder.keep(path_ / name, true);
 }
 
 void TerminalFolder::write_durably(const fs::path& name, const fs::path& temporary, std::string_view content) const {

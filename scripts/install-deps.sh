@@ -12,7 +12,7 @@ case "${1:-test}" in
   run)  packages=("${common[@]}") ;;
   test) packages=("${common[@]}" googletest libgtest-dev g++-mingw-w64-x86-64-posix wine wine64
                   xdotool x11-utils python3-xlib imagemagick zip unzip dpkg-dev clang libclang-rt-14-dev util-linux
-                  osslsigncode openssl strace
+                  osslsigncode openssl strace unicode-data
                   # Chinese, Japanese and Arabic for the window tests' metrics and the screenshots.
                   fonts-wqy-microhei fonts-ipafont-gothic fonts-kacst-one) ;;
   *) echo "usage: $0 run|test" >&2; exit 2 ;;

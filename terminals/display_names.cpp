@@ -1,7 +1,10 @@
 #include "terminals/display_names.h"
-#include "terminals/root_scan.h"
 
+#include <algorithm>
 #include <map>
+
+#include "base/text.h"
+#include "terminals/root_scan.h"
 
 namespace installer {
 
@@ -9,6 +12,49 @@ namespace {
 
 constexpr MessageText UNKNOWN_NAME{"unknown_terminal_name", VORMALIN_TEXT("Message", "Unknown (%1)")};
 constexpr MessageText PORTABLE_NAME{"portable_terminal_name", VORMALIN_TEXT("Message", "%1 (portable)")};
+constexpr MessageText APART{"label_apart", VORMALIN_TEXT("Message", "%1 (%2)")};
+constexpr MessageText APPDATA_TWIN{"label_appdata", VORMALIN_TEXT("Message", "%1 (AppData)")};
+constexpr MessageText APPDATA_TWIN_APART{"label_appdata_apart", VORMALIN_TEXT("Message", "%1 (AppData, %2)")};
+
+// Folder names compare as the platform's file names do: Windows ignores case (here ASCII
+// case, which covers MetaTrader's hexadecimal names), POSIX does not.
+char comparable(char c) {
+#ifdef _WIN32
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+#else
+  return c;
+#endif
+}
+
+std::size_t common_start(std::string_view a, std::string_view b) {
+  std::size_t n = 0;
+  while (n < a.size() && n < b.size() && comparable(a[n]) == comparable(b[n])) ++n;
+  return n;
+}
+
+bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The byte length of the start of `text` that holds `bytes` and ends on a character boundary.
+std::size_t whole_characters(std::string_view text, std::size_t bytes) {
+  while (bytes < text.size() && is_continuation(text[bytes])) ++bytes;
+  return std::min(bytes, text.size());
+}
+
+// The byte length of the first `count` characters of `text`.
+std::size_t first_characters(std::string_view text, std::size_t count) {
+  std::size_t bytes = 0;
+  for (std::size_t seen = 0; bytes < text.size() && seen < count; ++seen) bytes = whole_characters(text, bytes + 1);
+  return bytes;
+}
+
+// A folder's path as an argument the window shows left to right.
+Message path_argument(const std::string& text) {
+  try {
+    return Message::path(path_from_utf8(text));
+  } catch (const std::exception&) {
+    return Message::text(text);
+  }
+}
 
 }  // namespace
 
@@ -30,26 +76,52 @@ Message terminal_name_message(const TerminalInfo& terminal) {
   return Message::text(terminal.name);
 }
 
-std::string short_folder_id(const TerminalInfo& terminal) {
-  const std::string name(folder_name_of(terminal.path));
-  constexpr std::size_t SHORT_ID_LENGTH = 8;
-  return name.substr(0, SHORT_ID_LENGTH);
+std::vector<std::string> short_folder_ids(const std::vector<TerminalInfo>& terminals) {
+  std::vector<std::string_view> names;
+  names.reserve(terminals.size());
+  for (const TerminalInfo& terminal : terminals) names.push_back(folder_name_of(terminal.path));
+  std::vector<std::string> ids;
+  ids.reserve(terminals.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    std::size_t shared = 0;  // the longest start another name has in common with this one
+    for (std::size_t j = 0; j < names.size(); ++j) {
+      if (j != i) shared = std::max(shared, common_start(names[i], names[j]));
+    }
+    const std::size_t length = std::max(first_characters(names[i], SHORT_ID_LENGTH), whole_characters(names[i], shared + 1));
+    ids.emplace_back(names[i].substr(0, length));
+  }
+  return ids;
 }
 
-std::vector<std::string> distinguishing_names(const std::vector<TerminalInfo>& terminals) {
+std::vector<Message> distinguishing_names(const std::vector<TerminalInfo>& terminals) {
   std::map<std::string, int> count;
   for (const TerminalInfo& terminal : terminals) ++count[terminal.name];
-  std::vector<std::string> names;
+  const std::vector<std::string> ids = short_folder_ids(terminals);
+  std::vector<Message> names;
   names.reserve(terminals.size());
-  for (const TerminalInfo& terminal : terminals) {
+  for (std::size_t i = 0; i < terminals.size(); ++i) {
+    const TerminalInfo& terminal = terminals[i];
+    const Message name = terminal_name_message(terminal);
+    const bool appdata_twin = terminal.origin == TerminalOrigin::AppData && !terminal.also_portable_from.empty();
     if (count[terminal.name] < 2) {
-      names.push_back(terminal.name);
+      names.push_back(appdata_twin ? Message(APPDATA_TWIN, {name}) : name);
       continue;
     }
-    const std::string apart =
-        terminal.origin == TerminalOrigin::AppData ? short_folder_id(terminal) : terminal.path;
-    names.push_back(terminal.name + " (" + apart + ")");
+    // A short id that is the whole name of another row's folder too tells nothing apart.
+    const bool id_apart = terminal.origin == TerminalOrigin::AppData &&
+                          std::none_of(terminals.begin(), terminals.end(), [&](const TerminalInfo& other) {
+                            return &other != &terminal && folder_name_of(other.path).size() == ids[i].size() &&
+                                   common_start(folder_name_of(other.path), ids[i]) == ids[i].size();
+                          });
+    const Message apart = id_apart ? Message::text(ids[i]) : path_argument(terminal.path);
+    names.push_back(Message(appdata_twin ? APPDATA_TWIN_APART : APART, {name, apart}));
   }
+  return names;
+}
+
+std::vector<std::string> distinguishing_names_english(const std::vector<TerminalInfo>& terminals) {
+  std::vector<std::string> names;
+  for (const Message& name : distinguishing_names(terminals)) names.push_back(name.english());
   return names;
 }
 

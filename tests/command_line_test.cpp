@@ -35,16 +35,23 @@ TEST(CommandLineDispatch, AnyOptionOfTheCommandLineKeepsTheWindowClosed) {
   // error there, never a window that a script then waits on.
   for (const Args& args : {Args{"--list"}, Args{"x", "--install"}, Args{"--uninstall"}, Args{"--help"},
                            Args{"--version"}, Args{"--all"}, Args{"--terminal"}, Args{"--terminal=A"}, Args{"--bogus"},
-                           Args{"-h"}, Args{"--LIST"}, Args{"-"}})
+                           Args{"-h"}, Args{"--LIST"}, Args{"-"}, Args{"--add-folder"}, Args{"--remove-folder=x"}})
     EXPECT_TRUE(is_command_line(args)) << args.back();
-  // On Windows a slash starts an option too, and /? asks for the help.
-  EXPECT_EQ(is_command_line({"/?"}), test::on_windows());
+  // On Windows a slash starts an option too, and /? asks for the help; elsewhere /? is a
+  // usage error, never a window (which aborts where there is no display).
+  EXPECT_TRUE(is_command_line({"/?"}));
   EXPECT_EQ(is_command_line({"/list"}), test::on_windows());
   const ParsedArguments help = parse_arguments({"/?"});
   EXPECT_EQ(help.ok(), test::on_windows()) << help.error;
   if (help.ok()) {
     EXPECT_EQ(help.command_line.command, Command::Help);
+  } else {
+    EXPECT_EQ(help.error, "unknown option '/?'");
   }
+  // -h is the help, as users expect.
+  const ParsedArguments short_help = parse_arguments({"-h"});
+  ASSERT_TRUE(short_help.ok()) << short_help.error;
+  EXPECT_EQ(short_help.command_line.command, Command::Help);
 }
 
 struct ParseCase {
@@ -53,6 +60,7 @@ struct ParseCase {
 };
 
 TEST(CommandLineParse, UsageErrors) {
+  const std::string COMMANDS = "--list, --install, --uninstall, --recover, --add-folder, --remove-folder, --help, --version";
   const std::vector<ParseCase> cases = {
       {{"--list"}, ""},
       {{"--help"}, ""},
@@ -60,9 +68,16 @@ TEST(CommandLineParse, UsageErrors) {
       {{"--terminal", "A", "--uninstall", "--terminal=B"}, ""},
       {{"--install"}, "--install needs --all or --terminal NAME"},
       {{"--uninstall"}, "--uninstall needs --all or --terminal NAME"},
-      {{"--install", "--uninstall", "--all"}, "give only one of --list, --install, --uninstall, --recover, --help, --version"},
-      {{"--list", "--list"}, "give only one of --list, --install, --uninstall, --recover, --help, --version"},
-      {{"--all"}, "give one of --list, --install, --uninstall, --recover, --help, --version"},
+      {{"--install", "--uninstall", "--all"}, "give only one of " + COMMANDS},
+      {{"--list", "--list"}, "give only one of " + COMMANDS},
+      {{"--all"}, "give one of " + COMMANDS},
+      {{"--add-folder"}, "--add-folder needs a value: the folder's full path"},
+      {{"--remove-folder="}, "--remove-folder needs a value: the folder's full path"},
+      {{"--add-folder", "--list"}, "--add-folder needs a value: the folder's full path"},
+      {{"--add-folder", "/x", "--list"}, "give only one of " + COMMANDS},
+      {{"--add-folder", "/x", "--all"}, "--all and --terminal go with --install, --uninstall or --recover only"},
+      {{"--recover"}, "--recover needs --all or --terminal NAME"},
+      {{"--help=x"}, "unknown option '--help=x'"},
       {{"--install", "--terminal"}, "--terminal needs a value: the data folder's name or its full path"},
       {{"--install", "--terminal", "--all"}, "--terminal needs a value: the data folder's name or its full path"},
       {{"--install", "--terminal", ""}, "--terminal needs a value: the data folder's name or its full path"},
@@ -88,6 +103,14 @@ TEST(CommandLineParse, TerminalsKeepTheirOrderAndText) {
   EXPECT_EQ(parsed.command_line.command, Command::Uninstall);
   EXPECT_FALSE(parsed.command_line.all);
   EXPECT_EQ(parsed.command_line.terminals, (Args{"B 1", "/x/A", "-odd"}));
+
+  for (const Args& args : {Args{"--add-folder", "/x/My Folder"}, Args{"--add-folder=/x/My Folder"}}) {
+    const ParsedArguments folder = parse_arguments(args);
+    ASSERT_TRUE(folder.ok()) << folder.error;
+    EXPECT_EQ(folder.command_line.command, Command::AddFolder);
+    EXPECT_EQ(folder.command_line.folder, "/x/My Folder");
+  }
+  EXPECT_EQ(parse_arguments({"--remove-folder", "rel"}).command_line.command, Command::RemoveFolder);
 }
 
 // --language with nothing else opens the window in that language; an unknown code, or one
@@ -185,8 +208,11 @@ TEST_F(CommandLineRun, ListShowsEachTerminalInScanOrderWithItsStatus) {
   std::vector<std::string> expected;
   for (const TerminalInfo& scanned : get_mt5_folders(context.environment)) {
     const std::string folder = fs::path(scanned.path).filename().string();
-    const std::string status = folder == "AAA" ? "" : folder == "BBB" ? "Installed" : "Partly installed (2 of 3)";
-    expected.push_back(folder + "\t" + status + "\t" + scanned.name + "\t" + scanned.path);
+    const std::string status =
+        folder == "AAA" ? "Not installed" : folder == "BBB" ? "Installed" : "Partly installed (2 of 3)";
+    // The name as the window shows it: the twins with their short ids.
+    const std::string label = folder == "BBB" ? scanned.name : scanned.name + " (" + folder + ")";
+    expected.push_back(folder + "\t" + status + "\t" + label + "\t" + scanned.path);
   }
   ASSERT_EQ(expected.size(), 3u);
   EXPECT_EQ(lines_of(out.str()), expected);
@@ -260,7 +286,7 @@ TEST_F(CommandLineRun, TabsAndLineBreaksInNamesNeverSplitALine) {
   ASSERT_EQ(run({"--list"}), 0);
   std::string shown_path = scanned.front().path;
   std::replace(shown_path.begin(), shown_path.end(), '\n', ' ');
-  EXPECT_EQ(out.str(), shown_folder + "\t\t" + shown_name + "\t" + shown_path + "\n");
+  EXPECT_EQ(out.str(), shown_folder + "\tNot installed\t" + shown_name + "\t" + shown_path + "\n");
   ASSERT_EQ(run({"--install", "--all"}), 0);
   EXPECT_EQ(lines_of(out.str()).front(), "ok\t" + shown_folder + "\t" + shown_name);
 }
@@ -383,11 +409,16 @@ TEST_F(CommandLineRun, ANameOfTwoTerminalsIsRefused) {
                            "Terminal" / "SAME" / "MQL5");
   }
   ASSERT_EQ(get_mt5_folders(context.environment).size(), 2u);
+  const auto root_of = [&](const char* user) {
+    return path_to_utf8(dir / "prefix" / "drive_c" / "users" / user / "AppData" / "Roaming" / "MetaQuotes" / "Terminal" /
+                        "SAME");
+  };
+  const std::string one = root_of("one");
   EXPECT_EQ(run({"--install", "--terminal", "SAME"}), 2);
-  EXPECT_EQ(err.str(), "Terminal 'SAME' matches 2 terminals: give its full path.\n");
+  // The same id in two prefixes: only the full path tells them apart, in the window too.
+  EXPECT_EQ(err.str(), "Terminal 'SAME' matches 2 terminals; give the one you mean as the window shows it, or its "
+                       "full path:\n  Unknown (SAME) (" + one + ")\n  Unknown (SAME) (" + root_of("two") + ")\n");
 
-  const std::string one = path_to_utf8(dir / "prefix" / "drive_c" / "users" / "one" / "AppData" / "Roaming" /
-                                       "MetaQuotes" / "Terminal" / "SAME");
   EXPECT_EQ(run({"--install", "--terminal", one}), 0) << err.str();
   EXPECT_TRUE(fs::exists(fs::path(one) / "MQL5" / "Experts" / "Core.ex5"));
 }
@@ -413,7 +444,7 @@ TEST_F(CommandLineRun, DefaultsThatCannotBeWrittenAreReportedAndUsed) {
     return std::to_string(status) + "|" + out.str() + "|" + err.str();
   });
   fs::permissions(program(), fs::perms::owner_all);
-  EXPECT_EQ(result, "0|AAA\t\tAlpha MT5\t" + path_to_utf8(terminal("AAA")) + "\n|" +
+  EXPECT_EQ(result, "0|AAA\tNot installed\tAlpha MT5\t" + path_to_utf8(terminal("AAA")) + "\n|" +
                         describe(config_path(program()), std::make_error_code(std::errc::permission_denied)) + "\n");
 }
 
@@ -431,9 +462,9 @@ TEST_F(CommandLineRun, ListShowsPortableAndAddedFoldersAsTheWindowDoes) {
 
   ASSERT_EQ(run({"--list"}), 0) << err.str();
   EXPECT_EQ(lines_of(out.str()),
-            (std::vector<std::string>{"AAA\t\tAlpha MT5\t" + path_to_utf8(terminal("AAA")),
-                                      "Broker MT5\t\tBroker MT5 (portable)\t" + path_to_utf8(portable),
-                                      "added\t\tadded\t" + path_to_utf8(added),
+            (std::vector<std::string>{"AAA\tNot installed\tAlpha MT5\t" + path_to_utf8(terminal("AAA")),
+                                      "Broker MT5\tNot installed\tBroker MT5 (portable)\t" + path_to_utf8(portable),
+                                      "added\tNot installed\tadded\t" + path_to_utf8(added),
                                       "gone\tNot found\tgone\t" + path_to_utf8(gone)}));
 
   // Any folder holding MQL5 can be served, listed or not; a unique display name too.
@@ -446,7 +477,7 @@ TEST_F(CommandLineRun, ListShowsPortableAndAddedFoldersAsTheWindowDoes) {
 }
 
 TEST_F(CommandLineRun, UnknownOptionsAreUsageErrors) {
-  for (const Args& args : {Args{"--bogus"}, Args{"-h"}, Args{"--LIST"}}) {
+  for (const Args& args : {Args{"--bogus"}, Args{"-help"}, Args{"--LIST"}}) {
     EXPECT_EQ(run(args), 2) << args.front();
     EXPECT_NE(err.str().find("unknown option '" + args.front() + "'"), std::string::npos) << err.str();
   }
@@ -470,8 +501,128 @@ TEST_F(CommandLineRun, HelpAndVersionNeedNothing) {
   EXPECT_EQ(out.str(), std::string("Vormalin Manager ") + INSTALLER_VERSION + "\n");
   EXPECT_EQ(run({"--help"}), 0);
   EXPECT_TRUE(out.str().starts_with("Usage: VormalinManager ")) << out.str();
+  const std::string help = out.str();
+  EXPECT_EQ(run({"-h"}), 0);
+  EXPECT_EQ(out.str(), help);
   EXPECT_EQ(err.str(), "");
   EXPECT_FALSE(fs::exists(context.program_dir));
+}
+
+// --add-folder and --remove-folder change the list the window shows, in the same file.
+TEST_F(CommandLineRun, FoldersAreAddedAndRemovedForScripts) {
+  context.added_folders_file = dir / "user" / "added_folders.json";
+  add_terminal("AAA", "Alpha MT5");
+  const fs::path outside = dir / "outside" / "Portable MT5";
+  fs::create_directories(outside / "MQL5");
+  test::write_bytes(outside / "origin.txt", "D:\\Brokers\\Named Broker\r\n");
+  fs::create_directories(dir / "no data");
+
+  ASSERT_EQ(run({"--add-folder", path_to_utf8(outside)}), 0) << err.str();
+  EXPECT_EQ(out.str(), "Added to the list as 'Named Broker': " + path_to_utf8(outside) + "\n");
+  ASSERT_EQ(run({"--list"}), 0);
+  EXPECT_EQ(lines_of(out.str()).back(), "Portable MT5\tNot installed\tNamed Broker\t" + path_to_utf8(outside));
+
+  // Already listed (another spelling, or a scanned terminal): nothing to do, and no failure.
+  EXPECT_EQ(run({"--add-folder", path_to_utf8(outside / "..") + "/Portable MT5/"}), 0);
+  EXPECT_EQ(out.str(), path_to_utf8(outside) + " is already in the list.\n");
+  EXPECT_EQ(run({"--add-folder=" + terminal_text("AAA")}), 0);
+  // Not a data folder: refused, nothing remembered.
+  EXPECT_EQ(run({"--add-folder", path_to_utf8(dir / "no data")}), 2);
+  EXPECT_TRUE(err.str().starts_with(path_to_utf8(dir / "no data") + " holds no MQL5 folder")) << err.str();
+
+  // A folder gone since is taken off the list by its path; its files are not touched.
+  fs::remove_all(outside / "MQL5");
+  ASSERT_EQ(run({"--remove-folder", path_to_utf8(outside)}), 0) << err.str();
+  EXPECT_EQ(out.str(), "Removed from the list (its files were not touched): " + path_to_utf8(outside) + "\n");
+  EXPECT_TRUE(fs::exists(outside / "origin.txt"));
+  EXPECT_EQ(load_remembered_folders(context.added_folders_file).folders, std::vector<std::string>{});
+  EXPECT_EQ(run({"--remove-folder", path_to_utf8(outside)}), 2);
+  EXPECT_EQ(err.str(), path_to_utf8(outside) + " is not among the added folders: --list shows the terminals listed.\n");
+}
+
+TEST_F(CommandLineRun, ARelativeFolderIsTakenFromTheCurrentFolderAndRememberedWhole) {
+  context.added_folders_file = dir / "user" / "added_folders.json";
+  fs::create_directories(dir / "work" / "rel" / "term" / "MQL5");
+  const fs::path before = fs::current_path();
+  fs::current_path(dir / "work");
+  const int status = run({"--add-folder", "rel/term"});
+  fs::current_path(before);
+  ASSERT_EQ(status, 0) << err.str();
+  EXPECT_EQ(load_remembered_folders(context.added_folders_file).folders,
+            std::vector<std::string>{path_to_utf8(dir / "work" / "rel" / "term")});
+}
+
+// An added folder that is gone: its own line and count; never served, never a failure of
+// --all (a stale folder must not fail every scripted run), but a failure when named.
+TEST_F(CommandLineRun, AnAddedFolderNotFoundIsReportedApart) {
+  context.added_folders_file = dir / "user" / "added_folders.json";
+  add_terminal("AAA", "Alpha MT5");
+  const fs::path gone = dir / "gone";
+  save_remembered_folders(context.added_folders_file, {path_to_utf8(gone)});
+  const std::string reason = "There is no MQL5 folder in " + path_to_utf8(gone) + " any more: the folder was moved or deleted.";
+
+  EXPECT_EQ(run({"--install", "--all"}), 0) << err.str();
+  EXPECT_EQ(lines_of(out.str()), (std::vector<std::string>{"ok\tAAA\tAlpha MT5", "not found\tgone\tgone\t" + reason,
+                                                           "Installed successfully to 1 terminals.",
+                                                           "Not found: 1 terminals."}));
+  EXPECT_FALSE(fs::exists(gone));
+  EXPECT_EQ(run({"--uninstall", "--all"}), 0) << err.str();
+  EXPECT_EQ(lines_of(out.str())[2], "Deleted files from 1 terminals.");
+  EXPECT_EQ(lines_of(out.str())[3], "Not found: 1 terminals.");
+
+  EXPECT_EQ(run({"--install", "--terminal", path_to_utf8(gone), "--terminal", "AAA"}), 1);
+  EXPECT_EQ(lines_of(out.str()).back(), "Not found: 1 terminals.");
+  EXPECT_FALSE(fs::exists(gone));
+}
+
+// --terminal takes what the window shows for twins, their ids and unique starts of them, and
+// display names without regard to case.
+TEST_F(CommandLineRun, TwinsAreNamedAsTheWindowShowsThem) {
+  const std::string one = "0F0F0F0F1111111111111111111111AA";
+  const std::string two = "0F0F0F0F2222222222222222222222BB";
+  add_terminal(one, "Twin Broker MT5");
+  add_terminal(two, "Twin Broker MT5");
+  add_terminal("5A2F0C61B83D4E97A1C6E2B7F9043D18", "B\xC3\xB6rse Z\xC3\xBCrich MT5");  // "Börse Zürich MT5"
+  ASSERT_EQ(run({"--list"}), 0);
+  const std::string listed = out.str();
+  EXPECT_NE(listed.find("\tTwin Broker MT5 (0F0F0F0F1)\t" + terminal_text(one)), std::string::npos) << listed;
+  EXPECT_NE(listed.find("\tTwin Broker MT5 (0F0F0F0F2)\t" + terminal_text(two)), std::string::npos) << listed;
+
+  struct Case {
+    std::string name;
+    std::string served;  // the data folder served, or empty when refused
+  };
+  const std::vector<Case> cases = {
+      {"Twin Broker MT5 (0F0F0F0F1)", one},
+      {"twin broker mt5 (0f0f0f0f2)", two},
+      {"0F0F0F0F1", one},
+      {one, one},
+      {"0F0F0F0F2222", two},
+      {"B\xC3\x96RSE Z\xC3\x9CRICH mt5", "5A2F0C61B83D4E97A1C6E2B7F9043D18"},  // "BÖRSE ZÜRICH mt5"
+      {"5A2F0C61", "5A2F0C61B83D4E97A1C6E2B7F9043D18"},
+      {"5A2F0C6", ""},  // shorter than a short id: not taken as one
+      {"0F0F0F0F", ""},
+      {"Twin Broker MT5", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir / "appdata" / "MetaQuotes" / "Terminal" / one / "MQL5" / "Experts");
+    fs::remove_all(dir / "appdata" / "MetaQuotes" / "Terminal" / two / "MQL5" / "Experts");
+    fs::remove_all(dir / "appdata" / "MetaQuotes" / "Terminal" / "5A2F0C61B83D4E97A1C6E2B7F9043D18" / "MQL5" / "Experts");
+    const int status = run({"--install", "--terminal", c.name});
+    if (c.served.empty()) {
+      EXPECT_EQ(status, 2);
+      continue;
+    }
+    EXPECT_EQ(status, 0) << err.str();
+    EXPECT_EQ(lines_of(out.str()).size(), 2u) << out.str();
+    EXPECT_TRUE(fs::exists(copy_in(c.served, Category::Experts, "Core.ex5")));
+  }
+  // An ambiguous name lists the candidates as the window shows them.
+  EXPECT_EQ(run({"--uninstall", "--terminal", "Twin Broker MT5"}), 2);
+  EXPECT_EQ(err.str(), "Terminal 'Twin Broker MT5' matches 2 terminals; give the one you mean as the window shows it, "
+                       "or its full path:\n  Twin Broker MT5 (0F0F0F0F1)  (" + terminal_text(one) +
+                           ")\n  Twin Broker MT5 (0F0F0F0F2)  (" + terminal_text(two) + ")\n");
 }
 
 }  // namespace

@@ -420,19 +420,31 @@ TEST_F(Terminals, InstallFailingEverywhereServesNone) {
   EXPECT_EQ(outcome.failures()[1].reason.english(), is_a_folder(second));
 }
 
-TEST_F(Terminals, AnAddedFolderNotFoundIsRefusedByTheInstallAndNotMadeAgain) {
-  TerminalInfo gone = terminal_info("Gone");
-  gone.origin = TerminalOrigin::Added;
-  gone.found = false;
+// An added folder without MQL5, whether it was gone when the list was made or went since, is
+// not found by either command: its own count, never served, nothing made or removed there.
+TEST_F(Terminals, AnAddedFolderWithoutMql5IsNotFoundAndUntouched) {
+  for (const DeployCommand command : {DeployCommand::Install, DeployCommand::Uninstall}) {
+    SCOPED_TRACE(command == DeployCommand::Install ? "install" : "uninstall");
+    TerminalInfo listed_gone = terminal_info("Gone");
+    listed_gone.origin = TerminalOrigin::Added;
+    listed_gone.found = false;
+    lay_out(terminal("Emptied"), {"Experts/E.ex5 = e"});  // still there, its MQL5 gone since
+    TerminalInfo emptied = terminal_info("Emptied");
+    emptied.origin = TerminalOrigin::Added;
+    const auto before = snapshot(terminal("Emptied"));
 
-  const DeployOutcome outcome = serve(DeployCommand::Install, {gone, terminal_info("Alpha")});
+    const DeployOutcome outcome = serve(command, {listed_gone, terminal_info("Alpha"), emptied});
 
-  EXPECT_EQ(outcome.served(), 1);
-  ASSERT_EQ(outcome.failures().size(), 1u);
-  EXPECT_EQ(outcome.failures()[0].reason.english(),
-            describe(terminal("Gone") / "MQL5", std::make_error_code(std::errc::no_such_file_or_directory)));
-  EXPECT_FALSE(fs::exists(terminal("Gone")));
-  EXPECT_EQ(snapshot(terminal("Alpha")), installed);
+    EXPECT_EQ(outcome.served(), 1);
+    EXPECT_EQ(outcome.count(TerminalResult::NotFound), 2);
+    EXPECT_TRUE(outcome.failures().empty());
+    ASSERT_EQ(outcome.terminals.size(), 3u);
+    EXPECT_EQ(outcome.terminals[0].reason.english(),
+              "There is no MQL5 folder in " + path_to_utf8(terminal("Gone")) +
+                  " any more: the folder was moved or deleted.");
+    EXPECT_FALSE(fs::exists(terminal("Gone")));
+    EXPECT_EQ(snapshot(terminal("Emptied")), before);
+  }
 }
 
 TEST_F(Terminals, UninstallCountsTerminalsWithNothingToRemoveAndSkipsFailures) {

@@ -50,7 +50,14 @@ class InstallStatusTest : public test::TempDirTest {
     ASSERT_NO_THROW(install_kit(prepare_kit(program(), lists), terminal(name)));
   }
 
+  // The status without its lists of files, which the cases of counts leave aside.
   InstallStatus status_in(const std::string& name = "T", const FileLists& lists = KIT_LISTS) const {
+    InstallStatus status = full_status_in(name, lists);
+    status.differing.clear();
+    status.missing.clear();
+    return status;
+  }
+  InstallStatus full_status_in(const std::string& name = "T", const FileLists& lists = KIT_LISTS) const {
     return kit_status(prepare_kit(program(), lists), terminal(name));
   }
 };
@@ -127,6 +134,54 @@ TEST_F(InstallStatusTest, AFolderAtATargetIsNoInstalledFileAndIsNamed) {
   install();
   status = status_in();
   EXPECT_TRUE(status.folders_at_targets.empty());
+  EXPECT_TRUE(status_details(status).empty());
+}
+
+// The tooltip names what differs and what is missing, relative to the data folder, the
+// first five and then how many more.
+TEST_F(InstallStatusTest, DetailsNameTheFilesThatDifferOrAreMissing) {
+  const auto english = [](const std::vector<Message>& lines) {
+    std::vector<std::string> texts;
+    for (const Message& line : lines) texts.push_back(line.english());
+    return texts;
+  };
+  const auto named = [](const char* text) { return path_to_utf8(fs::path(text).make_preferred()); };
+  install();
+  fs::last_write_time(experts() / "Beta.ex5", fs::last_write_time(experts() / "Beta.ex5") + std::chrono::seconds(5));
+  InstallStatus status = full_status_in();
+  EXPECT_EQ(status.state, InstallState::UpdateAvailable);
+  EXPECT_EQ(status.differing, std::vector<fs::path>{fs::path("MQL5/Experts/Beta.ex5").make_preferred()});
+  EXPECT_EQ(english(status_details(status)), std::vector<std::string>{"Differs from the kit: " + named("MQL5/Experts/Beta.ex5")});
+
+  fs::remove(experts() / "Alpha.ex5");
+  fs::remove(terminal() / "MQL5" / "Profiles" / "Templates" / "chart.tpl");
+  status = full_status_in();
+  EXPECT_EQ(status_message(status).english(), "Partly installed (2 of 4)");
+  EXPECT_EQ(english(status_details(status)),
+            (std::vector<std::string>{"Differs from the kit: " + named("MQL5/Experts/Beta.ex5"),
+                                      "Missing: " + named("MQL5/Experts/Alpha.ex5") + ", " +
+                                          named("MQL5/Profiles/Templates/chart.tpl")}));
+
+  // Eight missing of nine: five named, then how many more; the one there is not listed.
+  FileLists many{.experts = {}, .indicators = {}, .scripts = {}, .templates = {}};
+  for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h"}) {
+    many.scripts.push_back(std::string(name) + ".ex5");
+    test::write_bytes(program() / (std::string(name) + ".ex5"), name);
+  }
+  many.experts = {"Alpha.ex5"};
+  install("Many", FileLists{.experts = {"Alpha.ex5"}, .indicators = {}, .scripts = {}, .templates = {}});
+  status = full_status_in("Many", many);
+  EXPECT_EQ(status_message(status).english(), "Partly installed (1 of 9)");
+  EXPECT_EQ(english(status_details(status)),
+            std::vector<std::string>{"Missing: " + named("MQL5/Scripts/a.ex5") + ", " + named("MQL5/Scripts/b.ex5") +
+                                     ", " + named("MQL5/Scripts/c.ex5") + ", " + named("MQL5/Scripts/d.ex5") + ", " +
+                                     named("MQL5/Scripts/e.ex5") + " and 3 more"});
+  EXPECT_EQ(status.missing.size(), 8u);  // all of them kept for a closer look
+
+  // Nothing there: "Not installed", and no list of every file.
+  status = full_status_in("Nowhere");
+  EXPECT_EQ(status_message(status).english(), "Not installed");
+  EXPECT_EQ(status.missing.size(), 4u);
   EXPECT_TRUE(status_details(status).empty());
 }
 
@@ -233,7 +288,8 @@ TEST_F(InstallStatusTest, ATerminalThatCannotBeSearchedIsUnknown) {
 }
 
 TEST(StatusText, NamesEachState) {
-  EXPECT_EQ(status_message({InstallState::NotInstalled, 0, 10}).english(), "");
+  EXPECT_EQ(status_message({InstallState::NotInstalled, 0, 10}).english(), "Not installed");
+  EXPECT_EQ(status_message({InstallState::NotInstalled, 0, 10}).code(), "not_installed");
   EXPECT_EQ(status_message({InstallState::Installed, 10, 10}).english(), "Installed");
   EXPECT_EQ(status_message({InstallState::UpdateAvailable, 10, 10}).english(), "Update available");
   EXPECT_EQ(status_message({InstallState::PartlyInstalled, 3, 10}).english(), "Partly installed (3 of 10)");

@@ -18,6 +18,13 @@
 #include "terminals/discovery.h"
 #include "terminals/display_names.h"
 #include "terminals/portable_scan.h"
+#include "terminals/terminal_list.h"
+#include "base/file_lock.h"
+
+#include <nlohmann/json.hpp>
+#include <chrono>
+#include <optional>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -152,7 +159,7 @@ TEST_F(AddedFoldersTest, SavedFoldersComeBackAfterTheScanAVanishedOneAsNotFound)
   fs::remove_all(path_from_utf8(vanished));
 
   const RememberedFolders remembered = load_remembered_folders(file());
-  ASSERT_FALSE(remembered.problem);
+  ASSERT_TRUE(remembered.problems.empty());
   const std::vector<TerminalInfo> listed = list_terminals(environment(), remembered.folders);
   // The scanned folder is listed once, by the scan.
   EXPECT_EQ(paths(listed), (std::vector<std::string>{scanned, kept, unnamed, vanished}));
@@ -166,12 +173,12 @@ TEST_F(AddedFoldersTest, SavedFoldersComeBackAfterTheScanAVanishedOneAsNotFound)
 TEST_F(AddedFoldersTest, NoFileMeansNoFolders) {
   const RememberedFolders remembered = load_remembered_folders(file());
   EXPECT_TRUE(remembered.folders.empty());
-  EXPECT_FALSE(remembered.problem);
+  EXPECT_TRUE(remembered.problems.empty());
   EXPECT_TRUE(remembered.may_write);
 }
 
 TEST_F(AddedFoldersTest, ADamagedFileIsSetAsideNotDeletedNorOverwritten) {
-  for (const char* damaged : {"{not json", "[\"a\"]", "{\"folders\": [1]}", "{\"folders\": \"x\"}"}) {
+  for (const char* damaged : {"{not json", "[\"a\"]", "{\"folders\": \"x\"}", "{}"}) {
     SCOPED_TRACE(damaged);
     fs::remove_all(dir / "user");
     write_bytes(file(), damaged);
@@ -179,13 +186,74 @@ TEST_F(AddedFoldersTest, ADamagedFileIsSetAsideNotDeletedNorOverwritten) {
 
     const RememberedFolders remembered = load_remembered_folders(file());
     EXPECT_TRUE(remembered.folders.empty());
-    ASSERT_TRUE(remembered.problem);
-    EXPECT_NE(remembered.problem->english().find(".damaged.1"), std::string::npos) << remembered.problem->english();
+    ASSERT_EQ(remembered.problems.size(), 1u);
+    EXPECT_EQ(remembered.problems[0].code(), "remembered_folders_set_aside");
+    EXPECT_NE(remembered.problems[0].english().find(".damaged.1"), std::string::npos) << remembered.problems[0].english();
     EXPECT_TRUE(remembered.may_write);
     EXPECT_FALSE(fs::exists(file()));
     EXPECT_EQ(read_bytes(fs::path(file()) += ".damaged.1"), damaged);
     EXPECT_EQ(read_bytes(fs::path(file()) += ".damaged"), "an earlier one");
   }
+}
+
+// One bad entry costs only itself: the others stay, and the log says which and why.
+TEST_F(AddedFoldersTest, AnUnusableEntryIsLeftOutAloneAndTheOthersStay) {
+  const std::string kept = add_data_folder("kept");
+  const std::string also = add_data_folder("also");
+  nlohmann::json document{{"folders", {kept, "", 7, "rel/term", nullptr, also}}};
+  write_bytes(file(), document.dump());
+
+  const RememberedFolders remembered = load_remembered_folders(file());
+  EXPECT_EQ(remembered.folders, (std::vector<std::string>{kept, also}));
+  EXPECT_TRUE(remembered.may_write);
+  std::vector<std::string> problems;
+  for (const Message& problem : remembered.problems) problems.push_back(problem.english());
+  const std::string in = "' was left out: ";
+  const std::string path = path_to_utf8(file());
+  EXPECT_EQ(problems, (std::vector<std::string>{"Entry 2 of '" + path + in + "it is empty",
+                                                "Entry 3 of '" + path + in + "it is not a text",
+                                                "Entry 4 of '" + path + in + "'rel/term' is not a full path",
+                                                "Entry 5 of '" + path + in + "it is not a text"}));
+  // Never resolved against the current folder: no row for it.
+  EXPECT_EQ(paths(list_terminals(environment(), remembered.folders)), (std::vector<std::string>{kept, also}));
+  EXPECT_THROW(remember_folder(file(), "rel/term"), MessageError);
+}
+
+// Each change is made to what the file holds at that moment, under its lock: two running
+// copies never undo each other's additions or removals.
+TEST_F(AddedFoldersTest, ChangesApplyToWhatTheFileHoldsNow) {
+  const std::string a = add_data_folder("a");
+  const std::string b = add_data_folder("b");
+  const std::string c = add_data_folder("c");
+  EXPECT_TRUE(remember_folder(file(), a).changed);
+  EXPECT_TRUE(remember_folder(file(), b).changed);  // another copy, which read the file before a was added
+  EXPECT_FALSE(remember_folder(file(), b + "/").changed);  // the same folder by another spelling
+  const FolderListChange removed = forget_folder(file(), a);
+  EXPECT_TRUE(removed.changed);
+  EXPECT_EQ(removed.folders, std::vector<std::string>{b});
+  EXPECT_FALSE(forget_folder(file(), c).changed);
+  EXPECT_EQ(load_remembered_folders(file()).folders, std::vector<std::string>{b});
+
+  // A copy holding the lock makes the next one wait for it, then both changes stay.
+  std::optional<FolderListChange> waited;
+  std::optional<FileLock> held(std::in_place, fs::path(file()) += ".lock");
+  std::thread other([&] { waited = remember_folder(file(), c); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_FALSE(waited) << "the change did not wait for the lock";
+  save_remembered_folders(file(), {a, b});  // the holder's own change
+  held.reset();
+  other.join();
+  ASSERT_TRUE(waited);
+  EXPECT_EQ(load_remembered_folders(file()).folders, (std::vector<std::string>{a, b, c}));
+}
+
+// A file that stays locked (a copy that hangs) costs a bounded wait and an error, not a hang.
+TEST_F(AddedFoldersTest, ALockHeldTooLongIsAnErrorAndTheFileIsUntouched) {
+  save_remembered_folders(file(), {add_data_folder("a")});
+  const std::string before = read_bytes(file());
+  const FileLock held(fs::path(file()) += ".lock");
+  EXPECT_THROW(remember_folder(file(), add_data_folder("b")), FsError);
+  EXPECT_EQ(read_bytes(file()), before);
 }
 
 TEST_F(AddedFoldersTest, FolderToAddNeedsMql5AndIsNotAddedTwiceByAnotherSpelling) {
@@ -199,15 +267,52 @@ TEST_F(AddedFoldersTest, FolderToAddNeedsMql5AndIsNotAddedTwiceByAnotherSpelling
   EXPECT_EQ(check_folder_to_add(data, {}), FolderCheck::Accepted);
 }
 
-TEST(DisplayNames, TwinsShowTheShortIdOrTheirFolder) {
-  std::vector<TerminalInfo> terminals{{"/t/0123456789ABCDEF0123456789ABCDEF", "Same Broker MT5"},
-                                      {"/t/FEDCBA9876543210FEDCBA9876543210", "Same Broker MT5"},
-                                      {"/t/AAAA", "Other"},
-                                      {"/a/Same Broker MT5", "Same Broker MT5"}};
+TEST(DisplayNames, TwinsShowWhatTellsThemApart) {
+  const auto appdata = [](const std::string& id, const std::string& name) {
+    return TerminalInfo{"/t/" + id, name};
+  };
+  std::vector<TerminalInfo> terminals{
+      appdata("0123456789ABCDEF0123456789ABCDEF", "Same Broker MT5"),
+      appdata("FEDCBA9876543210FEDCBA9876543210", "Same Broker MT5"),
+      appdata("AAAA", "Other"),
+      {"/a/Same Broker MT5", "Same Broker MT5"},
+      // Eight characters in common: the short ids grow until they differ.
+      appdata("0F0F0F0F1111111111111111111111AA", "Twin Broker MT5"),
+      appdata("0F0F0F0F2222222222222222222222BB", "Twin Broker MT5"),
+      // The data folder of a terminal that also runs portable, and that portable row.
+      appdata("C0C0C0C0C0C0C0C0C0C0C0C0C0C0C0C0", "Runs Both MT5"),
+      {"/programs/Runs Both MT5", "Runs Both MT5 (portable)"},
+  };
   terminals[3].origin = TerminalOrigin::Added;
-  EXPECT_EQ(distinguishing_names(terminals),
+  terminals[6].also_portable_from = "/programs/Runs Both MT5";
+  terminals[7].origin = TerminalOrigin::Portable;
+  EXPECT_EQ(distinguishing_names_english(terminals),
             (std::vector<std::string>{"Same Broker MT5 (01234567)", "Same Broker MT5 (FEDCBA98)", "Other",
-                                      "Same Broker MT5 (/a/Same Broker MT5)"}));
+                                      "Same Broker MT5 (/a/Same Broker MT5)", "Twin Broker MT5 (0F0F0F0F1)",
+                                      "Twin Broker MT5 (0F0F0F0F2)", "Runs Both MT5 (AppData)",
+                                      "Runs Both MT5 (portable)"}));
+  EXPECT_EQ(distinguishing_names(terminals)[6].code(), "label_appdata");
+
+  // Another data folder of that name too: both what it is and its short id.
+  terminals.push_back(appdata("D1D1D1D1D1D1D1D1D1D1D1D1D1D1D1D1", "Runs Both MT5"));
+  const std::vector<std::string> labels = distinguishing_names_english(terminals);
+  EXPECT_EQ(labels[6], "Runs Both MT5 (AppData, C0C0C0C0)");
+  EXPECT_EQ(labels[8], "Runs Both MT5 (D1D1D1D1)");
+
+  // The very same id in two Wine prefixes: only the paths tell them apart.
+  const std::vector<TerminalInfo> same_id{{"/p1/users/a/Terminal/SAMEIDSAMEID", "Broker"},
+                                          {"/p2/users/a/Terminal/SAMEIDSAMEID", "Broker"}};
+  EXPECT_EQ(distinguishing_names_english(same_id),
+            (std::vector<std::string>{"Broker (/p1/users/a/Terminal/SAMEIDSAMEID)",
+                                      "Broker (/p2/users/a/Terminal/SAMEIDSAMEID)"}));
+}
+
+TEST(DisplayNames, ShortIdsAreTheShortestUniqueStartOfAtLeastEightCharacters) {
+  const std::vector<TerminalInfo> terminals{{"/t/ABCDEFGH", ""},        {"/t/ABCDEFGHIJK", ""}, {"/t/ABCDEFGHIXY", ""},
+                                            {"/t/12345678901234", ""}, {"/t/SHORT", ""},       {"/t/\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84", ""}};
+  EXPECT_EQ(short_folder_ids(terminals),
+            (std::vector<std::string>{"ABCDEFGH", "ABCDEFGHIJ", "ABCDEFGHIX", "12345678", "SHORT",
+                                      "\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84"}));
 }
 
 TEST(RightsHint, OnlyARefusalBelowProgramFilesGetsIt) {

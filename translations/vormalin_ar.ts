@@ -121,6 +121,65 @@ INSTALL FILES needs them in that folder.</source>
         <source>A folder stands where a kit file belongs: %1</source>
         <translation>يوجد مجلد في مكان ملف من الحزمة: %1</translation>
     </message>
+    <message>
+        <source>There is no MQL5 folder in %1 any more: the folder was moved or deleted.</source>
+        <translation>لم يعد هناك مجلد MQL5 في %1: نُقل المجلد أو حُذف.</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>غير مثبّت</translation>
+    </message>
+    <message>
+        <source>Differs from the kit: %1</source>
+        <translation>يختلف عن الحزمة: %1</translation>
+    </message>
+    <message>
+        <source>Missing: %1</source>
+        <translation>مفقود: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 و%2 أخرى</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>غير موجود</translation>
+    </message>
+    <message>
+        <source>Entry %1 of &apos;%2&apos; was left out: %3</source>
+        <translation>تم تجاهل الإدخال %1 من &apos;%2&apos;: %3</translation>
+    </message>
+    <message>
+        <source>it is not a text</source>
+        <translation>ليس نصًا</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>فارغ</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a full path</source>
+        <translation>&apos;%1&apos; ليس مسارًا كاملًا</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (AppData)</source>
+        <translation>%1 (AppData)</translation>
+    </message>
+    <message>
+        <source>%1 (AppData, %2)</source>
+        <translation>%1 (AppData، %2)</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalListModel</name>
+    <message>
+        <source>This folder holds no MQL5 folder any more: it was moved or deleted. &quot;Remove from List&quot; (right-click, or the Delete key) takes it off the list.</source>
+        <translation>لم يعد هذا المجلد يحتوي على مجلد MQL5: نُقل أو حُذف. يزيله «إزالة من القائمة» (النقر بزر الماوس الأيمن أو مفتاح Delete) من القائمة.</translation>
+    </message>
 </context>
 <context>
     <name>installer::AddedFolderCommands</name>
@@ -324,6 +383,21 @@ This will overwrite your current saved settings.</source>
     <message>
         <source>Could not save settings.</source>
         <translation>تعذر حفظ الإعدادات.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not found: %n terminals.</source>
+        <translation>
+            <numerusform>غير موجود: %n منصة.</numerusform>
+            <numerusform>غير موجود: %n منصة.</numerusform>
+            <numerusform>غير موجود: %n منصتان.</numerusform>
+            <numerusform>غير موجود: %n منصات.</numerusform>
+            <numerusform>غير موجود: %n منصة.</numerusform>
+            <numerusform>غير موجود: %n منصة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;Remove from List&quot; (right-click the row) takes such a folder off the list.</source>
+        <translation>يزيل «إزالة من القائمة» (النقر بزر الماوس الأيمن على الصف) مثل هذا المجلد من القائمة.</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,65 @@ DATEIEN INSTALLIEREN braucht sie in diesem Ordner.</translation>
         <source>A folder stands where a kit file belongs: %1</source>
         <translation>Ein Ordner steht, wo eine Kit-Datei hingehört: %1</translation>
     </message>
+    <message>
+        <source>There is no MQL5 folder in %1 any more: the folder was moved or deleted.</source>
+        <translation>In %1 gibt es keinen MQL5-Ordner mehr: Der Ordner wurde verschoben oder gelöscht.</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Nicht installiert</translation>
+    </message>
+    <message>
+        <source>Differs from the kit: %1</source>
+        <translation>Weicht vom Kit ab: %1</translation>
+    </message>
+    <message>
+        <source>Missing: %1</source>
+        <translation>Fehlt: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Entry %1 of &apos;%2&apos; was left out: %3</source>
+        <translation>Eintrag %1 von „%2“ wurde ausgelassen: %3</translation>
+    </message>
+    <message>
+        <source>it is not a text</source>
+        <translation>er ist kein Text</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>er ist leer</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a full path</source>
+        <translation>„%1“ ist kein vollständiger Pfad</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (AppData)</source>
+        <translation>%1 (AppData)</translation>
+    </message>
+    <message>
+        <source>%1 (AppData, %2)</source>
+        <translation>%1 (AppData, %2)</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalListModel</name>
+    <message>
+        <source>This folder holds no MQL5 folder any more: it was moved or deleted. &quot;Remove from List&quot; (right-click, or the Delete key) takes it off the list.</source>
+        <translation>Dieser Ordner enthält keinen MQL5-Ordner mehr: Er wurde verschoben oder gelöscht. „Aus der Liste entfernen“ (Rechtsklick oder die Entf-Taste) nimmt ihn aus der Liste.</translation>
+    </message>
 </context>
 <context>
     <name>installer::AddedFolderCommands</name>
@@ -312,6 +371,17 @@ Dadurch werden Ihre aktuell gespeicherten Einstellungen überschrieben.</transla
     <message>
         <source>Could not save settings.</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not found: %n terminals.</source>
+        <translation>
+            <numerusform>Nicht gefunden: %n Terminal.</numerusform>
+            <numerusform>Nicht gefunden: %n Terminals.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;Remove from List&quot; (right-click the row) takes such a folder off the list.</source>
+        <translation>„Aus der Liste entfernen“ (Rechtsklick auf die Zeile) nimmt einen solchen Ordner aus der Liste.</translation>
     </message>
 </context>
 <context>

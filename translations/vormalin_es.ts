@@ -121,6 +121,65 @@ INSTALAR ARCHIVOS los necesita en esa carpeta.</translation>
         <source>A folder stands where a kit file belongs: %1</source>
         <translation>Hay una carpeta donde debería estar un archivo del kit: %1</translation>
     </message>
+    <message>
+        <source>There is no MQL5 folder in %1 any more: the folder was moved or deleted.</source>
+        <translation>Ya no hay ninguna carpeta MQL5 en %1: la carpeta se movió o se eliminó.</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>No instalado</translation>
+    </message>
+    <message>
+        <source>Differs from the kit: %1</source>
+        <translation>Difiere del kit: %1</translation>
+    </message>
+    <message>
+        <source>Missing: %1</source>
+        <translation>Faltan: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 y %2 más</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>No encontrado</translation>
+    </message>
+    <message>
+        <source>Entry %1 of &apos;%2&apos; was left out: %3</source>
+        <translation>La entrada %1 de «%2» se omitió: %3</translation>
+    </message>
+    <message>
+        <source>it is not a text</source>
+        <translation>no es un texto</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>está vacía</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a full path</source>
+        <translation>«%1» no es una ruta completa</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (AppData)</source>
+        <translation>%1 (AppData)</translation>
+    </message>
+    <message>
+        <source>%1 (AppData, %2)</source>
+        <translation>%1 (AppData, %2)</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalListModel</name>
+    <message>
+        <source>This folder holds no MQL5 folder any more: it was moved or deleted. &quot;Remove from List&quot; (right-click, or the Delete key) takes it off the list.</source>
+        <translation>Esta carpeta ya no contiene ninguna carpeta MQL5: se movió o se eliminó. «Quitar de la lista» (clic derecho o la tecla Supr) la quita de la lista.</translation>
+    </message>
 </context>
 <context>
     <name>installer::AddedFolderCommands</name>
@@ -312,6 +371,17 @@ Esto sobrescribirá la configuración guardada actual.</translation>
     <message>
         <source>Could not save settings.</source>
         <translation>No se pudo guardar la configuración.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not found: %n terminals.</source>
+        <translation>
+            <numerusform>No encontrado: %n terminal.</numerusform>
+            <numerusform>No encontrados: %n terminales.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;Remove from List&quot; (right-click the row) takes such a folder off the list.</source>
+        <translation>«Quitar de la lista» (clic derecho en la fila) quita esa carpeta de la lista.</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,65 @@ INSTALL FILES needs them in that folder.</source>
         <source>A folder stands where a kit file belongs: %1</source>
         <translation>キットのファイルがあるべき場所にフォルダがあります: %1</translation>
     </message>
+    <message>
+        <source>There is no MQL5 folder in %1 any more: the folder was moved or deleted.</source>
+        <translation>%1 に MQL5 フォルダーがなくなりました: フォルダーが移動または削除されています。</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>未インストール</translation>
+    </message>
+    <message>
+        <source>Differs from the kit: %1</source>
+        <translation>キットと異なる: %1</translation>
+    </message>
+    <message>
+        <source>Missing: %1</source>
+        <translation>不足: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 ほか %2 件</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>Entry %1 of &apos;%2&apos; was left out: %3</source>
+        <translation>&apos;%2&apos; の項目 %1 を除外しました: %3</translation>
+    </message>
+    <message>
+        <source>it is not a text</source>
+        <translation>テキストではありません</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>空です</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a full path</source>
+        <translation>&apos;%1&apos; は完全なパスではありません</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 (AppData)</source>
+        <translation>%1（AppData）</translation>
+    </message>
+    <message>
+        <source>%1 (AppData, %2)</source>
+        <translation>%1（AppData、%2）</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalListModel</name>
+    <message>
+        <source>This folder holds no MQL5 folder any more: it was moved or deleted. &quot;Remove from List&quot; (right-click, or the Delete key) takes it off the list.</source>
+        <translation>このフォルダーには MQL5 フォルダーがなくなりました: 移動または削除されています。「一覧から削除」（右クリック、または Delete キー）で一覧から外せます。</translation>
+    </message>
 </context>
 <context>
     <name>installer::AddedFolderCommands</name>
@@ -309,6 +368,16 @@ This will overwrite your current saved settings.</source>
     <message>
         <source>Could not save settings.</source>
         <translation>設定を保存できませんでした。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not found: %n terminals.</source>
+        <translation>
+            <numerusform>見つからない: %n 個のターミナル。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;Remove from List&quot; (right-click the row) takes such a folder off the list.</source>
+        <translation>「一覧から削除」（行を右クリック）で、そのようなフォルダーを一覧から外せます。</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,65 @@ INSTALAR ARQUIVOS precisa deles nessa pasta.</translation>
         <source>A folder stands where a kit file belongs: %1</source>
         <translation>Há uma pasta onde deveria estar um arquivo do kit: %1</translation>
     </message>
+    <message>
+        <source>There is no MQL5 folder in %1 any more: the folder was moved or deleted.</source>
+        <translation>Não há mais pasta MQL5 em %1: a pasta foi movida ou excluída.</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Não instalado</translation>
+    </message>
+    <message>
+        <source>Differs from the kit: %1</source>
+        <translation>Difere do kit: %1</translation>
+    </message>
+    <message>
+        <source>Missing: %1</source>
+        <translation>Faltando: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 e mais %2</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Não encontrado</translation>
+    </message>
+    <message>
+        <source>Entry %1 of &apos;%2&apos; was left out: %3</source>
+        <translation>A entrada %1 de “%2” foi ignorada: %3</translation>
+    </message>
+    <message>
+        <source>it is not a text</source>
+        <translation>não é um texto</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>está vazia</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a full path</source>
+        <translation>“%1” não é um caminho completo</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (AppData)</source>
+        <translation>%1 (AppData)</translation>
+    </message>
+    <message>
+        <source>%1 (AppData, %2)</source>
+        <translation>%1 (AppData, %2)</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalListModel</name>
+    <message>
+        <source>This folder holds no MQL5 folder any more: it was moved or deleted. &quot;Remove from List&quot; (right-click, or the Delete key) takes it off the list.</source>
+        <translation>Esta pasta não contém mais uma pasta MQL5: ela foi movida ou excluída. “Remover da lista” (clique com o botão direito ou a tecla Delete) a tira da lista.</translation>
+    </message>
 </context>
 <context>
     <name>installer::AddedFolderCommands</name>
@@ -312,6 +371,17 @@ Isso substituirá as configurações salvas atuais.</translation>
     <message>
         <source>Could not save settings.</source>
         <translation>Não foi possível salvar as configurações.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not found: %n terminals.</source>
+        <translation>
+            <numerusform>Não encontrado: %n terminal.</numerusform>
+            <numerusform>Não encontrados: %n terminais.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;Remove from List&quot; (right-click the row) takes such a folder off the list.</source>
+        <translation>“Remover da lista” (clique com o botão direito na linha) tira essa pasta da lista.</translation>
     </message>
 </context>
 <context>

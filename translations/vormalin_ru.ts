@@ -121,6 +121,65 @@ INSTALL FILES needs them in that folder.</source>
         <source>A folder stands where a kit file belongs: %1</source>
         <translation>На месте файла комплекта находится папка: %1</translation>
     </message>
+    <message>
+        <source>There is no MQL5 folder in %1 any more: the folder was moved or deleted.</source>
+        <translation>В %1 больше нет папки MQL5: папку переместили или удалили.</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Не установлено</translation>
+    </message>
+    <message>
+        <source>Differs from the kit: %1</source>
+        <translation>Отличается от комплекта: %1</translation>
+    </message>
+    <message>
+        <source>Missing: %1</source>
+        <translation>Отсутствует: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 и ещё %2</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Не найден</translation>
+    </message>
+    <message>
+        <source>Entry %1 of &apos;%2&apos; was left out: %3</source>
+        <translation>Запись %1 в «%2» пропущена: %3</translation>
+    </message>
+    <message>
+        <source>it is not a text</source>
+        <translation>это не текст</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>она пуста</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a full path</source>
+        <translation>«%1» — не полный путь</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (AppData)</source>
+        <translation>%1 (AppData)</translation>
+    </message>
+    <message>
+        <source>%1 (AppData, %2)</source>
+        <translation>%1 (AppData, %2)</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalListModel</name>
+    <message>
+        <source>This folder holds no MQL5 folder any more: it was moved or deleted. &quot;Remove from List&quot; (right-click, or the Delete key) takes it off the list.</source>
+        <translation>В этой папке больше нет папки MQL5: её переместили или удалили. «Убрать из списка» (правый щелчок или клавиша Delete) убирает её из списка.</translation>
+    </message>
 </context>
 <context>
     <name>installer::AddedFolderCommands</name>
@@ -315,6 +374,18 @@ This will overwrite your current saved settings.</source>
     <message>
         <source>Could not save settings.</source>
         <translation>Не удалось сохранить настройки.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not found: %n terminals.</source>
+        <translation>
+            <numerusform>Не найден: %n терминал.</numerusform>
+            <numerusform>Не найдено: %n терминала.</numerusform>
+            <numerusform>Не найдено: %n терминалов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;Remove from List&quot; (right-click the row) takes such a folder off the list.</source>
+        <translation>«Убрать из списка» (правый щелчок по строке) убирает такую папку из списка.</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,65 @@ DOSYALARI YÜKLE için bunların o klasörde olması gerekir.</translation>
         <source>A folder stands where a kit file belongs: %1</source>
         <translation>Bir kit dosyasının yerinde bir klasör var: %1</translation>
     </message>
+    <message>
+        <source>There is no MQL5 folder in %1 any more: the folder was moved or deleted.</source>
+        <translation>%1 içinde artık MQL5 klasörü yok: klasör taşındı veya silindi.</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Yüklü değil</translation>
+    </message>
+    <message>
+        <source>Differs from the kit: %1</source>
+        <translation>Kitten farklı: %1</translation>
+    </message>
+    <message>
+        <source>Missing: %1</source>
+        <translation>Eksik: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 ve %2 tane daha</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Bulunamadı</translation>
+    </message>
+    <message>
+        <source>Entry %1 of &apos;%2&apos; was left out: %3</source>
+        <translation>&apos;%2&apos; içindeki %1. girdi atlandı: %3</translation>
+    </message>
+    <message>
+        <source>it is not a text</source>
+        <translation>metin değil</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>boş</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a full path</source>
+        <translation>&apos;%1&apos; tam yol değil</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (AppData)</source>
+        <translation>%1 (AppData)</translation>
+    </message>
+    <message>
+        <source>%1 (AppData, %2)</source>
+        <translation>%1 (AppData, %2)</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalListModel</name>
+    <message>
+        <source>This folder holds no MQL5 folder any more: it was moved or deleted. &quot;Remove from List&quot; (right-click, or the Delete key) takes it off the list.</source>
+        <translation>Bu klasörde artık MQL5 klasörü yok: taşındı veya silindi. &quot;Listeden Kaldır&quot; (sağ tıklama veya Delete tuşu) onu listeden çıkarır.</translation>
+    </message>
 </context>
 <context>
     <name>installer::AddedFolderCommands</name>
@@ -309,6 +368,16 @@ Bu işlem, şu anda kayıtlı ayarlarınızın üzerine yazacak.</translation>
     <message>
         <source>Could not save settings.</source>
         <translation>Ayarlar kaydedilemedi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not found: %n terminals.</source>
+        <translation>
+            <numerusform>Bulunamadı: %n terminal.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;Remove from List&quot; (right-click the row) takes such a folder off the list.</source>
+        <translation>&quot;Listeden Kaldır&quot; (satıra sağ tıklayın) böyle bir klasörü listeden çıkarır.</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,65 @@ INSTALL FILES needs them in that folder.</source>
         <source>A folder stands where a kit file belongs: %1</source>
         <translation>套件文件的位置上是一个文件夹：%1</translation>
     </message>
+    <message>
+        <source>There is no MQL5 folder in %1 any more: the folder was moved or deleted.</source>
+        <translation>%1 中已不再有 MQL5 文件夹：该文件夹已被移动或删除。</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>未安装</translation>
+    </message>
+    <message>
+        <source>Differs from the kit: %1</source>
+        <translation>与套件不同：%1</translation>
+    </message>
+    <message>
+        <source>Missing: %1</source>
+        <translation>缺少：%1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 及另外 %2 个</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>未找到</translation>
+    </message>
+    <message>
+        <source>Entry %1 of &apos;%2&apos; was left out: %3</source>
+        <translation>“%2”的第 %1 项已被忽略：%3</translation>
+    </message>
+    <message>
+        <source>it is not a text</source>
+        <translation>它不是文本</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>它为空</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a full path</source>
+        <translation>“%1”不是完整路径</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 (AppData)</source>
+        <translation>%1（AppData）</translation>
+    </message>
+    <message>
+        <source>%1 (AppData, %2)</source>
+        <translation>%1（AppData，%2）</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalListModel</name>
+    <message>
+        <source>This folder holds no MQL5 folder any more: it was moved or deleted. &quot;Remove from List&quot; (right-click, or the Delete key) takes it off the list.</source>
+        <translation>此文件夹中已不再有 MQL5 文件夹：它已被移动或删除。“从列表中移除”（右键单击或按 Delete 键）可将其从列表中移除。</translation>
+    </message>
 </context>
 <context>
     <name>installer::AddedFolderCommands</name>
@@ -309,6 +368,16 @@ This will overwrite your current saved settings.</source>
     <message>
         <source>Could not save settings.</source>
         <translation>无法保存设置。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not found: %n terminals.</source>
+        <translation>
+            <numerusform>未找到：%n 个交易终端。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;Remove from List&quot; (right-click the row) takes such a folder off the list.</source>
+        <translation>“从列表中移除”（右键单击该行）可将此类文件夹从列表中移除。</translation>
     </message>
 </context>
 <context>

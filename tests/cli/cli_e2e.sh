@@ -63,8 +63,8 @@ mapfile -t order < <(cut -f1 <<<"$out")
 
 expect 0 "Vormalin Manager $(sed -n 's/^project(VormalinManager VERSION \([0-9.]*\).*/\1/p' \
   "$(dirname "$0")/../../CMakeLists.txt")" "" -- --version
-expect 0 "${order[0]}		$(name_of "${order[0]}")	$terminals/${order[0]}
-${order[1]}		$(name_of "${order[1]}")	$terminals/${order[1]}" "" -- --list
+expect 0 "${order[0]}	Not installed	$(name_of "${order[0]}")	$terminals/${order[0]}
+${order[1]}	Not installed	$(name_of "${order[1]}")	$terminals/${order[1]}" "" -- --list
 
 # Install into one terminal named by its full path, then into all.
 expect 0 "ok	BBBB	Bäta MT5
@@ -73,7 +73,7 @@ Installed successfully to 1 terminals." "" -- --install --terminal "$terminals/B
 [[ ! -e "$terminals/AAAA/MQL5/Experts" ]] || fail "a terminal not named was touched"
 run --list
 grep -qx "BBBB	Installed	Bäta MT5	$terminals/BBBB" <<<"$out" || fail "--list does not show BBBB installed: $out"
-grep -qx "AAAA		Alpha MT5	$terminals/AAAA" <<<"$out" || fail "--list does not show AAAA without the kit: $out"
+grep -qx "AAAA	Not installed	Alpha MT5	$terminals/AAAA" <<<"$out" || fail "--list does not show AAAA without the kit: $out"
 
 expect 0 "ok	${order[0]}	$(name_of "${order[0]}")
 ok	${order[1]}	$(name_of "${order[1]}")
@@ -96,7 +96,7 @@ Try 'VormalinManager --help'." -- --install
 expect 2 "" "VormalinManager: unknown option '--bogus'
 Try 'VormalinManager --help'." -- --list --bogus
 # Alone, too: an unknown option never opens the window (which would abort without a display).
-for option in --bogus -h --LIST; do
+for option in --bogus -help --LIST '/?'; do
   expect 2 "" "VormalinManager: unknown option '$option'
 Try 'VormalinManager --help'." -- "$option"
 done
@@ -130,12 +130,29 @@ run --install --terminal AAAA
 [[ "$(files_now)" == "$before" ]] || fail "a refused journal's terminal was touched"
 rm "$terminals/AAAA/.vormalin-install.journal"
 
+# A folder added from a script, gone later: reported apart, not a failure of --all, and
+# taken off the list again by its path.
+mkdir -p "$work/outside/Portable MT5/MQL5"
+expect 0 "Added to the list as 'Portable MT5': $work/outside/Portable MT5" "" -- --add-folder "$work/outside/Portable MT5"
+run --list
+grep -qx "Portable MT5	Not installed	Portable MT5	$work/outside/Portable MT5" <<<"$out" || fail "--list lacks the added folder: $out"
+rm -rf "$work/outside/Portable MT5/MQL5"
+run --install --all
+[[ "$status" == 0 ]] || fail "a stale added folder failed --install --all: $status $out $err"
+grep -q "^not found	Portable MT5	Portable MT5	There is no MQL5 folder" <<<"$out" || fail "no not-found line: $out"
+[[ "$(tail -1 <<<"$out")" == "Not found: 1 terminals." ]] || fail "no not-found count: $out"
+[[ ! -e "$work/outside/Portable MT5/MQL5" ]] || fail "the install made the gone folder anew"
+expect 0 "Removed from the list (its files were not touched): $work/outside/Portable MT5" "" -- --remove-folder "$work/outside/Portable MT5"
+
 # No terminal at all.
 rm -rf "$terminals"
 expect 2 "" "No MT5 Terminals found." -- --install --all
 
 run --help
 [[ "$status" == 0 && "$out" == Usage:* ]] || fail "--help: status $status, output $out"
+help="$out"
+run -h
+[[ "$status" == 0 && "$out" == "$help" ]] || fail "-h: status $status, output $out"
 
 # Every failure above left a line in the window's log, after the command that met it.
 log="$work/data/Vormalin/Vormalin Manager/VormalinManager.log"
@@ -147,5 +164,5 @@ for line in "VormalinManager --install --all: Error at Alpha MT5: .*chart.tpl'" 
             "VormalinManager --install --all: No MT5 Terminals found."; do
   grep -qE "^[0-9-]{10} [0-9:]{8} $line\$" "$log" || fail "no log line '$line' in: $(cat "$log")"
 done
-[[ "$(wc -l <"$log")" == 11 ]] || fail "expected 11 failures in the log, found: $(cat "$log")"
+[[ "$(wc -l <"$log")" == 12 ]] || fail "expected 12 failures in the log, found: $(cat "$log")"
 echo "cli e2e: passed"

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 
+#include "terminals/added_folders.h"
 #include "window/window_fixture.h"
 
 namespace installer::test {
@@ -113,6 +114,8 @@ TEST_F(AddedFoldersTest, VanishedFolderIsListedNotFoundAndCanBeRemovedByTheMenu)
   show_window();
   ASSERT_EQ(row_count(), 1);
   EXPECT_EQ(row_status(0), "Not found");
+  // Its tooltip says what happened and what to do about it.
+  EXPECT_TRUE(row_data(0, Qt::ToolTipRole).toString().contains("\"Remove from List\" (right-click, or the Delete key)"));
   remove_by_menu(0);
   EXPECT_EQ(row_count(), 0);
   EXPECT_TRUE(widget<QLabel>("noTerminalsNotice").isVisible());
@@ -154,6 +157,74 @@ TEST_F(AddedFoldersTest, TwinsShowTheirShortIdInTextAndAccessibleName) {
   }
   names.sort();
   EXPECT_EQ(names, (QStringList{"Alone", "Same Broker MT5 (01234567)", "Same Broker MT5 (FEDCBA98)"}));
+}
+
+// A folder gone since it was added is neither served nor failed by the commands: the box
+// reports it on its own and says how to be rid of it.
+TEST_F(AddedFoldersTest, CommandsReportAGoneFolderApartAndTouchNothingThere) {
+  write_config({.experts = {"EA.ex5"}, .indicators = {}, .scripts = {}, .templates = {}});
+  add_kit_files({"EA.ex5"});
+  const fs::path scanned = add_terminal("T1", "C:\\Program Files\\Broker One");
+  const fs::path outside = add_outside("Gone");
+  open_window();
+  show_window();
+  add_folder(outside);
+  fs::remove_all(outside);
+
+  open_window();
+  show_window();
+  dialogs.shown.clear();
+  click("btn_select_all");
+  click("btn_install");
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].kind, "information");
+  EXPECT_EQ(dialogs.shown[0].text,
+            QString::fromStdString("Installed successfully to 1 terminals.\n\nNot found: 1 terminals.\nGone: There is "
+                                   "no MQL5 folder in " + path_to_utf8(outside) +
+                                   " any more: the folder was moved or deleted.\n\"Remove from List\" (right-click the "
+                                   "row) takes such a folder off the list."));
+  EXPECT_FALSE(fs::exists(outside));
+  EXPECT_TRUE(fs::exists(scanned / "MQL5" / "Experts" / "EA.ex5"));
+
+  dialogs.answer_next(true);
+  click("btn_uninstall");
+  ASSERT_EQ(dialogs.shown.size(), 3u);
+  EXPECT_TRUE(dialogs.shown[2].text.startsWith("Deleted files from 1 terminals.\n\nNot found: 1 terminals.\n"))
+      << dialogs.shown[2].text.toStdString();
+}
+
+// Another running copy added a folder after this window read the list: this window's own
+// addition and removal keep it.
+TEST_F(AddedFoldersTest, AnotherCopysAdditionSurvivesThisWindowsChanges) {
+  const fs::path mine = add_outside("Mine");
+  const fs::path theirs = add_outside("Theirs");
+  open_window();
+  show_window();
+  remember_folder(added_folders_file(), path_to_utf8(theirs));  // the other copy
+
+  add_folder(mine);
+  EXPECT_EQ(load_remembered_folders(added_folders_file()).folders,
+            (std::vector<std::string>{path_to_utf8(theirs), path_to_utf8(mine)}));
+  terminal_list().setFocus();
+  terminal_list().setCurrentIndex(terminal_rows().index(row_of(mine), 0));
+  QTest::keyClick(&terminal_list(), Qt::Key_Delete);
+  EXPECT_EQ(load_remembered_folders(added_folders_file()).folders, std::vector<std::string>{path_to_utf8(theirs)});
+}
+
+// A terminal that runs portable and keeps an AppData data folder too: each row says which it
+// is, on the row itself and to screen readers.
+TEST_F(AddedFoldersTest, APortableTwinAndItsAppDataTwinSayWhichIsWhich) {
+  const fs::path installation = dir / "programs" / "Runs Both MT5";
+  fs::create_directories(installation / "MQL5");
+  write_bytes(installation / "terminal64.exe", "MZ");
+  add_terminal("C0C0C0C0C0C0C0C0C0C0C0C0C0C0C0C0", path_to_utf8(installation));
+  open_window();
+  ASSERT_EQ(row_count(), 2);
+  EXPECT_EQ(row_name(0), "Runs Both MT5 (AppData)");
+  EXPECT_EQ(row_name(1), "Runs Both MT5 (portable)");
+  for (int row = 0; row < 2; ++row) EXPECT_EQ(row_data(row, Qt::AccessibleTextRole).toString(), row_name(row));
+  EXPECT_TRUE(row_data(0, Qt::ToolTipRole).toString().endsWith(
+      QString::fromStdString("also runs portable from " + path_to_utf8(installation))));
 }
 
 }  // namespace

@@ -246,14 +246,14 @@ TEST_F(DeployCommandsTest, StatusBesideEachTerminalFollowsInstallKitChangesAndUn
   const fs::path served = add_terminal("T1", "C:\\Brokers\\One");
   const fs::path other = add_terminal("T2", "C:\\Brokers\\Two");
   open_window();
-  EXPECT_EQ(row_status(row_of(served)), "");
-  EXPECT_EQ(row_status(row_of(other)), "");
+  EXPECT_EQ(row_status(row_of(served)), "Not installed");
+  EXPECT_EQ(row_status(row_of(other)), "Not installed");
 
   tick({served});
   click("btn_install");
   EXPECT_EQ(row_status(row_of(served)), "Installed");
   EXPECT_EQ(row_data(row_of(served), Qt::AccessibleDescriptionRole).toString(), "Installed");
-  EXPECT_EQ(row_status(row_of(other)), "");
+  EXPECT_EQ(row_status(row_of(other)), "Not installed");
 
   // A kit file of the same size but a new modification time: the copy is no longer it.
   const fs::path kit = program_dir() / "EA.ex5";
@@ -261,12 +261,16 @@ TEST_F(DeployCommandsTest, StatusBesideEachTerminalFollowsInstallKitChangesAndUn
   open_window();
   EXPECT_EQ(row_status(row_of(served)), "Update available");
   EXPECT_EQ(row_data(row_of(served), Qt::AccessibleDescriptionRole).toString(), "Update available");
+  // The tooltip names what differs, relative to the data folder.
+  EXPECT_EQ(row_data(row_of(served), Qt::ToolTipRole).toString(),
+            QString::fromStdString("One\n" + path_to_utf8(served) + "\nDiffers from the kit: " +
+                                   path_to_utf8(fs::path("MQL5/Experts/EA.ex5").make_preferred())));
 
   tick({served});
   dialogs.answer_next(true);
   click("btn_uninstall");
-  EXPECT_EQ(row_status(row_of(served)), "");
-  EXPECT_EQ(row_data(row_of(served), Qt::AccessibleDescriptionRole).toString(), "");
+  EXPECT_EQ(row_status(row_of(served)), "Not installed");
+  EXPECT_EQ(row_data(row_of(served), Qt::AccessibleDescriptionRole).toString(), "Not installed");
 }
 
 TEST_F(DeployCommandsTest, StatusFollowsTheSavedListsAtOnce) {
@@ -289,7 +293,7 @@ TEST_F(DeployCommandsTest, StatusFollowsTheSavedListsAtOnce) {
   // Back to the defaults, whose files the terminal has none of.
   dialogs.answer_next(true);
   click("btn_reset");
-  EXPECT_EQ(row_status(row_of(terminal)), "");
+  EXPECT_EQ(row_status(row_of(terminal)), "Not installed");
 }
 
 TEST_F(DeployCommandsTest, StatusCountsTheFilesOfATerminalThatHasOnlyPartOfThem) {
@@ -303,6 +307,10 @@ TEST_F(DeployCommandsTest, StatusCountsTheFilesOfATerminalThatHasOnlyPartOfThem)
   open_window();
   EXPECT_EQ(row_status(row_of(terminal)), "Partly installed (1 of 2)");
   EXPECT_EQ(row_data(row_of(terminal), Qt::AccessibleDescriptionRole).toString(), "Partly installed (1 of 2)");
+  // The tooltip names what is missing.
+  EXPECT_EQ(row_data(row_of(terminal), Qt::ToolTipRole).toString(),
+            QString::fromStdString("One\n" + path_to_utf8(terminal) + "\nMissing: " +
+                                   path_to_utf8(template_in(terminal).lexically_relative(terminal))));
 }
 
 TEST_F(DeployCommandsTest, AFolderWhereAKitFileBelongsIsNoInstalledFileAndTheTooltipSaysSo) {
@@ -313,7 +321,7 @@ TEST_F(DeployCommandsTest, AFolderWhereAKitFileBelongsIsNoInstalledFileAndTheToo
   open_window();
 
   const int row = row_of(terminal);
-  EXPECT_EQ(row_status(row), "");
+  EXPECT_EQ(row_status(row), "Not installed");
   EXPECT_EQ(row_data(row, Qt::ToolTipRole).toString(),
             QString::fromStdString("One\n" + path_to_utf8(terminal) +
                                    "\nA folder stands where a kit file belongs: " + path_to_utf8(expert_in(terminal))));

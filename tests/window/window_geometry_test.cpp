@@ -1,9 +1,12 @@
 // The window on a screen smaller than it asks for: it takes the work area there is, centred,
 // the terminal list gives up height first, and every control stays whole and reachable.
 
+#include <QFileDialog>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <cmath>
 
 #include "app/window_geometry.h"
 #include "window/window_fixture.h"
@@ -31,6 +34,33 @@ TEST(InitialWindowGeometry, TakesWhatTheWorkAreaOffersCentredAndNotBelowTheMinim
   for (const GeometryCase& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(initial_window_geometry(WANTED, c.available, c.minimum), c.expected);
+  }
+}
+
+// Qt gives a scaled screen's size rounded to the nearest logical pixel; the window takes only
+// whole logical pixels that the device pixels hold (1024 at 150 % is 682.67: 682, not 683).
+TEST(WholePixelArea, RoundsEveryScaledLengthDown) {
+  const struct {
+    const char* what;
+    QSize device;     // the screen's work area in device pixels
+    qreal ratio;
+    QSize expected;   // what the window may take, in logical pixels
+  } cases[] = {
+      {"1280x1024 at 150 %", {1280, 1024}, 1.5, {852, 682}},
+      {"1920x1080 at 150 %: exact", {1920, 1080}, 1.5, {1280, 720}},
+      {"1366x768 at 125 %", {1366, 768}, 1.25, {1092, 613}},
+      {"1366x768 at 200 %: a whole ratio is exact", {1366, 768}, 2.0, {683, 384}},
+      {"100 %", {1366, 728}, 1.0, {1366, 728}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // What Qt gives: each length divided by the ratio and rounded to the nearest.
+    const QRect given(10, 20, static_cast<int>(std::lround(c.device.width() / c.ratio)),
+                      static_cast<int>(std::lround(c.device.height() / c.ratio)));
+    const QRect area = whole_pixel_area(given, c.ratio);
+    EXPECT_EQ(area, QRect(QPoint(10, 20), c.expected));
+    EXPECT_LE(area.width() * c.ratio, c.device.width());
+    EXPECT_LE(area.height() * c.ratio, c.device.height());
   }
 }
 
@@ -78,17 +108,16 @@ TEST_F(SmallScreenTest, OnAShortWorkAreaTheListGivesUpTheHeightAndTheButtonsStay
   const QRect install_before = in_window(widget<QPushButton>("btn_install"));
 
   // 1920x1080 at 200 %: 960x540 logical, less a task bar and the title bar.
-  const QRect available(0, 0, 960, 486);
-  const QRect placed = initial_window_geometry(WANTED, available, window->minimumSizeHint());
-  EXPECT_EQ(placed, QRect(180, 0, 600, 486));
-  window->setGeometry(placed);
+  place_window(*window, WANTED, window->content_minimum_size(), QRect(0, 0, 960, 486));
   QCoreApplication::processEvents();
 
   EXPECT_EQ(window->size(), QSize(600, 486));
+  EXPECT_EQ(window->geometry().x(), 180);
   EXPECT_EQ(terminal_list().height(), list_height - (850 - 486));  // all of it from the list
   EXPECT_EQ(in_window(widget<QPushButton>("btn_install")).top(), install_before.top() - (850 - 486));
   expect_whole({{"btn_select_all", 28}, {"btn_clear_all", 28}, {"btn_install", 45}, {"btn_uninstall", 35}});
   EXPECT_GT(terminal_list().verticalScrollBar()->maximum(), 0);  // the rows scroll into reach
+  EXPECT_FALSE(widget<QScrollArea>("windowScroll").verticalScrollBar()->isVisible());  // the window itself needs none
 
   show_page("tab_settings");
   expect_whole({{"btn_save", 40}, {"btn_reset", 30}});
@@ -99,17 +128,70 @@ TEST_F(SmallScreenTest, AtItsMinimumSizeEveryControlIsWholeOrScrollsIntoReach) {
   add_terminals(30);
   open_window();
   show_window();
-  const QRect placed = initial_window_geometry(WANTED, QRect(0, 0, 200, 200), window->minimumSizeHint());
-  window->setGeometry(placed);
+  const QSize content = window->content_minimum_size();
+  place_window(*window, WANTED, content, QRect(QPoint(0, 0), content));
   QCoreApplication::processEvents();
-  EXPECT_EQ(window->size(), window->minimumSizeHint());
-  EXPECT_EQ(window->size(), window->minimumSize());  // the user cannot make it smaller either
+  EXPECT_EQ(window->size(), content);
+  EXPECT_EQ(window->minimumSize(), content);  // the user cannot make it smaller either
+  EXPECT_FALSE(widget<QScrollArea>("windowScroll").verticalScrollBar()->isVisible());
 
   expect_whole({{"btn_select_all", 28}, {"btn_clear_all", 28}, {"btn_install", 45}, {"btn_uninstall", 35}});
   EXPECT_GE(terminal_list().viewport()->height(), 2 * terminal_list().sizeHintForRow(0));
   show_page("tab_settings");
   expect_whole({{"btn_save", 40}, {"btn_reset", 30}});
   expect_boxes_reachable();
+}
+
+// A screen smaller than the window's content (1366x768 at 200 %: 683x384 logical): the window
+// takes the screen, no more, and its content scrolls so every button comes into reach whole.
+TEST_F(SmallScreenTest, OnAScreenSmallerThanItsContentTheWindowFitsAndItsContentScrolls) {
+  add_terminals(30);
+  open_window();
+  show_window();
+  const QRect screen(0, 0, 683, 384);
+  ASSERT_GT(window->content_minimum_size().height(), screen.height()) << "the case needs a screen too small";
+  place_window(*window, WANTED, window->content_minimum_size(), screen);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window->size(), QSize(600, screen.height()));
+  EXPECT_EQ(window->minimumSize().height(), screen.height());
+
+  auto& scroll = widget<QScrollArea>("windowScroll");
+  EXPECT_TRUE(scroll.verticalScrollBar()->isVisible());
+  for (const char* name : {"btn_select_all", "btn_add_folder", "btn_install", "btn_uninstall", "lbl_footer"}) {
+    SCOPED_TRACE(name);
+    QWidget& control = widget<QWidget>(name);
+    scroll.ensureWidgetVisible(&control, 0, 0);
+    QCoreApplication::processEvents();
+    const QRect in_view(control.mapTo(scroll.viewport(), QPoint(0, 0)), control.size());
+    EXPECT_TRUE(scroll.viewport()->rect().contains(in_view)) << in_view.top() << " " << in_view.bottom();
+  }
+}
+
+// 1280x1024 at 150 %: Qt says 683 logical pixels high, 1024.5 device pixels; the window takes 682.
+TEST_F(SmallScreenTest, AtAFractionalScaleTheWindowEndsOnTheScreen) {
+  open_window();
+  show_window();
+  place_window(*window, WANTED, window->content_minimum_size(), whole_pixel_area(QRect(0, 0, 853, 683), 1.5));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window->size(), QSize(600, 682));
+  EXPECT_EQ(window->geometry().x(), 126);
+  EXPECT_LE(std::lround(window->height() * 1.5), 1024);
+}
+
+// Qt's own folder picker (where the platform has none) asks for more than a small screen has;
+// it is cut to the work area and centred on it.
+TEST_F(SmallScreenTest, QtsOwnFolderPickerFitsTheScreen) {
+  open_window();
+  show_window();
+  QFileDialog picker(window.get(), QStringLiteral("Add Folder"));
+  picker.setOption(QFileDialog::DontUseNativeDialog);
+  picker.resize(1260, 840);
+  fit_dialog_to_screen(picker, window.get());
+  const QRect area = usable_area(*window->screen());
+  EXPECT_TRUE(area.contains(picker.geometry())) << picker.geometry().width() << "x" << picker.geometry().height();
+  picker.show();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(area.contains(picker.geometry()));
 }
 
 }  // namespace

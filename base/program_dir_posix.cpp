@@ -1,10 +1,11 @@
+// The POSIX half of base/program_dir.h: /proc/self/exe on Linux, the loader's own answer on
+// macOS.
 #include "base/program_dir.h"
 
 #include <string>
+#include <system_error>
 
-#ifdef _WIN32
-#include <windows.h>
-#elif defined(__APPLE__)
+#ifdef __APPLE__
 #include <mach-o/dyld.h>
 
 #include <cstdint>
@@ -15,20 +16,7 @@ namespace fs = std::filesystem;
 namespace installer {
 
 fs::path resolve_program_dir() {
-#ifdef _WIN32
-  // The wide path, so folders outside the ANSI code page survive.
-  std::wstring buffer(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-    if (length == 0) return fs::current_path();
-    if (length < buffer.size()) {
-      buffer.resize(length);
-      break;
-    }
-    buffer.resize(buffer.size() * 2);
-  }
-  return fs::path(buffer).parent_path();
-#elif defined(__APPLE__)
+#ifdef __APPLE__
   std::uint32_t size = 0;
   _NSGetExecutablePath(nullptr, &size);
   std::string buffer(size, '\0');
