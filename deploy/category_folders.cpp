@@ -29,16 +29,25 @@ const TerminalFolder* CategoryFolders::open(Category category, bool create) {
     bool made = false;
     std::optional<TerminalFolder> next = folder->child(name, create, &made);
     if (!next) return nullptr;
-    if (made) created_.push_back({folder, name});
-    folder = &opened_.emplace_back(std::move(*next));
+    TerminalFolder* opened = &opened_.emplace_back(std::move(*next));
+    if (made) created_.push_back({folder, name, opened});
+    folder = opened;
     by_path_.emplace_back(walked, folder);
   }
   return folder;
 }
 
 void CategoryFolders::remove_created_if_empty() noexcept {
-  std::for_each(created_.rbegin(), created_.rend(),
-                [](const CreatedFolder& made) { made.parent->remove_empty_folder(made.name); });
+  std::for_each(created_.rbegin(), created_.rend(), [&](const CreatedFolder& made) {
+    // Windows removes a folder only once no handle is open on it (where it cannot delete the
+    // POSIX way: FAT, Wine), and its parent only once it is gone: this one's own handle goes
+    // first, and open() no longer hands it out.
+    if (made.opened != nullptr) {
+      const TerminalFolder closing = std::move(*made.opened);
+      std::erase_if(by_path_, [&](const auto& entry) { return entry.second == made.opened; });
+    }
+    made.parent->remove_empty_folder(made.name);
+  });
   created_.clear();
 }
 

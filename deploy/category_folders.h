@@ -20,6 +20,7 @@ std::vector<std::filesystem::path> category_path(Category category);
 struct CreatedFolder {
   const TerminalFolder* parent;
   std::filesystem::path name;
+  TerminalFolder* opened = nullptr;  // the folder itself, open
 };
 
 // Opens the category folders one at a time, keeping the folders on the way open for as long

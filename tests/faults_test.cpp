@@ -511,7 +511,7 @@ TEST_P(CategoryPathIsAFileTest, FailsThatTerminalAtTheCategoryAndUninstallStillS
 
   const DeployOutcome installed = install({a, b, c_terminal});
 
-  EXPECT_EQ(outcome_text(installed), "served 2\n" + failure_line(b, dir / "B" / c.file, NOT_A_FOLDER));
+  EXPECT_EQ(outcome_text(installed), "served 2\n" + failure_line(b, (dir / "B" / c.file).make_preferred(), NOT_A_FOLDER));
   model_install(model, dir.path(), a);
   model_install(model, dir.path(), c_terminal);
   EXPECT_EQ(snapshot(dir.path()), model);

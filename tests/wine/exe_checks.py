@@ -1,8 +1,12 @@
 #!/usr/bin/python3
 """Checks the shape of VormalinManager.exe without running it: a GUI-subsystem program (no
-console window) that needs no DLL beyond those of Windows itself, with the manifest, the
-version information and the icon it ships with.
-Usage: exe_checks.py PROGRAM.exe VERSION"""
+console window) that needs no DLL beyond those of Windows itself and imports directly only
+the DLLs Windows never looks for beside the program (KnownDLLs; every other one is
+delay-loaded from the system folder), with the manifest, the version information and the
+icon it ships with.
+Usage: exe_checks.py PROGRAM.exe VERSION
+       exe_checks.py --searchable-dlls PROGRAM.exe   (the DLLs of Windows, not KnownDLLs, that
+       the program names: those a DLL planted beside it could stand in for)"""
 import re
 import struct
 import sys
@@ -16,6 +20,17 @@ SYSTEM_DLLS = {
     "ws2_32.dll", "wtsapi32.dll", "mpr.dll", "bcrypt.dll", "shcore.dll", "comctl32.dll",
     "crypt32.dll", "secur32.dll", "iphlpapi.dll", "ntdll.dll", "rpcrt4.dll", "wininet.dll",
     "rstrtmgr.dll",  # the Restart Manager (since Vista): who holds a busy file
+}
+
+
+# The DLLs Windows maps from the system folder whatever the search order says (the KnownDLLs
+# of Windows 10 and 11, and ntdll.dll, which every process has): a copy beside the program is
+# never loaded in their place.
+KNOWN_DLLS = {
+    "advapi32.dll", "clbcatq.dll", "combase.dll", "comdlg32.dll", "coml2.dll", "difxapi.dll", "gdi32.dll",
+    "gdiplus.dll", "imagehlp.dll", "imm32.dll", "kernel32.dll", "msctf.dll", "msvcrt.dll", "normaliz.dll",
+    "nsi.dll", "ole32.dll", "oleaut32.dll", "psapi.dll", "rpcrt4.dll", "sechost.dll", "setupapi.dll",
+    "shcore.dll", "shell32.dll", "shlwapi.dll", "user32.dll", "wldap32.dll", "ws2_32.dll", "ntdll.dll",
 }
 
 
@@ -56,7 +71,18 @@ def imported_dlls(image: bytes) -> list[str]:
         entry += 20
 
 
+def searchable_dlls(image: bytes) -> list[str]:
+    """The DLLs of Windows outside KnownDLLs whose names the program holds, in ASCII (import
+    tables, delay imports) or UTF-16 (names Qt loads at run time)."""
+    lowered = image.lower()
+    return sorted(name for name in SYSTEM_DLLS - KNOWN_DLLS
+                  if name.encode("ascii") in lowered or utf16(name) in lowered)
+
+
 def main() -> int:
+    if sys.argv[1] == "--searchable-dlls":
+        print("\n".join(searchable_dlls(open(sys.argv[2], "rb").read())))
+        return 0
     path, version = sys.argv[1], sys.argv[2]
     image = open(path, "rb").read()
     failures = []
@@ -67,10 +93,14 @@ def main() -> int:
         failures.append(f"subsystem {subsystem}, expected 2 (Windows GUI: no console window)")
 
     # api-ms-win-* names are API sets, resolved by Windows itself (8 and later).
-    foreign = [name for name in imported_dlls(image)
-               if name.lower() not in SYSTEM_DLLS and not name.lower().startswith("api-ms-win-")]
+    imports = [name for name in imported_dlls(image) if not name.lower().startswith("api-ms-win-")]
+    foreign = [name for name in imports if name.lower() not in SYSTEM_DLLS]
     if foreign:
         failures.append(f"needs DLLs that Windows does not have: {', '.join(foreign)}")
+    searched = [name for name in imports if name.lower() in SYSTEM_DLLS - KNOWN_DLLS]
+    if searched:
+        failures.append(f"imports DLLs that Windows looks for beside the program first (delay-load them in "
+                        f"app/windows/system_dlls.cmake): {', '.join(searched)}")
 
     for needle in (b'level="asInvoker"', b">PerMonitorV2<", b">true</longPathAware>"):
         if needle not in image:
@@ -90,7 +120,8 @@ def main() -> int:
     for failure in failures:
         print(f"exe checks: FAILED: {failure}", file=sys.stderr)
     if not failures:
-        print(f"exe checks: passed ({path}: GUI subsystem, system DLLs only, manifest, version {version}, icon)")
+        print(f"exe checks: passed ({path}: GUI subsystem, system DLLs only, direct imports KnownDLLs only, "
+              f"manifest, version {version}, icon)")
     return 1 if failures else 0
 
 

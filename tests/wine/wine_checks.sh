@@ -8,6 +8,9 @@
 #     removes them all again. Portable installations are served the same way: one in the
 #     prefix's Program Files, one at the root of C: and one found only because a stand-in
 #     terminal64.exe (built here with mingw-w64; it only waits) runs from its folder;
+#     Beside the exe in that folder lie stand-ins of the Windows DLLs it names that Windows
+#     would look for beside a program first (a version.dll planted in Downloads), preferred by
+#     Wine to its own: --version, --list and the whole window session must load none of them;
 #  3. with Wine's DPI at 144 (Windows' 150 % scaling) on the 1920x1080 screen, the window fits
 #     the screen and INSTALL FILES is found and clicked (the window asks for 600x850 logical
 #     pixels, 1275 physical ones at that scaling, more than the screen's height);
@@ -136,9 +139,22 @@ for _ in $(seq 100); do
   sleep 0.2
 done
 
+# DLLs planted beside the program, which Wine would load rather than its own.
+planted="$("$here/plant_dlls.sh" "$program" "$sandbox/program")" || fail "could not build the planted DLLs"
+export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;$planted"
+check_planted() {  # when
+  local loaded
+  loaded="$(find "$sandbox/program" -maxdepth 1 -iname '*.dll.loaded' -printf '%f ' )"
+  [[ -z "$loaded" ]] || fail "$1 loaded DLLs planted beside the program: ${loaded//.loaded/}"
+}
+version="$(cd "$work" && wine "$(windows_path "$sandbox/program/VormalinManager.exe")" --version 2>&1 | tr -d '\r')"
+[[ "$version" == "Vormalin Manager "* ]] || fail "--version beside the planted DLLs printed '$version'"
+check_planted "--version"
+
 # The command line lists what the window lists; this is where it found them.
 (cd "$work" && wine cmd /c "set APPDATA=$(windows_path "$sandbox/appdata")&& \
    $(windows_path "$sandbox/program/VormalinManager.exe") --list" >"$work/list.txt" 2>"$work/list.err")
+check_planted "--list"
 tr -d '\r' <"$work/list.txt" | sed 's/^/wine checks: --list: /'
 for name in "Portable Broker MT5" "Root Broker MT5" "Running Broker MT5"; do
   grep -q "	$name (portable)	" "$work/list.txt" || fail "--list does not show the portable '$name': $(cat "$work/list.txt")"
@@ -182,6 +198,8 @@ for terminal in "$terminals"/*/ "${portables[@]}"; do
 done
 echo "wine checks: UNINSTALL FILES with Yes removed them from all 3 terminals and 3 portable installations"
 close_program "$window"
+check_planted "the window"
+echo "wine checks: none of the DLLs planted beside the program was loaded (${planted%=n,b})"
 
 # --- 3. At 150 % scaling: Wine takes the DPI from the registry at the start of a program.
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >"$work/reg.log" 2>&1 ||
@@ -205,6 +223,7 @@ for terminal in "$terminals"/*/; do
 done
 echo "wine checks: at DPI 144 the window (${height} px high) fits the 1080 px screen; INSTALL FILES installed"
 close_program "$window"
+check_planted "the window at DPI 144"
 
 # --- 4. --language ru opens the window in Russian (its title and its boxes), with Qt's own
 # Russian embedded; the command line stays English with it.
@@ -235,5 +254,6 @@ tr -d '\r' <"$work/list-ru.txt" >"$work/list-ru.lines"
 cmp -s "$work/list-en.lines" "$work/list-ru.lines" ||
   fail "--language ru --list is not the English list: $(cat "$work/list-ru.txt")"
 grep -q "	Installed	" "$work/list-ru.txt" || fail "--language ru --list shows no English status: $(cat "$work/list-ru.txt")"
+check_planted "the window in Russian"
 echo "wine checks: --language ru opened the window in Russian (title, result box); --list stayed English"
 echo "wine checks: passed"

@@ -1,0 +1,138 @@
+#pragma once
+// Windows: files opened, examined and changed relative to an open folder handle through the
+// native API (NtCreateFile with OBJECT_ATTRIBUTES.RootDirectory, NtSetInformationFile), so a
+// folder renamed or swapped for a link after it was opened is never acted in by name. Used
+// by the Windows halves of deploy/terminal_folder.h and deploy/terminal_lock.h.
+
+#include <windows.h>
+#include <winternl.h>
+
+#include <cstdint>
+#include <string>
+#include <system_error>
+
+#include "deploy/terminal_folder.h"
+
+namespace installer::nt {
+
+// The NTSTATUS values the callers tell apart (ntstatus.h clashes with windows.h's own).
+inline constexpr NTSTATUS NO_MORE_FILES = static_cast<NTSTATUS>(0x80000006L);
+inline constexpr NTSTATUS NOT_IMPLEMENTED = static_cast<NTSTATUS>(0xC0000002L);
+inline constexpr NTSTATUS INVALID_INFO_CLASS = static_cast<NTSTATUS>(0xC0000003L);
+inline constexpr NTSTATUS INVALID_PARAMETER = static_cast<NTSTATUS>(0xC000000DL);
+inline constexpr NTSTATUS NO_SUCH_FILE = static_cast<NTSTATUS>(0xC000000FL);
+inline constexpr NTSTATUS ACCESS_DENIED = static_cast<NTSTATUS>(0xC0000022L);
+inline constexpr NTSTATUS OBJECT_NAME_NOT_FOUND = static_cast<NTSTATUS>(0xC0000034L);
+inline constexpr NTSTATUS OBJECT_NAME_COLLISION = static_cast<NTSTATUS>(0xC0000035L);
+inline constexpr NTSTATUS OBJECT_PATH_NOT_FOUND = static_cast<NTSTATUS>(0xC000003AL);
+inline constexpr NTSTATUS SHARING_VIOLATION = static_cast<NTSTATUS>(0xC0000043L);
+inline constexpr NTSTATUS DELETE_PENDING = static_cast<NTSTATUS>(0xC0000056L);
+inline constexpr NTSTATUS FILE_IS_A_DIRECTORY = static_cast<NTSTATUS>(0xC00000BAL);
+inline constexpr NTSTATUS NOT_A_DIRECTORY = static_cast<NTSTATUS>(0xC0000103L);
+inline constexpr NTSTATUS NOT_SUPPORTED = static_cast<NTSTATUS>(0xC00000BBL);
+
+// An open handle, closed when it goes.
+class Handle {
+ public:
+  Handle() = default;
+  explicit Handle(HANDLE handle) : handle_(handle) {}
+  ~Handle() { reset(); }
+  Handle(Handle&& other) noexcept : handle_(other.release()) {}
+  Handle& operator=(Handle&& other) noexcept {
+    if (this != &other) {
+      reset();
+      handle_ = other.release();
+    }
+    return *this;
+  }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+
+  HANDLE get() const { return handle_; }
+  explicit operator bool() const { return handle_ != nullptr; }
+  HANDLE release() {
+    HANDLE handle = handle_;
+    handle_ = nullptr;
+    return handle;
+  }
+  void reset() {
+    if (handle_ != nullptr) CloseHandle(handle_);
+    handle_ = nullptr;
+  }
+
+ private:
+  HANDLE handle_ = nullptr;
+};
+
+// The handle a TerminalFolder holds.
+inline HANDLE folder_handle(const TerminalFolder& folder) { return reinterpret_cast<HANDLE>(folder.native_handle()); }
+
+// Every sharing mode: the program never holds up the user's own programs.
+inline constexpr ULONG SHARE_ALL = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// What NtCreateFile is asked for (synchronous I/O is always added).
+struct OpenRequest {
+  ACCESS_MASK access = 0;
+  ULONG share = SHARE_ALL;
+  ULONG disposition = FILE_OPEN;  // FILE_OPEN, FILE_CREATE, FILE_OPEN_IF
+  ULONG options = 0;              // FILE_DIRECTORY_FILE, FILE_NON_DIRECTORY_FILE, FILE_OPEN_REPARSE_POINT
+  ULONG attributes = FILE_ATTRIBUTE_NORMAL;  // of a file it creates
+};
+
+// Opens or creates `name` (one name, no separator) inside the folder open as `folder`; an
+// empty name opens the folder itself again. `outcome` gets FILE_CREATED or FILE_OPENED.
+NTSTATUS open_relative(HANDLE folder, const std::wstring& name, const OpenRequest& request, Handle& opened,
+                       ULONG_PTR* outcome = nullptr);
+
+// The Windows error code of `status`, as GetLastError would give it for the Win32 call that
+// does the same (a name taken is ERROR_FILE_EXISTS, as CreateFileW(CREATE_NEW) reports it).
+DWORD win32_error_of(NTSTATUS status);
+// The same as an error code for FsError; a name taken is std::errc::file_exists, as on POSIX.
+std::error_code error_of(NTSTATUS status);
+
+// Nothing at the name (or at a folder on the way to it).
+bool is_absent(NTSTATUS status);
+
+// What one open handle is.
+struct HandleFacts {
+  DWORD attributes = 0;
+  DWORD reparse_tag = 0;   // when FILE_ATTRIBUTE_REPARSE_POINT is set
+  FileIdentity identity;
+};
+// Gives false (GetLastError set) when the handle cannot be asked.
+bool facts_of(HANDLE handle, HandleFacts& facts);
+
+// A reparse point that stands for another name: a symbolic link or a junction (and the
+// like, IsReparseTagNameSurrogate).
+bool is_link(const HandleFacts& facts);
+// A directory that is not a link.
+bool is_plain_folder(const HandleFacts& facts);
+
+// The attributes the folder's listing gives for `name` (a path-based look, which under Wine
+// also shows a Unix symbolic link to a folder as a reparse point, where a handle opened at
+// the name already is the folder it leads to). Nothing (0) when it cannot be listed.
+DWORD listed_attributes(HANDLE folder, const std::wstring& name);
+
+// Whether the owner of what `handle` (opened with READ_CONTROL) is open on is the account
+// running the program: the token's user, or the token's default owner (an administrator's
+// elevated token makes its files owned by the Administrators group).
+bool owned_by_us(HANDLE handle);
+
+// Deletes the file or empty folder open as `handle` (opened with DELETE, and with
+// FILE_WRITE_ATTRIBUTES when it may be read-only): its name goes as this handle closes, or
+// where the system cannot do that, as the last handle on it closes. A read-only file loses
+// the attribute first (and gets it back when the deletion is refused).
+NTSTATUS delete_on_close(HANDLE handle, const HandleFacts& facts);
+
+// Sets the attributes of what `handle` (opened with FILE_WRITE_ATTRIBUTES) is open on.
+bool set_attributes(HANDLE handle, DWORD attributes);
+
+// NtQueryDirectoryFile, synchronous: the next entries of the folder open as `folder`.
+NTSTATUS query_directory(HANDLE folder, IO_STATUS_BLOCK& io, void* buffer, ULONG size, FILE_INFORMATION_CLASS kind,
+                         const std::wstring* pattern, bool restart);
+
+// Renames the file open as `handle` (opened with DELETE) to `name` inside the folder open as
+// `folder`, replacing a file there.
+NTSTATUS rename_to(HANDLE handle, HANDLE folder, const std::wstring& name);
+
+}  // namespace installer::nt
