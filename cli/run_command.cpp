@@ -14,6 +14,8 @@
 #include "deploy/recovery.h"
 #include "base/fs_error.h"
 #include "cli/listed_terminals.h"
+#include "cli/progress_lines.h"
+#include "deploy/deploy_progress.h"
 
 #ifndef INSTALLER_VERSION
 #error "INSTALLER_VERSION must be defined by the build (the project's version)"
@@ -65,13 +67,23 @@ void list_terminals(const std::vector<TerminalInfo>& terminals, const Kit& kit, 
   out << std::flush;
 }
 
+// The first word of a terminal's line.
+const char* line_word(const TerminalReport& report) {
+  if (report.result == TerminalResult::Cancelled) return "cancelled";
+  return report.served() ? "ok" : "failed";
+}
+
 // Serves the terminals in order; each gets its own line as soon as it is done.
-int deploy(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo>& terminals, std::ostream& out,
-           const FailureLog& log) {
+int deploy(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo>& terminals,
+           const CommandContext& context, std::ostream& out, std::ostream& err, const FailureLog& log) {
+  DeployOptions options;
+  options.cancel = context.catch_interrupts ? context.catch_interrupts() : nullptr;
+  std::optional<ProgressLines> progress;
+  if (context.progress_to_err) options.progress = &progress.emplace(command, err, options.cancel);
   const DeployOutcome outcome =
-      deploy_to_terminals(command, kit, terminals, [&](const TerminalReport& report) {
-        const bool failed = !report.served();
-        out << (failed ? "failed" : "ok") << '\t' << field(data_folder_name(report.terminal)) << '\t'
+      deploy_to_terminals(command, kit, terminals, options, [&](const TerminalReport& report) {
+        const bool failed = report.result == TerminalResult::Failed || report.result == TerminalResult::NotFound;
+        out << line_word(report) << '\t' << field(data_folder_name(report.terminal)) << '\t'
             << field(report.terminal.name);
         if (failed) out << '\t' << field(report.reason.english());
         else if (!report.recovered.empty()) out << '\t' << field(report.recovered.english());
@@ -79,16 +91,26 @@ int deploy(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo
         if (!report.recovered.empty()) log.write("Recovered " + report.terminal.name + ": " + report.recovered.english());
         if (failed) log.write("Error at " + report.terminal.name + ": " + report.reason.english());  // the window's words
       });
+  progress.reset();  // its last line wiped before the summary
   out << (command == DeployCommand::Install ? "Installed successfully to " : "Deleted files from ") << outcome.served()
       << " terminals.\n"
       << std::flush;
+  if (outcome.count(TerminalResult::Cancelled) > 0) return EXIT_CANCELLED;
   return outcome.served() == static_cast<int>(outcome.terminals.size()) ? EXIT_ALL_SERVED : EXIT_SOME_FAILED;
 }
 
 // Finishes or undoes the interrupted installs of the terminals, and nothing else.
-int recover(const std::vector<TerminalInfo>& terminals, std::ostream& out, const FailureLog& log) {
+int recover(const std::vector<TerminalInfo>& terminals, const CommandContext& context, std::ostream& out,
+            const FailureLog& log) {
+  const std::atomic<bool>* cancel = context.catch_interrupts ? context.catch_interrupts() : nullptr;
   int whole = 0;
+  int cancelled = 0;
   for (const TerminalInfo& terminal : terminals) {
+    if (stop_requested(cancel)) {  // Ctrl+C: the terminals not yet begun stay as they are
+      out << "cancelled\t" << field(data_folder_name(terminal)) << '\t' << field(terminal.name) << '\n' << std::flush;
+      ++cancelled;
+      continue;
+    }
     const std::filesystem::path terminal_dir = path_from_utf8(terminal.path);
     const RecoveryResult result =
         terminal.found ? recover_terminal(terminal_dir)
@@ -106,6 +128,7 @@ int recover(const std::vector<TerminalInfo>& terminals, std::ostream& out, const
       log.write("Error at " + terminal.name + ": " + told.english());
   }
   out << "Whole: " << whole << " of " << terminals.size() << " terminals.\n" << std::flush;
+  if (cancelled > 0) return EXIT_CANCELLED;
   return whole == static_cast<int>(terminals.size()) ? EXIT_ALL_SERVED : EXIT_SOME_FAILED;
 }
 
@@ -146,8 +169,8 @@ int run_command_line(const std::vector<std::string>& arguments, const CommandCon
   const TerminalSelection selection = line.all ? TerminalSelection{scanned, {}} : select_terminals(scanned, line.terminals);
   if (!selection.error.empty()) return refuse(err, log, selection.error);
   if (selection.terminals.empty()) return refuse(err, log, "No MT5 Terminals found.");
-  if (line.command == Command::Recover) return recover(selection.terminals, out, log);
-  return deploy(command, kit, selection.terminals, out, log);
+  if (line.command == Command::Recover) return recover(selection.terminals, context, out, log);
+  return deploy(command, kit, selection.terminals, context, out, err, log);
 }
 
 }  // namespace installer

@@ -10,6 +10,7 @@
 #include "deploy/entries.h"
 #include "base/presence.h"
 #include "deploy/category_folders.h"
+#include "deploy/deploy_progress.h"
 #include "deploy/install_unit.h"
 #include "deploy/recovery.h"
 #include "deploy/failure_reason.h"
@@ -38,19 +39,24 @@ bool is_kit_file_itself(const fs::path& source, const fs::path& target) {
 
 }  // namespace
 
-Message install_kit(const Kit& kit, const fs::path& terminal_dir) {
+Message install_kit(const Kit& kit, const fs::path& terminal_dir, const DeployOptions& options) {
   refuse_if_entries_refused(kit);
   // A data folder deleted since the scan is made anew, as the category folders are.
   std::error_code error;
   fs::create_directories(terminal_dir, error);
   throw_if_failed(terminal_dir, error);
   TerminalSession session(TerminalFolder::open(terminal_dir));  // this copy alone; an interrupted install put right
-  InstallUnit unit(session);  // undoes everything below if anything fails
-  for (const Category category : ALL_CATEGORIES) unit.ensure_folder(category);
-  for (const KitFile& file : kit.files) {
-    if (!is_kit_file_itself(file.source, kit.target(terminal_dir, file))) unit.stage(file);
+  try {
+    InstallUnit unit(session, options.progress, options.cancel);  // undoes everything below if anything fails
+    for (const Category category : ALL_CATEGORIES) unit.ensure_folder(category);
+    for (const KitFile& file : kit.files) {
+      if (!is_kit_file_itself(file.source, kit.target(terminal_dir, file))) unit.stage(file);
+    }
+    unit.put_in_place();
+  } catch (const CommandCancelled&) {
+    // The unit is undone by now; what the recovery at the start did still happened.
+    throw CommandCancelled(session.recovered().told());
   }
-  unit.put_in_place();
   return session.recovered().told();
 }
 
@@ -97,23 +103,45 @@ std::vector<TerminalReport> DeployOutcome::failures() const {
   return failed;
 }
 
+namespace {
+
+// Runs the command on one terminal; a failure or a stop ends up in the report.
+void serve(DeployCommand command, const Kit& kit, const DeployOptions& options, TerminalReport& report) {
+  const TerminalInfo& terminal = report.terminal;
+  try {
+    const fs::path terminal_dir = path_from_utf8(terminal.path);
+    // An added folder shown "Not found" is no terminal any more: the install would make
+    // its folders anew where the user removed them.
+    if (command == DeployCommand::Install && !terminal.found)
+      throw FsError(terminal_dir / "MQL5", std::make_error_code(std::errc::no_such_file_or_directory));
+    // An uninstall is quick and not journaled: once started it runs to its end.
+    report.recovered = command == DeployCommand::Install ? install_kit(kit, terminal_dir, options)
+                                                         : uninstall_kit(kit, terminal_dir);
+  } catch (const CommandCancelled& cancelled) {
+    report.result = TerminalResult::Cancelled;
+    report.recovered = cancelled.recovered();
+  } catch (const std::exception& error) {
+    report.result = TerminalResult::Failed;
+    report.reason = failure_reason(terminal, error);
+  }
+}
+
+}  // namespace
+
 DeployOutcome deploy_to_terminals(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo>& terminals,
-                                  const TerminalDone& done) {
+                                  const DeployOptions& options, const TerminalDone& done) {
   DeployOutcome outcome;
+  const int count = static_cast<int>(terminals.size());
   for (const TerminalInfo& terminal : terminals) {
+    const int index = static_cast<int>(outcome.terminals.size());
     TerminalReport& report = outcome.terminals.emplace_back(TerminalReport{terminal, TerminalResult::Changed, {}});
-    try {
-      const fs::path terminal_dir = path_from_utf8(terminal.path);
-      // An added folder shown "Not found" is no terminal any more: the install would make
-      // its folders anew where the user removed them.
-      if (command == DeployCommand::Install && !terminal.found)
-        throw FsError(terminal_dir / "MQL5", std::make_error_code(std::errc::no_such_file_or_directory));
-      report.recovered =
-          command == DeployCommand::Install ? install_kit(kit, terminal_dir) : uninstall_kit(kit, terminal_dir);
-    } catch (const std::exception& error) {
-      report.result = TerminalResult::Failed;
-      report.reason = failure_reason(terminal, error);
+    if (stop_requested(options.cancel)) {
+      report.result = TerminalResult::Cancelled;  // not started: untouched
+    } else {
+      if (options.progress != nullptr) options.progress->terminal_started(index, count, terminal);
+      serve(command, kit, options, report);
     }
+    if (options.progress != nullptr) options.progress->terminal_done(report);
     if (done) done(report);
   }
   return outcome;

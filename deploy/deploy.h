@@ -1,6 +1,7 @@
 #pragma once
 // Install and uninstall of the kit, one terminal data folder at a time.
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,14 +14,35 @@
 
 namespace installer {
 
+class DeployProgress;
+
+// How a command goes about its work. A plain struct: each field has the default a script
+// wants.
+struct DeployOptions {
+  // Install: copy every kit file even where the terminal already holds it as the install
+  // would leave it.
+  bool force = false;
+  // Report what the command would do in each terminal and touch nothing.
+  bool dry_run = false;
+  // Hears the terminals, files and bytes as the work goes, on the thread that runs it
+  // (deploy/deploy_progress.h); none when null.
+  DeployProgress* progress = nullptr;
+  // Set from another thread or a signal handler to stop after the terminal in progress is
+  // whole: before its journal's commit point it is rolled back, after it the install
+  // finishes; the terminals after it are Cancelled, untouched. Never stops when null.
+  const std::atomic<bool>* cancel = nullptr;
+};
+
 // Creates each category folder and puts a fresh copy of each kit file into it, in place of
 // any earlier copy. A kit file that already lies at its copy target (the program folder is
 // that category folder) is left as it is. All or nothing: the first failure ends it with
 // the terminal as it was before (earlier copies back, created folders removed). First it
 // takes the terminal's lock and puts right what an interrupted install left; gives what
 // that recovery did (nothing when there was nothing to do). A kit with refused entries
-// touches nothing. Throws FsError, MessageError (TerminalBusy among them).
-Message install_kit(const Kit& kit, const std::filesystem::path& terminal_dir);
+// touches nothing. Throws FsError, MessageError (TerminalBusy among them), and
+// CommandCancelled (deploy/deploy_progress.h) when `options.cancel` stops it, the terminal
+// then as it was. `options.progress` hears each file's copy.
+Message install_kit(const Kit& kit, const std::filesystem::path& terminal_dir, const DeployOptions& options = {});
 
 // Removes the kit's files from the four category folders of one terminal, after the same
 // lock and recovery as install_kit. The first failure (a file that cannot be deleted, a
@@ -45,7 +67,8 @@ enum class TerminalResult {
   Unchanged,  // nothing needed changing
   Failed,     // `reason` says why; the terminal is as it was, or as far as the reason says
   NotFound,   // an added folder that no longer holds MQL5: not touched
-  Cancelled,  // not started: the user stopped the command before this terminal
+  Cancelled,  // the user stopped the command before this terminal, or during it before its
+              // journal's commit point: the terminal is as it was
 };
 
 struct TerminalReport {
@@ -74,7 +97,8 @@ using TerminalDone = std::function<void(const TerminalReport& report)>;
 // Runs the command on each terminal in order; a failure ends the work on that terminal only
 // and is recorded in the outcome (the window shows it as "{name}: {reason}"). An added folder
 // that was not found (`found` false) is refused by the install, touching nothing.
+// `options.progress` and `done` hear every terminal, cancelled ones too.
 DeployOutcome deploy_to_terminals(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo>& terminals,
-                                  const TerminalDone& done = {});
+                                  const DeployOptions& options = {}, const TerminalDone& done = {});
 
 }  // namespace installer
