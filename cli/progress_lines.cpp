@@ -75,12 +75,14 @@ void ProgressLines::file_started(const std::filesystem::path& name, std::uint64_
 
 void ProgressLines::bytes_copied(std::uint64_t copied) {
   note_stopping();
-  if (std::chrono::steady_clock::now() - last_drawn_ >= REDRAW_EVERY) draw_file_line(copied);
+  // The whole file is always shown; the chunks before it at most every REDRAW_EVERY.
+  if (copied >= file_bytes_ || std::chrono::steady_clock::now() - last_drawn_ >= REDRAW_EVERY) draw_file_line(copied);
 }
 
 void ProgressLines::terminal_done(const TerminalReport&) {
   wipe_file_line();
   file_.clear();
+  note_stopping();  // Ctrl+C after the terminal's last copy: the rest are not begun
 }
 
 void ProgressLines::draw_file_line(std::uint64_t copied) {
@@ -107,7 +109,7 @@ void ProgressLines::note_stopping() {
   stopping_noted_ = true;
   const bool redraw = drawn_width_ > 0;
   wipe_file_line();
-  err_ << "Stopping: the terminal in progress is finished or put back as it was first (Ctrl+C again ends at once)\n"
+  err_ << "Stopping after the terminal in progress, finished or put back as it was (Ctrl+C again ends at once)\n"
        << std::flush;
   if (redraw) draw_file_line(drawn_copied_);
 }

@@ -193,7 +193,7 @@ def main():
         served = fixture.judge(before, "after Ctrl+C")
         if lines[-1] != f"Installed successfully to {len(served)} terminals.":
             fail(f"the summary after Ctrl+C: {lines[-1]} with {served} served")
-        if "Stopping:" not in shown:
+        if "Stopping after the terminal in progress" not in shown:
             fail(f"no word at the terminal that the run is stopping:\n{shown}")
         if "Installing 3 of 4" in shown:
             fail("the third terminal was begun after Ctrl+C")
