@@ -10,6 +10,8 @@
 
 namespace installer {
 
+class DeployProgress;
+
 struct AppContext {
   std::filesystem::path program_dir;  // CURRENT_DIR: the executable's folder, home of the kit
   ScanEnvironment environment;        // where the terminal scan looks
@@ -17,6 +19,9 @@ struct AppContext {
   std::filesystem::path log_file;     // a copy of each diagnostic line with its time; none when empty
   // The folders the user added to the list, remembered beside the log; none when empty.
   std::filesystem::path added_folders_file;
+  // Also hears every install and uninstall on its worker thread; none when null. Tests use
+  // it to hold a command at a chosen moment (a slow kit they control).
+  DeployProgress* deploy_observer = nullptr;
 };
 
 // Writes one diagnostic line to the context's stream and, time-stamped, to its log file.

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/progress_view.h"
 #include "app/qt_text.h"
 #include "app/rounded_panel.h"
 #include "app/terminal_list_view.h"
@@ -21,6 +22,7 @@ constexpr int PAGE_SIDE_MARGIN = 10;
 constexpr int HEADING_TOP = 10;
 constexpr int HEADING_TO_LIST = 5 + 10;
 constexpr int LIST_TO_BUTTON_ROW = 10 + 10;
+constexpr int LIST_TO_PROGRESS = 10;
 constexpr int BUTTON_ROW_TO_INSTALL = 10 + 5;
 constexpr int INSTALL_TO_UNINSTALL = 5 + 0;
 constexpr int UNINSTALL_BOTTOM = 10;
@@ -84,8 +86,14 @@ InstallPage::InstallPage(std::vector<TerminalInfo> terminals, TerminalListModel:
   show_list_or_notice();
   layout->addWidget(list_frame, 1);
 
+  // Shown only while a command runs; the list gives up the height it takes.
+  progress_view_ = new ProgressView(this);
+  progress_view_->setObjectName(QStringLiteral("progress_view"));
+  progress_view_->setContentsMargins(0, LIST_TO_PROGRESS, 0, 0);
+  layout->addWidget(progress_view_);
+
   layout->addSpacing(LIST_TO_BUTTON_ROW);
-  auto* button_row = new QWidget(this);
+  auto* button_row = button_row_ = new QWidget(this);
   button_row->setObjectName(QStringLiteral("buttonRow"));
   auto* row_layout = new QHBoxLayout(button_row);
   row_layout->setContentsMargins(SMALL_BUTTON_SIDE, 0, SMALL_BUTTON_SIDE, 0);
@@ -113,6 +121,7 @@ InstallPage::InstallPage(std::vector<TerminalInfo> terminals, TerminalListModel:
 
   layout->addSpacing(BUTTON_ROW_TO_INSTALL);
   auto* install_button = make_button(tr("INSTALL FILES"), "btn_install", this);
+  install_button_ = install_button;
   install_button->setFixedHeight(INSTALL_HEIGHT);
   QFont bold = install_button->font();
   bold.setBold(true);
@@ -122,10 +131,16 @@ InstallPage::InstallPage(std::vector<TerminalInfo> terminals, TerminalListModel:
 
   layout->addSpacing(INSTALL_TO_UNINSTALL);
   auto* uninstall_button = make_button(tr("UNINSTALL FILES"), "btn_uninstall", this);
+  uninstall_button_ = uninstall_button;
   uninstall_button->setFixedHeight(UNINSTALL_HEIGHT);
   set_button_colours(uninstall_button, QColor(0xe7, 0x4c, 0x3c), QColor(0xc0, 0x39, 0x2b));
   layout->addWidget(uninstall_button);
   connect(uninstall_button, &QPushButton::clicked, this, &InstallPage::uninstall_requested);
+}
+
+void InstallPage::set_commands_enabled(bool enabled) {
+  for (QWidget* widget : {static_cast<QWidget*>(list_), button_row_, install_button_, uninstall_button_})
+    widget->setEnabled(enabled);
 }
 
 void InstallPage::show_list_or_notice() {

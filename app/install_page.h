@@ -14,6 +14,7 @@ class QLabel;
 
 namespace installer {
 
+class ProgressView;
 class TerminalListView;
 
 class InstallPage final : public QWidget {
@@ -39,6 +40,12 @@ class InstallPage final : public QWidget {
   // Where the scan looked, for the text an empty list shows.
   void set_searched_locations(const std::vector<std::string>& locations);
 
+  // The progress of a running command, shown under the list while it works.
+  ProgressView* progress_view() const { return progress_view_; }
+  // Off while a command runs: the ticks, "Select All", "Clear All", "Add Folder…", the two
+  // commands and "Remove from List" (the list takes no clicks or keys then).
+  void set_commands_enabled(bool enabled);
+
  signals:
   void install_requested();
   void uninstall_requested();
@@ -53,6 +60,10 @@ class InstallPage final : public QWidget {
   TerminalListView* list_ = nullptr;
   QWidget* empty_notice_ = nullptr;
   QLabel* where_notice_ = nullptr;
+  ProgressView* progress_view_ = nullptr;
+  QWidget* button_row_ = nullptr;
+  QWidget* install_button_ = nullptr;
+  QWidget* uninstall_button_ = nullptr;
 };
 
 }  // namespace installer

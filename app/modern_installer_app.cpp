@@ -1,15 +1,20 @@
 #include "app/modern_installer_app.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <optional>
 
 #include "app/added_folder_commands.h"
+#include "app/deploy_run.h"
 #include "app/dialogs.h"
 #include "app/install_page.h"
+#include "app/progress_view.h"
+#include "app/system_progress.h"
 #include "app/qt_text.h"
 #include "app/settings_page.h"
 #include "app/theme.h"
@@ -31,15 +36,6 @@ constexpr int WINDOW_WIDTH = 600;
 constexpr int WINDOW_HEIGHT = 850;
 constexpr int TAB_VIEW_MARGIN = 20;
 constexpr int FOOTER_MARGIN = 5;
-
-// The wait cursor while a command works; the window does not respond meanwhile.
-class BusyCursor {
- public:
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 }  // namespace
 
@@ -98,8 +94,15 @@ ModernInstallerApp::ModernInstallerApp(AppContext context, Dialogs& dialogs, QWi
   lbl_footer_->setFont(footer_font);
   set_text_colour(lbl_footer_, QColor(0x99, 0x99, 0x99));  // gray60
   layout->addWidget(lbl_footer_, 0, Qt::AlignHCenter);
+
+  escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape_->setEnabled(false);  // only while a command runs
+  connect(escape_, &QShortcut::activated, this, &ModernInstallerApp::cancel_run);
+  connect(tab_install_->progress_view(), &ProgressView::cancel_requested, this, &ModernInstallerApp::cancel_run);
 }
 
+// A run still working is stopped and waited for (DeployRun's destructor): no terminal is
+// left torn, also when the window goes without closeEvent.
 ModernInstallerApp::~ModernInstallerApp() = default;
 
 QSize ModernInstallerApp::content_minimum_size() const { return content_->minimumSizeHint(); }
@@ -150,6 +153,10 @@ void ModernInstallerApp::report_outcome(const QString& summary, const DeployOutc
     if (!report.recovered.empty()) recovered += QLatin1Char('\n') + failure_line(report.terminal, report.recovered);
   }
   if (!recovered.isEmpty()) recovered = QStringLiteral("\n\n") + tr("Interrupted installs put right first:") + recovered;
+  if (outcome.count(TerminalResult::Cancelled) > 0) {
+    report_cancelled(summary, outcome, recovered);
+    return;
+  }
   const std::vector<TerminalReport> failures = outcome.failures();
   QString text = summary;
   if (!failures.empty()) {
@@ -171,16 +178,39 @@ void ModernInstallerApp::report_outcome(const QString& summary, const DeployOutc
   else dialogs_.warning(this, tr("Completed with Errors"), text);
 }
 
+void ModernInstallerApp::report_cancelled(const QString& summary, const DeployOutcome& outcome,
+                                          const QString& recovered) {
+  QString done;
+  QString cancelled;
+  QString failed;
+  int failures = 0;
+  for (const TerminalReport& report : outcome.terminals) {
+    const QString name = translated(terminal_name_message(report.terminal));
+    if (report.served()) done += QLatin1Char('\n') + name;
+    else if (report.result == TerminalResult::Cancelled) cancelled += QLatin1Char('\n') + name;
+    else {
+      failed += QLatin1Char('\n') + failure_line(report.terminal, report.reason);
+      ++failures;
+    }
+  }
+  QString text = summary;
+  if (!done.isEmpty()) text += QStringLiteral("\n\n") + tr("Done:") + done;
+  text += QStringLiteral("\n\n") + tr("Cancelled, each left as it was:") + cancelled;
+  if (failures > 0) text += QStringLiteral("\n\n") + tr("Failed on %n terminals:", nullptr, failures) + failed;
+  dialogs_.warning(this, tr("Cancelled"), text + recovered);
+}
+
 void ModernInstallerApp::start_install() { run_deploy_command(DeployCommand::Install); }
 
 void ModernInstallerApp::start_delete() { run_deploy_command(DeployCommand::Uninstall); }
 
 void ModernInstallerApp::run_deploy_command(DeployCommand command) {
+  if (run_ != nullptr) return;  // the buttons are off meanwhile; a queued click finds this
   const bool install = command == DeployCommand::Install;
   // The saved lists, never the unsaved text of the boxes; the kit as the folder holds it now.
   const Kit& kit = prepare_current_kit();
   if (!passes_checks(command, kit)) return;
-  const std::vector<TerminalInfo> selected = tab_install_->get_selected_terminals();
+  std::vector<TerminalInfo> selected = tab_install_->get_selected_terminals();
   if (selected.empty()) {
     dialogs_.warning(this, tr("Warning"), tr("Please select at least one broker."));
     return;
@@ -188,11 +218,54 @@ void ModernInstallerApp::run_deploy_command(DeployCommand command) {
   if (!install &&
       !dialogs_.ask_yes_no(this, tr("Confirm"), tr("Delete files from selected terminals?")))
     return;
-  DeployOutcome outcome;
-  {
-    BusyCursor busy;
-    outcome = deploy_to_terminals(command, kit, selected, DeployOptions{.force = true});  // the buttons always write
+  const int count = static_cast<int>(selected.size());
+  run_ = new DeployRun(command, kit, std::move(selected), context_.deploy_observer, this);
+  connect(run_, &DeployRun::progressed, tab_install_->progress_view(), &ProgressView::show_progress);
+  connect(run_, &DeployRun::progressed, this,
+          [this](const ProgressSnapshot& progress) { system_progress_->show(progress.fraction); });
+  connect(run_, &DeployRun::finished, this, &ModernInstallerApp::run_finished);
+  tab_install_->progress_view()->begin(command, count);
+  set_running(true);
+  run_->start();
+}
+
+void ModernInstallerApp::set_running(bool running) {
+  tab_install_->set_commands_enabled(!running);
+  tab_settings_->set_commands_enabled(!running);
+  escape_->setEnabled(running);
+  if (running) {
+    system_progress_ = std::make_unique<SystemProgress>(static_cast<std::uintptr_t>(effectiveWinId()));
+  } else {
+    system_progress_.reset();
+    tab_install_->progress_view()->end();
   }
+}
+
+void ModernInstallerApp::cancel_run() {
+  if (run_ == nullptr || run_->cancelling()) return;
+  run_->cancel();
+  tab_install_->progress_view()->show_cancelling();
+  system_progress_->show_stopping();
+}
+
+void ModernInstallerApp::run_finished() {
+  // The question before closing is still open: its answer decides what comes next.
+  if (asking_to_close_) {
+    finish_waiting_ = true;
+    return;
+  }
+  finish_run();
+}
+
+void ModernInstallerApp::finish_run() {
+  const DeployCommand command = run_->command();
+  const DeployOutcome outcome = run_->outcome();
+  const std::vector<TerminalInfo> selected = run_->terminals();
+  run_->deleteLater();
+  run_ = nullptr;
+  finish_waiting_ = false;
+  set_running(false);
+  const bool install = command == DeployCommand::Install;
   for (const TerminalReport& report : outcome.terminals) {
     if (!report.recovered.empty() && !context_.log_file.empty())
       append_log_line(context_.log_file, "Recovered " + report.terminal.name + ": " + report.recovered.english());
@@ -201,10 +274,45 @@ void ModernInstallerApp::run_deploy_command(DeployCommand command) {
     for (const TerminalReport& failure : outcome.failures())
       write_diagnostic(context_, "Error at " + failure.terminal.name + ": " + failure.reason.english());
   }
+  if (closing_) {  // the user closed the window and said so: no box, just go
+    close();
+    return;
+  }
   tab_install_->refresh_statuses(selected);
   report_outcome(install ? tr("Installed successfully to %n terminals.", nullptr, outcome.served())
                          : tr("Deleted files from %n terminals.", nullptr, outcome.served()),
                  outcome);
+}
+
+void ModernInstallerApp::closeEvent(QCloseEvent* event) {
+  if (run_ == nullptr) {
+    QMainWindow::closeEvent(event);
+    return;
+  }
+  event->ignore();  // closed by finish_run once the terminal in progress is whole
+  if (closing_ || asking_to_close_) return;
+  if (!run_->cancelling()) {
+    asking_to_close_ = true;
+    const bool stop = dialogs_.ask_yes_no(
+        this, tr("Cancel?"),
+        run_->command() == DeployCommand::Install
+            ? tr("Files are still being installed.\nCancel the rest and close the window once the terminal in "
+                 "progress is finished or put back as it was?")
+            : tr("Files are still being deleted.\nCancel the rest and close the window once the terminal in "
+                 "progress is done?"));
+    asking_to_close_ = false;
+    if (!stop) {
+      if (finish_waiting_) finish_run();  // it ended meanwhile: its box as usual
+      return;
+    }
+  }
+  closing_ = true;
+  if (finish_waiting_) {
+    finish_run();  // ended while the question was open: nothing left to wait for
+    return;
+  }
+  cancel_run();
+  tab_install_->progress_view()->show_closing();
 }
 
 void ModernInstallerApp::save_settings_ui() {

@@ -4,6 +4,7 @@
 // and every file operation is the core's.
 
 #include <QMainWindow>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,13 +15,17 @@
 #include "deploy/kit.h"
 #include "terminals/terminal_info.h"
 
+class QCloseEvent;
 class QLabel;
+class QShortcut;
 class QTabWidget;
 
 namespace installer {
 
+class DeployRun;
 class Dialogs;
 class InstallPage;
+class SystemProgress;
 struct DeployOutcome;
 enum class DeployCommand;
 class SettingsPage;
@@ -38,13 +43,29 @@ class ModernInstallerApp final : public QMainWindow {
   // window is smaller and its content scrolls (fit_to_screen).
   QSize content_minimum_size() const;
 
+  // True while an install or uninstall runs (on its own thread).
+  bool command_running() const { return run_ != nullptr; }
+
+ protected:
+  // While a command runs: asks whether to cancel it, then closes once the terminal in
+  // progress is whole.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void setup_install_tab();
   void setup_settings_tab();
   void start_install();
   void start_delete();
-  // The checks, the ticked terminals, the question before an uninstall, the work and its box.
+  // The checks, the ticked terminals, the question before an uninstall, then the work on a
+  // thread of its own while the progress view shows it.
   void run_deploy_command(DeployCommand command);
+  // The commands and ticks off, the progress view and the system's progress on, or back.
+  void set_running(bool running);
+  // Cancel or Escape: stop after the terminal in progress is whole.
+  void cancel_run();
+  void run_finished();
+  // The log lines, the statuses and the result box of a finished run.
+  void finish_run();
   void save_settings_ui();
   void reset_to_default();
 
@@ -56,6 +77,8 @@ class ModernInstallerApp final : public QMainWindow {
   // The checks before `command`: false, after showing the box of the first that fails.
   bool passes_checks(DeployCommand command, const Kit& kit);
   void report_outcome(const QString& summary, const DeployOutcome& outcome);
+  // The box of a run the user cancelled: what was done, what was left as it was, what failed.
+  void report_cancelled(const QString& summary, const DeployOutcome& outcome, const QString& recovered);
   // "<terminal>: <reason>", one line of the failures' list.
   static QString failure_line(const TerminalInfo& terminal, const Message& reason);
   TerminalListModel::RowStatus row_status(const TerminalInfo& terminal) const;
@@ -69,6 +92,12 @@ class ModernInstallerApp final : public QMainWindow {
   SettingsPage* tab_settings_ = nullptr;
   QLabel* lbl_footer_ = nullptr;
   QWidget* content_ = nullptr;  // everything the window shows, inside a scroll area
+  QShortcut* escape_ = nullptr;  // cancels a running command
+  DeployRun* run_ = nullptr;     // the command running now, if any
+  std::unique_ptr<SystemProgress> system_progress_;
+  bool closing_ = false;         // the window closes once the run has ended
+  bool asking_to_close_ = false;  // the question before closing is open
+  bool finish_waiting_ = false;   // the run ended while that question was open
 };
 
 }  // namespace installer

@@ -129,6 +129,7 @@ SettingsPage::SettingsPage(const FileLists& lists, QWidget* window, QWidget* par
   row_layout->setContentsMargins(ROW_MARGIN - SCROLL_MARGIN, 0, ROW_MARGIN - SCROLL_MARGIN, 0);
   row_layout->setSpacing(0);
   auto* save_button = make_button(tr("SAVE SETTINGS"), "btn_save", button_row);
+  save_button_ = save_button;
   save_button->setFixedHeight(SAVE_HEIGHT);
   set_button_colours(save_button, QColor(0x27, 0xae, 0x60), QColor(0x2e, 0xcc, 0x71));
   // Edits count only once saved; the mark beside the button says when some are not.
@@ -145,6 +146,7 @@ SettingsPage::SettingsPage(const FileLists& lists, QWidget* window, QWidget* par
   row_layout->addLayout(save_line);
   row_layout->addSpacing(SAVE_TO_RESET);
   auto* reset_button = make_button(tr("RESET DEFAULTS"), "btn_reset", button_row);
+  reset_button_ = reset_button;
   reset_button->setFixedHeight(RESET_HEIGHT);
   set_button_colours(reset_button, QColor(0xc0, 0x39, 0x2b), QColor(0xe7, 0x4c, 0x3c));
   row_layout->addWidget(reset_button);
@@ -152,6 +154,11 @@ SettingsPage::SettingsPage(const FileLists& lists, QWidget* window, QWidget* par
 
   connect(save_button, &QPushButton::clicked, this, &SettingsPage::save_requested);
   connect(reset_button, &QPushButton::clicked, this, &SettingsPage::reset_requested);
+}
+
+void SettingsPage::set_commands_enabled(bool enabled) {
+  save_button_->setEnabled(enabled);
+  reset_button_->setEnabled(enabled);
 }
 
 bool SettingsPage::eventFilter(QObject* watched, QEvent* event) {

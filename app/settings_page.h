@@ -31,6 +31,10 @@ class SettingsPage final : public QWidget {
   // The lists in use (saved or reset): "Unsaved changes" shows while the boxes say otherwise.
   void set_saved_lists(const FileLists& lists);
 
+  // Off while a command runs: SAVE SETTINGS and RESET DEFAULTS (the boxes stay editable;
+  // the running command uses the lists it started with).
+  void set_commands_enabled(bool enabled);
+
   // The cleaned lines of one box: split at line breaks, trimmed, blank ones dropped.
   static std::vector<std::string> get_clean_list(const QPlainTextEdit* box);
 
@@ -46,6 +50,8 @@ class SettingsPage final : public QWidget {
   std::array<QPlainTextEdit*, 4> boxes_{};  // in category order
   ApplicationSelection* selection_;
   QLabel* unsaved_label_ = nullptr;
+  QWidget* save_button_ = nullptr;
+  QWidget* reset_button_ = nullptr;
   FileLists saved_lists_;
 };
 

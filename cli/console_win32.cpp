@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <atomic>
 #include <exception>
 #include <filesystem>
 #include <ostream>
@@ -115,6 +116,27 @@ class HandleBuffer : public std::streambuf {
   std::string pending_;
 };
 
+std::atomic<bool> interrupted{false};
+
+// The console's Ctrl+C and Ctrl+Break (on a thread of their own) set the flag once; the
+// next one goes on to the default handler, which ends the process at once, as the
+// install's journal allows.
+BOOL WINAPI on_console_control(DWORD event) {
+  if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
+  return interrupted.exchange(true) ? FALSE : TRUE;
+}
+
+const std::atomic<bool>* catch_interrupts() {
+  SetConsoleCtrlHandler(on_console_control, TRUE);
+  return &interrupted;
+}
+
+// A console, not a pipe or a file: the progress lines are for a person watching it.
+bool is_console(HANDLE handle) {
+  DWORD mode = 0;
+  return handle != nullptr && GetConsoleMode(handle, &mode) != 0;
+}
+
 HANDLE usable(HANDLE handle) { return handle == INVALID_HANDLE_VALUE ? nullptr : handle; }
 
 // The standard output and error of this run. Handles the program inherited (a redirection to
@@ -166,8 +188,10 @@ int run_process_command_line(const std::vector<std::string>& arguments) {
     std::ostream out(&out_buffer);
     std::ostream err(&err_buffer);
     const LogFolderVariables variables = LogFolderVariables::from_process();
-    const CommandContext context{resolve_program_dir(), ScanEnvironment::from_process(), user_log_file(variables),
-                                 added_folders_file(user_log_folder(variables))};
+    CommandContext context{resolve_program_dir(), ScanEnvironment::from_process(), user_log_file(variables),
+                           added_folders_file(user_log_folder(variables))};
+    context.catch_interrupts = catch_interrupts;
+    context.progress_to_err = is_console(output.err());
     status = run_command_line(arguments, context, out, err);
   }  // the buffers write out what is left before the console goes
   return status;

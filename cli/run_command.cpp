@@ -9,10 +9,12 @@
 #include "cli/arguments.h"
 #include "cli/json_report.h"
 #include "cli/listed_terminals.h"
+#include "cli/progress_lines.h"
 #include "cli/terminal_selection.h"
 #include "config/config_store.h"
 #include "deploy/command_checks.h"
 #include "deploy/deploy.h"
+#include "deploy/deploy_progress.h"
 #include "deploy/install_plan.h"
 #include "deploy/install_status.h"
 #include "deploy/kit.h"
@@ -133,15 +135,16 @@ void list_terminals(const std::vector<TerminalInfo>& terminals, const Kit& kit, 
   report.out << std::flush;
 }
 
-// A terminal's line: "ok", "failed" or "not found" for a command that ran, the result's word
+// A terminal's line: "ok", "failed", "not found" or "cancelled" for a command that ran, the result's word
 // for a check; then the reason, or what was put right first.
 void print_line(const TerminalReport& done, bool check, std::ostream& out) {
   const bool failed = done.result == TerminalResult::Failed;
   const bool not_found = done.result == TerminalResult::NotFound;
-  const std::string word = check       ? std::string(result_word(done.result))
-                           : failed    ? "failed"
-                           : not_found ? "not found"
-                                       : "ok";
+  const std::string word = check                                       ? std::string(result_word(done.result))
+                           : failed                                    ? "failed"
+                           : not_found                                 ? "not found"
+                           : done.result == TerminalResult::Cancelled ? "cancelled"
+                                                                       : "ok";
   out << word << '\t' << field(data_folder_name(done.terminal)) << '\t' << field(done.terminal.name);
   if (failed || not_found) out << '\t' << field(done.reason.english());
   else if (!done.recovered.empty()) out << '\t' << field(done.recovered.english());
@@ -163,8 +166,10 @@ void print_summary(DeployCommand command, const DeployOutcome& outcome, bool che
 }
 
 // The exit status of a run: every terminal served, where an added folder that is gone counts
-// against it only when it was named (a stale folder met through --all fails no script).
+// against it only when it was named (a stale folder met through --all fails no script); a
+// run that Ctrl+C stopped before its end is EXIT_CANCELLED.
 int exit_status(const DeployOutcome& outcome, bool named) {
+  if (outcome.count(TerminalResult::Cancelled) > 0) return EXIT_CANCELLED;
   const int not_found = outcome.count(TerminalResult::NotFound);
   const int failed = static_cast<int>(outcome.terminals.size()) - outcome.served() - not_found;
   return failed == 0 && (!named || not_found == 0) ? EXIT_ALL_SERVED : EXIT_SOME_FAILED;
@@ -182,9 +187,15 @@ void write_document(const std::vector<TerminalInfo>& scanned, const std::vector<
 
 // Serves the terminals in order; without --json each gets its own line as soon as it is done.
 int deploy(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo>& scanned,
-           const std::vector<TerminalInfo>& terminals, const CommandLine& line, const Report& report) {
+           const std::vector<TerminalInfo>& terminals, const CommandLine& line, const CommandContext& context,
+           const Report& report) {
   const bool named = !line.all;
-  const DeployOptions options{.force = line.force, .dry_run = line.check};
+  DeployOptions options{.force = line.force, .dry_run = line.check};
+  std::optional<ProgressLines> progress;
+  if (!line.check) {
+    options.cancel = context.catch_interrupts ? context.catch_interrupts() : nullptr;
+    if (context.progress_to_err) options.progress = &progress.emplace(command, report.err, options.cancel);
+  }
   const DeployOutcome outcome = deploy_to_terminals(command, kit, terminals, options, [&](const TerminalReport& done) {
     if (!report.json) print_line(done, line.check, report.out);
     // A check's failures are foreseen, not met; the log keeps what real runs did (the window's words).
@@ -195,6 +206,7 @@ int deploy(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo
     if (done.result == TerminalResult::NotFound && named)
       report.log.write("Not found: " + name + ": " + done.reason.english());
   });
+  progress.reset();  // its last line wiped before the summary
   const int status = exit_status(outcome, named);
   if (report.json) write_document(scanned, terminals, outcome, kit, status, report);
   else print_summary(command, outcome, line.check, report.out);
@@ -227,16 +239,22 @@ TerminalReport recover_one(const TerminalInfo& terminal, bool check) {
 
 // Finishes or undoes the interrupted installs of the terminals, and nothing else.
 int recover(const Kit& kit, const std::vector<TerminalInfo>& scanned, const std::vector<TerminalInfo>& terminals,
-            const CommandLine& line, const Report& report) {
+            const CommandLine& line, const CommandContext& context, const Report& report) {
+  const std::atomic<bool>* cancel = !line.check && context.catch_interrupts ? context.catch_interrupts() : nullptr;
   DeployOutcome outcome;
   for (const TerminalInfo& terminal : terminals) {
-    const TerminalReport& done = outcome.terminals.emplace_back(recover_one(terminal, line.check));
+    // Ctrl+C: the terminals not yet begun stay as they are.
+    const TerminalReport& done = outcome.terminals.emplace_back(
+        stop_requested(cancel) ? TerminalReport{terminal, TerminalResult::Cancelled, {}, {}}
+                               : recover_one(terminal, line.check));
     if (!report.json) print_line(done, line.check, report.out);
     if (line.check) continue;
     if (!done.recovered.empty()) report.log.write("Recovered " + terminal.name + ": " + done.recovered.english());
-    if (!done.served()) report.log.write("Error at " + terminal.name + ": " + done.reason.english());
+    if (!done.served() && done.result != TerminalResult::Cancelled) report.log.write("Error at " + terminal.name + ": " + done.reason.english());
   }
-  const int status = outcome.served() == static_cast<int>(outcome.terminals.size()) ? EXIT_ALL_SERVED : EXIT_SOME_FAILED;
+  const int status = outcome.count(TerminalResult::Cancelled) > 0                        ? EXIT_CANCELLED
+                     : outcome.served() == static_cast<int>(outcome.terminals.size()) ? EXIT_ALL_SERVED
+                                                                                       : EXIT_SOME_FAILED;
   if (report.json) {
     write_document(scanned, terminals, outcome, kit, status, report);
   } else {
@@ -338,8 +356,8 @@ int run_command_line(const std::vector<std::string>& arguments, const CommandCon
       line.all ? TerminalSelection{scanned, {}, {}} : select_terminals(scanned, line.terminals);
   if (!selection.error.empty()) return refuse(report, selection.error_code, selection.error);
   if (selection.terminals.empty()) return refuse(report, "no_terminals", "No MT5 Terminals found.");
-  if (line.command == Command::Recover) return recover(kit, scanned, selection.terminals, line, report);
-  return deploy(command, kit, scanned, selection.terminals, line, report);
+  if (line.command == Command::Recover) return recover(kit, scanned, selection.terminals, line, context, report);
+  return deploy(command, kit, scanned, selection.terminals, line, context, report);
 }
 
 }  // namespace installer

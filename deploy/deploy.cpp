@@ -10,6 +10,7 @@
 #include "base/text.h"
 #include "deploy/entries.h"
 #include "deploy/category_folders.h"
+#include "deploy/deploy_progress.h"
 #include "deploy/failure_reason.h"
 #include "deploy/install_plan.h"
 #include "deploy/install_unit.h"
@@ -63,12 +64,17 @@ KitWork install_kit(const Kit& kit, const fs::path& terminal_dir, const DeployOp
     if (work.recovered.empty()) work.result = TerminalResult::Unchanged;
     return work;
   }
-  InstallUnit unit(session);  // undoes everything below if anything fails
-  for (const Category category : ALL_CATEGORIES) unit.ensure_folder(category);
-  for (const KitFile& file : kit.files) {
-    if (!is_kit_file_itself(file.source, kit.target(terminal_dir, file))) unit.stage(file);
+  try {
+    InstallUnit unit(session, options.progress, options.cancel);  // undoes everything below if anything fails
+    for (const Category category : ALL_CATEGORIES) unit.ensure_folder(category);
+    for (const KitFile& file : kit.files) {
+      if (!is_kit_file_itself(file.source, kit.target(terminal_dir, file))) unit.stage(file);
+    }
+    unit.put_in_place();
+  } catch (const CommandCancelled&) {
+    // The unit is undone by now; what the recovery at the start did still happened.
+    throw CommandCancelled(work.recovered);
   }
-  unit.put_in_place();
   return work;
 }
 
@@ -119,32 +125,53 @@ std::vector<TerminalReport> DeployOutcome::failures() const {
   return failed;
 }
 
+namespace {
+
+// Runs the command on one terminal; a failure or a stop ends up in the report.
+void serve(DeployCommand command, const Kit& kit, const DeployOptions& options, TerminalReport& report) {
+  const TerminalInfo& terminal = report.terminal;
+  if (is_gone(terminal)) {  // an added folder that holds no MQL5: touched in no way
+    report.result = TerminalResult::NotFound;
+    report.reason = gone_reason(terminal);
+    return;
+  }
+  try {
+    const fs::path terminal_dir = path_from_utf8(terminal.path);
+    // An uninstall is quick and not journaled: once started it runs to its end.
+    const KitWork work =
+        command == DeployCommand::Install ? install_kit(kit, terminal_dir, options) : uninstall_kit(kit, terminal_dir);
+    report.result = work.result;
+    report.recovered = work.recovered;
+  } catch (const CommandCancelled& cancelled) {
+    report.result = TerminalResult::Cancelled;
+    report.recovered = cancelled.recovered();
+  } catch (const std::exception& error) {
+    report.result = TerminalResult::Failed;
+    report.reason = failure_reason(terminal, error);
+  }
+}
+
+}  // namespace
+
 DeployOutcome deploy_to_terminals(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo>& terminals,
                                   const DeployOptions& options, const TerminalDone& done) {
   DeployOutcome outcome;
+  const int count = static_cast<int>(terminals.size());
   for (const TerminalInfo& terminal : terminals) {
+    const int index = static_cast<int>(outcome.terminals.size());
     if (options.dry_run) {
       outcome.terminals.push_back(predict_terminal(command, kit, terminal, options));
-      if (done) done(outcome.terminals.back());
-      continue;
+    } else {
+      TerminalReport& report = outcome.terminals.emplace_back(TerminalReport{terminal, TerminalResult::Changed, {}});
+      if (stop_requested(options.cancel)) {
+        report.result = TerminalResult::Cancelled;  // not started: untouched
+      } else {
+        if (options.progress != nullptr) options.progress->terminal_started(index, count, terminal);
+        serve(command, kit, options, report);
+      }
     }
-    TerminalReport& report = outcome.terminals.emplace_back(TerminalReport{terminal, TerminalResult::Changed, {}});
-    if (is_gone(terminal)) {
-      report.result = TerminalResult::NotFound;
-      report.reason = gone_reason(terminal);
-      if (done) done(report);
-      continue;
-    }
-    try {
-      const fs::path terminal_dir = path_from_utf8(terminal.path);
-      const KitWork work =
-          command == DeployCommand::Install ? install_kit(kit, terminal_dir, options) : uninstall_kit(kit, terminal_dir);
-      report.result = work.result;
-      report.recovered = work.recovered;
-    } catch (const std::exception& error) {
-      report.result = TerminalResult::Failed;
-      report.reason = failure_reason(terminal, error);
-    }
+    const TerminalReport& report = outcome.terminals.back();
+    if (options.progress != nullptr) options.progress->terminal_done(report);
     if (done) done(report);
   }
   return outcome;

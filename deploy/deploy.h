@@ -1,6 +1,7 @@
 #pragma once
 // Install and uninstall of the kit, one terminal data folder at a time.
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -14,6 +15,8 @@
 
 namespace installer {
 
+class DeployProgress;
+
 enum class DeployCommand { Install, Uninstall };
 
 // What a command did in one terminal.
@@ -22,7 +25,8 @@ enum class TerminalResult {
   Unchanged,  // nothing needed changing
   Failed,     // `reason` says why; the terminal is as it was, or as far as the reason says
   NotFound,   // an added folder that no longer holds MQL5: not touched
-  Cancelled,  // not started: the user stopped the command before this terminal
+  Cancelled,  // the user stopped the command before this terminal, or during it before its
+              // journal's commit point: the terminal is as it was
 };
 
 // The fixed word of a result for scripts (--json): "changed", "unchanged", "failed" (NotFound
@@ -40,6 +44,13 @@ struct DeployOptions {
   // the failure can be known beforehand) and touch nothing: no lock file, no journal, no
   // folder (deploy/install_plan.h).
   bool dry_run = false;
+  // Hears the terminals, files and bytes as the work goes, on the thread that runs it
+  // (deploy/deploy_progress.h); none when null.
+  DeployProgress* progress = nullptr;
+  // Set from another thread or a signal handler to stop after the terminal in progress is
+  // whole: before its journal's commit point it is rolled back, after it the install
+  // finishes; the terminals after it are Cancelled, untouched. Never stops when null.
+  const std::atomic<bool>* cancel = nullptr;
 };
 
 // What install_kit and uninstall_kit did in one terminal.
@@ -57,7 +68,9 @@ struct KitWork {
 // takes the terminal's lock and puts right what an interrupted install left. Unless
 // `options.force`, a terminal that then holds every kit file as the install would leave it
 // is not written to (kit_in_place) and the result is Unchanged; else Changed. A kit with
-// refused entries touches nothing. Throws FsError, MessageError (TerminalBusy among them).
+// refused entries touches nothing. Throws FsError, MessageError (TerminalBusy among them), and
+// CommandCancelled (deploy/deploy_progress.h) when `options.cancel` stops it, the terminal
+// then as it was. `options.progress` hears each file's copy.
 KitWork install_kit(const Kit& kit, const std::filesystem::path& terminal_dir, const DeployOptions& options = {});
 
 // Removes the kit's files from the four category folders of one terminal, after the same
@@ -103,6 +116,7 @@ using TerminalDone = std::function<void(const TerminalReport& report)>;
 // that holds no MQL5 (`found` false, or gone since) is NotFound for both commands, touched in
 // no way. With `options.dry_run` each report is what the command would do (predict_terminal)
 // and nothing is touched.
+// `options.progress` and `done` hear every terminal, cancelled ones too.
 DeployOutcome deploy_to_terminals(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo>& terminals,
                                   const DeployOptions& options = {}, const TerminalDone& done = {});
 

@@ -29,7 +29,8 @@ const TerminalFolder& folder_for(CategoryFolders& folders, Category category) {
 
 }  // namespace
 
-InstallUnit::InstallUnit(TerminalSession& session) : session_(session), folders_(session.terminal()) {
+InstallUnit::InstallUnit(TerminalSession& session, DeployProgress* progress, const std::atomic<bool>* cancel)
+    : session_(session), progress_(progress), cancel_(cancel), folders_(session.terminal()) {
   journal_.token = session.token();
   journal_.process_id = current_process_id();
   journal_.started = journal_time_now();
@@ -50,6 +51,7 @@ void InstallUnit::ensure_folder(Category category) {
 }
 
 void InstallUnit::stage(const KitFile& file) {
+  stop_if_requested(cancel_);
   const TerminalFolder& folder = folder_for(folders_, file.category);
   const FolderEntry there = folder.examine(file.target_name);
   if (there.kind == FolderEntry::folder)
@@ -59,7 +61,13 @@ void InstallUnit::stage(const KitFile& file) {
   step.name = file.target_name;
   step.staged = own_temporary_name(file.target_name, journal_.token, next_name_++);
   step.aside = own_temporary_name(file.target_name, journal_.token, next_name_++);
-  step.new_copy = folder.create_copy(step.staged, file.source, folder.path() / file.target_name);
+  if (progress_ != nullptr) progress_->file_started(file.target_name, file.stamp ? file.stamp->size : 0);
+  // Heard between the chunks of the copy; a stop there leaves nothing under the staged name.
+  const auto copied = [this](std::uint64_t bytes) {
+    if (progress_ != nullptr) progress_->bytes_copied(bytes);
+    stop_if_requested(cancel_);
+  };
+  step.new_copy = folder.create_copy(step.staged, file.source, folder.path() / file.target_name, copied);
   journal_.steps.push_back(std::move(step));
 }
 
@@ -94,6 +102,7 @@ void InstallUnit::put_in_place() {
   write_journal(session_.terminal(), journal_);
   journal_written_ = true;
   try {
+    stop_if_requested(cancel_);  // the last moment to stop: nothing is in place yet
     std::vector<const TerminalFolder*> touched;
     for (const JournalStep& step : journal_.steps) {
       const TerminalFolder& folder = folder_for(folders_, step.category);
@@ -106,7 +115,9 @@ void InstallUnit::put_in_place() {
     finished_ = true;
     const RecoveryResult undone = carry_out(session_.terminal(), journal_, true, true);
     folders_.remove_created_if_empty();
-    if (undone.whole()) throw;
+    if (undone.whole()) throw;  // a stop too: the terminal is as it was
+    // A stop whose undo fell short is a failure, named by what could not be put back.
+    if (dynamic_cast<const CommandCancelled*>(&failure) != nullptr) throw MessageError(undone.reason);
     throw MessageError(Message(UNDONE_WITH_PROBLEMS, {message_of(failure), undone.reason}));
   }
   finished_ = true;

@@ -9,13 +9,20 @@
 // category folder is synced after its renames; then the journal is removed (the commit
 // point) and only then are the earlier copies deleted. A failure before the commit point is
 // undone by the same code that recovers a later run (carry_out, deploy/recovery.h).
+//
+// A stop asked for (deploy/deploy_progress.h) is heard before each staged copy, between the
+// chunks of a copy, and once more after the journal is written, just before the first file
+// goes in place: the unit is then undone like a failure and CommandCancelled passed on.
+// From the first rename on the unit runs to its end.
 
+#include <atomic>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <vector>
 
 #include "deploy/category_folders.h"
+#include "deploy/deploy_progress.h"
 #include "deploy/journal.h"
 #include "deploy/kit.h"
 #include "deploy/recovery.h"
@@ -24,7 +31,9 @@ namespace installer {
 
 class InstallUnit {
  public:
-  explicit InstallUnit(TerminalSession& session);
+  // `progress` hears each staged copy; `cancel` stops the unit (both may be null).
+  explicit InstallUnit(TerminalSession& session, DeployProgress* progress = nullptr,
+                       const std::atomic<bool>* cancel = nullptr);
   // Takes back whatever an unfinished unit did (see put_in_place).
   ~InstallUnit();
   InstallUnit(const InstallUnit&) = delete;
@@ -36,20 +45,23 @@ class InstallUnit {
 
   // Copies the kit file to a temporary name beside its target in the category folder. Each
   // target is staged once: the kit already holds one file per target. A folder at the
-  // target is a failure. Throws FsError.
+  // target is a failure. Throws FsError, and CommandCancelled when a stop is asked for.
   void stage(const KitFile& file);
 
   // Reserves the names for the earlier copies, writes the journal, puts every staged copy in
   // place, syncs the folders and commits (removes the journal), then deletes the earlier
   // copies. On a failure before the commit the unit is undone before the error is passed
   // on; what could not be put back is named in the error, and the journal stays for the
-  // next run. Throws FsError and MessageError.
+  // next run. A stop asked for by the time the journal is written undoes the unit the same
+  // way and throws CommandCancelled. Throws FsError and MessageError.
   void put_in_place();
 
  private:
   void discard_staged() noexcept;
 
   TerminalSession& session_;
+  DeployProgress* progress_;
+  const std::atomic<bool>* cancel_;
   CategoryFolders folders_;
   Journal journal_;
   unsigned next_name_ = 1;  // 0 is the journal's own temporary name

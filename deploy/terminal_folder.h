@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,10 @@ struct FolderEntry {
   FileIdentity identity;      // every kind but absent and failed
   bool owned_by_us = false;   // the account running the program owns it
 };
+
+// Hears a copy as it goes: the bytes copied so far, after each chunk of about a MiB. It may
+// throw to stop the copy (nothing is then left of it).
+using CopyProgress = std::function<void(std::uint64_t copied)>;
 
 class TerminalFolder {
  public:
@@ -88,9 +93,10 @@ class TerminalFolder {
   // Creates `name` exclusively (never through a link), copies `source` into it (content,
   // last-access and last-modification times, the read-only state) and makes it durable
   // (fsync / FlushFileBuffers). Gives the new file's identity. On failure nothing is left
-  // under `name`. Throws FsError (naming `source` when it cannot be read, else `shown_as`).
+  // under `name`. Throws FsError (naming `source` when it cannot be read, else `shown_as`),
+  // and whatever `progress` throws.
   FileIdentity create_copy(const std::filesystem::path& name, const std::filesystem::path& source,
-                           const std::filesystem::path& shown_as) const;
+                           const std::filesystem::path& shown_as, const CopyProgress& progress = {}) const;
   // Creates `name` exclusively as an empty file (not synced); gives its identity. Throws FsError.
   FileIdentity create_empty(const std::filesystem::path& name) const;
   // Writes `content` to `name` in one step and makes it durable: a fresh file under

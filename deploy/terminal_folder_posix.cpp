@@ -61,8 +61,35 @@ FileIdentity identity_of(const struct stat& status) {
           static_cast<std::int64_t>(modified.tv_sec) * 1'000'000'000 + modified.tv_nsec};
 }
 
+// The most one copy step moves: progress is heard (and a stop obeyed) at least this often.
+constexpr std::size_t COPY_CHUNK_BYTES = std::size_t{1} << 20;
+
+// Counts the bytes copied and tells `progress` after each chunk.
+class CopyCount {
+ public:
+  explicit CopyCount(const CopyProgress& progress) : progress_(progress) {}
+  void add(std::size_t bytes) {
+    copied_ += bytes;
+    if (progress_ && copied_ - told_ >= COPY_CHUNK_BYTES) tell();
+  }
+  // The last bytes of a file smaller than a chunk, or its end.
+  void finish() {
+    if (progress_ && copied_ != told_) tell();
+  }
+
+ private:
+  void tell() {
+    told_ = copied_;
+    progress_(copied_);
+  }
+
+  const CopyProgress& progress_;
+  std::uint64_t copied_ = 0;
+  std::uint64_t told_ = 0;
+};
+
 // Copies through a user-space buffer: the last resort when the kernel cannot copy.
-void copy_with_buffer(int from, int to, const fs::path& shown_as) {
+void copy_with_buffer(int from, int to, const fs::path& shown_as, CopyCount& count) {
   char buffer[1 << 16];
   for (;;) {
     const ssize_t got = ::read(from, buffer, sizeof buffer);
@@ -79,6 +106,7 @@ void copy_with_buffer(int from, int to, const fs::path& shown_as) {
       }
       done += put;
     }
+    count.add(static_cast<std::size_t>(got));
   }
 }
 
@@ -90,19 +118,17 @@ bool is_unsupported_error(int code) {
          code == ENOTSUP || code == EBADF;
 }
 
-// The most one copy_file_range or sendfile call is asked to move.
-constexpr std::size_t KERNEL_COPY_CHUNK_BYTES = std::size_t{1} << 30;
-
-// Copies with `copy_step` (copy_file_range or sendfile) until end of file. Gives false,
-// having copied nothing, when the kernel cannot copy between these files, or when it finds
-// nothing to copy in a file that claims a size (some pseudo file systems).
+// Copies with `copy_step` (copy_file_range or sendfile) a chunk at a time until end of file.
+// Gives false, having copied nothing, when the kernel cannot copy between these files, or
+// when it finds nothing to copy in a file that claims a size (some pseudo file systems).
 template <typename CopyStep>
-bool copy_in_kernel(int from, int to, off_t size, const fs::path& shown_as, CopyStep copy_step) {
+bool copy_in_kernel(int from, int to, off_t size, const fs::path& shown_as, CopyCount& count, CopyStep copy_step) {
   bool copied_any = false;
   for (;;) {
-    const ssize_t copied = copy_step(from, to, KERNEL_COPY_CHUNK_BYTES);
+    const ssize_t copied = copy_step(from, to, COPY_CHUNK_BYTES);
     if (copied > 0) {
       copied_any = true;
+      count.add(static_cast<std::size_t>(copied));
       continue;
     }
     if (copied == 0) return copied_any || size == 0;
@@ -112,19 +138,21 @@ bool copy_in_kernel(int from, int to, off_t size, const fs::path& shown_as, Copy
   }
 }
 
-void copy_content(int from, int to, off_t size, const fs::path& shown_as) {
+void copy_content(int from, int to, off_t size, const fs::path& shown_as, CopyCount& count) {
   const auto by_copy_range = [](int in, int out, std::size_t length) {
     return ::copy_file_range(in, nullptr, out, nullptr, length, 0);
   };
   const auto by_sendfile = [](int in, int out, std::size_t length) { return ::sendfile(out, in, nullptr, length); };
-  if (copy_in_kernel(from, to, size, shown_as, by_copy_range)) return;
-  if (copy_in_kernel(from, to, size, shown_as, by_sendfile)) return;
-  copy_with_buffer(from, to, shown_as);
+  if (copy_in_kernel(from, to, size, shown_as, count, by_copy_range)) return;
+  if (copy_in_kernel(from, to, size, shown_as, count, by_sendfile)) return;
+  copy_with_buffer(from, to, shown_as, count);
 }
 
 #else
 
-void copy_content(int from, int to, off_t, const fs::path& shown_as) { copy_with_buffer(from, to, shown_as); }
+void copy_content(int from, int to, off_t, const fs::path& shown_as, CopyCount& count) {
+  copy_with_buffer(from, to, shown_as, count);
+}
 
 #endif
 
@@ -321,10 +349,13 @@ void TerminalFolder::remove_empty_folder(const fs::path& name) const noexcept {
   ::unlinkat(fd_of(handle_), name.c_str(), AT_REMOVEDIR);
 }
 
-FileIdentity TerminalFolder::create_copy(const fs::path& name, const fs::path& source, const fs::path& shown_as) const {
+FileIdentity TerminalFolder::create_copy(const fs::path& name, const fs::path& source, const fs::path& shown_as,
+                                         const CopyProgress& progress) const {
   OpenSource from(source);
   NewFile copy(fd_of(handle_), name, shown_as);
-  copy_content(from.fd.get(), copy.fd(), from.status.st_size, shown_as);
+  CopyCount count(progress);
+  copy_content(from.fd.get(), copy.fd(), from.status.st_size, shown_as, count);
+  count.finish();
   if (::fchmod(copy.fd(), from.status.st_mode & 07777) != 0) throw FsError(shown_as, last_system_error());
 #if defined(__APPLE__)
   const struct timespec times[2] = {from.status.st_atimespec, from.status.st_mtimespec};

@@ -204,7 +204,12 @@ TEST_F(KeyboardTest, ReturnOrTheKeypadsEnterClicksTheFocusedButtonOfEitherPage) 
     dialogs.answer_next(false);  // for the questions of UNINSTALL FILES and RESET DEFAULTS
     dialogs.answer_next(false);
     QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+    // A command runs on its own with the buttons off; then the button takes the focus again.
+    wait_for_command();
+    button.setFocus();
     QTest::keyClick(window->windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
+    wait_for_command();
+    button.setFocus();
     EXPECT_EQ(clicks.count(), 2);
     // With Ctrl or Alt held the key is a shortcut of something else, not a click.
     QTest::keyClick(window->windowHandle(), Qt::Key_Return, Qt::ControlModifier);

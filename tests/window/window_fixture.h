@@ -71,6 +71,7 @@ class WindowTest : public ::testing::Test {
     context.diagnostics = &diagnostics;
     context.log_file = log_file;
     context.added_folders_file = added_folders_file();
+    context.deploy_observer = deploy_observer;
     window = std::make_unique<ModernInstallerApp>(context, boxes);
     return *window;
   }
@@ -101,7 +102,19 @@ class WindowTest : public ::testing::Test {
     QCoreApplication::processEvents();
   }
 
-  void click(const char* button) { widget<QPushButton>(button).click(); }
+  // Clicks the button as the user does; a command it starts (INSTALL FILES, UNINSTALL FILES)
+  // runs to its end, its box shown, before the test goes on.
+  void click(const char* button) {
+    widget<QPushButton>(button).click();
+    wait_for_command();
+  }
+
+  // Lets the window work until the command it runs (on its own thread) has ended and its
+  // result box is shown; a command that never ends fails the test.
+  void wait_for_command() {
+    if (!window) return;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->command_running(); }, 30000)) << "the command did not end";
+  }
 
   TerminalListView& terminal_list() const { return widget<TerminalListView>("terminal_list"); }
   QAbstractItemModel& terminal_rows() const { return *terminal_list().model(); }
@@ -142,6 +155,8 @@ class WindowTest : public ::testing::Test {
   FakeDialogs dialogs;
   std::ostringstream diagnostics;
   std::filesystem::path log_file;  // none unless a test sets it before open_window
+  // Hears every command on its worker thread, from the next open_window on (none when null).
+  DeployProgress* deploy_observer = nullptr;
   std::unique_ptr<ModernInstallerApp> window;
 };
 
