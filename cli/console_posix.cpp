@@ -42,11 +42,10 @@ std::vector<std::string> program_arguments(int argc, char** argv) {
 
 int run_process_command_line(const std::vector<std::string>& arguments) {
   const LogFolderVariables variables = LogFolderVariables::from_process();
-  CommandContext context{resolve_program_dir(), ScanEnvironment::from_process(), user_log_file(variables),
-                         added_folders_file(user_log_folder(variables))};
-  context.catch_interrupts = catch_interrupts;
-  // Progress is for a person at a terminal, never for a pipe or a log file.
-  context.progress_to_err = ::isatty(STDERR_FILENO) == 1;
+  const CommandContext context{resolve_program_dir(), ScanEnvironment::from_process(), user_log_file(variables),
+                               added_folders_file(user_log_folder(variables)), catch_interrupts,
+                               // Progress is for a person at a terminal, never for a pipe or a log file.
+                               ::isatty(STDERR_FILENO) == 1};
   return run_command_line(arguments, context, std::cout, std::cerr);
 }
 

@@ -188,10 +188,9 @@ int run_process_command_line(const std::vector<std::string>& arguments) {
     std::ostream out(&out_buffer);
     std::ostream err(&err_buffer);
     const LogFolderVariables variables = LogFolderVariables::from_process();
-    CommandContext context{resolve_program_dir(), ScanEnvironment::from_process(), user_log_file(variables),
-                           added_folders_file(user_log_folder(variables))};
-    context.catch_interrupts = catch_interrupts;
-    context.progress_to_err = is_console(output.err());
+    const CommandContext context{resolve_program_dir(),        ScanEnvironment::from_process(),
+                                 user_log_file(variables),     added_folders_file(user_log_folder(variables)),
+                                 catch_interrupts,             is_console(output.err())};
     status = run_command_line(arguments, context, out, err);
   }  // the buffers write out what is left before the console goes
   return status;

@@ -162,7 +162,7 @@ DeployOutcome deploy_to_terminals(DeployCommand command, const Kit& kit, const s
     if (options.dry_run) {
       outcome.terminals.push_back(predict_terminal(command, kit, terminal, options));
     } else {
-      TerminalReport& report = outcome.terminals.emplace_back(TerminalReport{terminal, TerminalResult::Changed, {}});
+      TerminalReport& report = outcome.terminals.emplace_back(TerminalReport{terminal, TerminalResult::Changed, {}, {}});
       if (stop_requested(options.cancel)) {
         report.result = TerminalResult::Cancelled;  // not started: untouched
       } else {

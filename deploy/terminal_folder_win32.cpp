@@ -447,7 +447,8 @@ void TerminalFolder::remove_empty_folder(const fs::path& name) const noexcept {
   }
 }
 
-FileIdentity TerminalFolder::create_copy(const fs::path& name, const fs::path& source, const fs::path& shown_as) const {
+FileIdentity TerminalFolder::create_copy(const fs::path& name, const fs::path& source, const fs::path& shown_as,
+                                         const CopyProgress& progress) const {
   const Place place = place_of(*this, name);
   const HANDLE folder = holder_handle(*this, place);
 
@@ -484,11 +485,14 @@ FileIdentity TerminalFolder::create_copy(const fs::path& name, const fs::path& s
   if (made < 0) throw FsError(shown_as, nt::error_of(made));
   try {
     std::vector<char> chunk(COPY_CHUNK);
+    std::uint64_t copied = 0;
     for (;;) {
       DWORD count = 0;
       if (!ReadFile(from.get(), chunk.data(), COPY_CHUNK, &count, nullptr)) throw FsError(source, last_error());
       if (count == 0) break;
       if (const std::error_code error = write_all(to.get(), chunk.data(), count)) throw FsError(shown_as, error);
+      copied += count;
+      if (progress) progress(copied);  // after each chunk; it may throw to stop the copy
     }
     // The kit's times and attributes in one call; then the copy is made durable once, here,
     // before anything is put in place.

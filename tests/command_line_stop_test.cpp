@@ -96,7 +96,9 @@ TEST_F(CommandLineStop, ProgressGoesToStandardErrorOnlyForATerminalAndOutputStay
   context.progress_to_err = true;
   std::ostringstream out_at_terminal;
   std::ostringstream err_at_terminal;
-  ASSERT_EQ(run_command_line({"--install", "--all"}, context, out_at_terminal, err_at_terminal), EXIT_ALL_SERVED);
+  // --force: the kit is in place by now, and only a copy shows a file's line.
+  ASSERT_EQ(run_command_line({"--install", "--all", "--force"}, context, out_at_terminal, err_at_terminal),
+            EXIT_ALL_SERVED);
   EXPECT_EQ(out_at_terminal.str(), piped);
   const std::string progress = err_at_terminal.str();
   EXPECT_NE(progress.find("Installing 1 of 2: " + order[0].name + "\n"), std::string::npos) << progress;

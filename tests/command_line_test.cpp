@@ -119,9 +119,9 @@ TEST(CommandLineParse, UsageErrors) {
       {{"--install", "--all", "--json", "--check", "--force"}, ""},
       {{"--check", "--uninstall", "--terminal", "A", "--json"}, ""},
       {{"--list", "--json"}, ""},
-      {{"--list", "--check"}, "--check goes with --install and --uninstall only"},
+      {{"--list", "--check"}, "--check goes with --install, --uninstall and --recover only"},
       {{"--uninstall", "--all", "--force"}, "--force goes with --install only"},
-      {{"--version", "--json"}, "--json goes with --list, --install and --uninstall only"},
+      {{"--version", "--json"}, "--json goes with --list, --install, --uninstall and --recover only"},
       {{"--install", "--terminal", "--json"}, "--terminal needs a value: the data folder's name or its full path"},
   };
   for (const ParseCase& c : cases) {
@@ -717,7 +717,7 @@ TEST_F(CommandLineRun, JsonListDescribesEveryTerminalInAsciiAlone) {
   EXPECT_EQ(alpha.at("path"), terminal_text("AAA"));
   EXPECT_EQ(alpha.at("kind"), "appdata");
   EXPECT_EQ(alpha.at("status"), "not_installed");
-  EXPECT_EQ(alpha.at("status_text"), "");
+  EXPECT_EQ(alpha.at("status_text"), "Not installed");
   EXPECT_EQ(alpha.at("files").size(), 3u);
   EXPECT_FALSE(alpha.contains("result"));
 

@@ -147,6 +147,7 @@ grep -q "^not found	Portable MT5	Portable MT5	There is no MQL5 folder" <<<"$out"
 expect 0 "Removed from the list (its files were not touched): $work/outside/Portable MT5" "" -- --remove-folder "$work/outside/Portable MT5"
 # --json: one ASCII document on standard output and nothing on standard error; a second
 # install writes nothing and says so; --check touches nothing.
+run --uninstall --all  # the terminals start empty again
 documents=()
 json_run() {  # STATUS args...: runs with --json, keeps the document
   local want="$1"
@@ -192,11 +193,12 @@ log="$work/data/Vormalin/Vormalin Manager/VormalinManager.log"
 [[ -f "$log" ]] || fail "the failures were not logged to $log"
 for line in "VormalinManager --install --all: Error at Alpha MT5: .*chart.tpl'" \
             "VormalinManager --list --bogus: VormalinManager: unknown option '--bogus' Try 'VormalinManager --help'." \
+            "VormalinManager /\\?: VormalinManager: unknown option '/\\?' Try 'VormalinManager --help'." \
             "VormalinManager --install --all: Files not found: Gone.ex5 Looked in: $work/program" \
             "VormalinManager --install --terminal AAAA: Error at Alpha MT5: The journal of an interrupted install was not used, .*" \
             "VormalinManager --install --json: VormalinManager: --install needs --all or --terminal NAME .*" \
             "VormalinManager --install --all: No MT5 Terminals found."; do
   grep -qE "^[0-9-]{10} [0-9:]{8} $line\$" "$log" || fail "no log line '$line' in: $(cat "$log")"
 done
-[[ "$(wc -l <"$log")" == 12 ]] || fail "expected 12 failures in the log, found: $(cat "$log")"
+[[ "$(wc -l <"$log")" == 13 ]] || fail "expected 13 failures in the log, found: $(cat "$log")"
 echo "cli e2e: passed"
