@@ -175,103 +175,103 @@ INSTALL FILES needs them in that folder.</source>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>مشغول</translation>
     </message>
     <message>
         <source>The kit is in place, but the journal of the install could not be removed (%1); the next INSTALL FILES, UNINSTALL FILES or --recover finishes the install</source>
-        <translation type="unfinished"></translation>
+        <translation>الحزمة في مكانها، لكن تعذر حذف سجل التثبيت (%1)؛ سيُكمل التثبيتَ في المرة القادمة زر «تثبيت الملفات» أو «إزالة الملفات» أو --recover</translation>
     </message>
     <message>
         <source>The journal of an interrupted install was not used, %1: &apos;%2&apos;. The earlier copies it set aside, if any, are the hidden files named &apos;.&lt;file name&gt;.&lt;number&gt;.part&apos; beside their places in MQL5\Experts, MQL5\Indicators, MQL5\Scripts and MQL5\Profiles\Templates. Put back or delete them as you need, then delete the journal to use this terminal again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُستخدم سجل تثبيت متوقف، %1: «%2». النسخ السابقة التي نُقلت جانبًا، إن وُجدت، هي الملفات المخفية المسماة «.&lt;file name&gt;.&lt;number&gt;.part» بجوار أماكنها في MQL5\Experts وMQL5\Indicators وMQL5\Scripts وMQL5\Profiles\Templates. أعدها أو احذفها حسب حاجتك، ثم احذف السجل لاستخدام هذه المنصة مرة أخرى.</translation>
     </message>
     <message>
         <source>it is damaged (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>تالف (%1)</translation>
     </message>
     <message>
         <source>it was written by an older version of Vormalin Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>كتبه إصدار أقدم من Vormalin Manager</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءته (%1)</translation>
     </message>
     <message>
         <source>it names a file outside the terminal&apos;s category folders: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>يذكر ملفًا خارج مجلدات المستشارين الخبراء والمؤشرات والسكريبتات والقوالب في المنصة: %1</translation>
     </message>
     <message>
         <source>it names a file that is not one of its own: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>يذكر ملفًا ليس من ملفاته: %1</translation>
     </message>
     <message>
         <source>INSTALL FILES and UNINSTALL FILES will first finish the install interrupted at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيُكمل زرا «تثبيت الملفات» و«إزالة الملفات» أولًا التثبيت الذي توقف في %1.</translation>
     </message>
     <message>
         <source>INSTALL FILES and UNINSTALL FILES will first put back the earlier kit of the install interrupted at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيُعيد زرا «تثبيت الملفات» و«إزالة الملفات» أولًا الحزمة السابقة للتثبيت الذي توقف في %1.</translation>
     </message>
     <message>
         <source>finished the install interrupted at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل التثبيت الذي توقف في %1</translation>
     </message>
     <message>
         <source>put the earlier kit back</source>
-        <translation type="unfinished"></translation>
+        <translation>أُعيدت الحزمة السابقة</translation>
     </message>
     <message>
         <source>The install interrupted at %1 could not be finished or undone: %2. Nothing else was changed. Sort out these files, then delete the journal to use this terminal again: &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر إكمال التثبيت الذي توقف في %1 أو التراجع عنه: %2. لم يُغيَّر شيء آخر. عالج هذه الملفات، ثم احذف السجل لاستخدام هذه المنصة مرة أخرى: «%3»</translation>
     </message>
     <message>
         <source>this file system (FAT or exFAT) keeps no lasting file ids, so the files cannot be proved the install&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>نظام الملفات هذا (FAT أو exFAT) لا يحتفظ بمعرّفات ثابتة للملفات، لذا لا يمكن إثبات أن الملفات من هذا التثبيت</translation>
     </message>
     <message>
         <source>the folder is not the one the install worked in: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد ليس المجلد الذي عمل فيه التثبيت: «%1»</translation>
     </message>
     <message>
         <source>the folder the install worked in is gone: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد الذي عمل فيه التثبيت لم يعد موجودًا: «%1»</translation>
     </message>
     <message>
         <source>&apos;%1&apos; was changed since, it is left as it is; the earlier copy is kept in &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر «%1» منذ ذلك الحين، فتُرك كما هو؛ والنسخة السابقة محفوظة في «%2»</translation>
     </message>
     <message>
         <source>the earlier copy of &apos;%1&apos; is no longer where it was set aside</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تعد النسخة السابقة من «%1» في المكان الذي نُقلت إليه جانبًا</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not the file the install made, it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ليس الملف الذي أنشأه التثبيت، فتُرك كما هو</translation>
     </message>
     <message>
         <source>the earlier copy of &apos;%1&apos; could not be put back (%2), it is kept in &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت إعادة النسخة السابقة من «%1» (%2)، وهي محفوظة في «%3»</translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <translation type="unfinished">%1: %2 {1;?}</translation>
+        <translation>%1؛ %2</translation>
     </message>
     <message>
         <source>Not followed, it is a link another account made and this run has administrator rights: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُتبع: إنه رابط أنشأه حساب آخر، والبرنامج يعمل بصلاحيات المسؤول: «%1»</translation>
     </message>
     <message>
         <source>Made by another account: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>أنشأه حساب آخر: «%1»</translation>
     </message>
     <message>
         <source>Busy: another copy of Vormalin Manager is working on this terminal: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>مشغول: نسخة أخرى من Vormalin Manager تعمل على هذه المنصة: «%1»</translation>
     </message>
     <message>
         <source>The lock file was not made by this program for this account: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف القفل لم ينشئه هذا البرنامج لهذا الحساب: «%1»</translation>
     </message>
 </context>
 <context>
@@ -501,86 +501,88 @@ This will overwrite your current saved settings.</source>
     </message>
     <message>
         <source>Interrupted installs put right first:</source>
-        <translation type="unfinished"></translation>
+        <translation>عمليات تثبيت متوقفة عولجت أولًا:</translation>
     </message>
     <message>
         <source>Done:</source>
-        <translation type="unfinished"></translation>
+        <translation>تم:</translation>
     </message>
     <message>
         <source>Cancelled, each left as it was:</source>
-        <translation type="unfinished"></translation>
+        <translation>أُلغي، وتُركت كل منصة كما كانت:</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الإلغاء</translation>
     </message>
     <message>
         <source>Cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء؟</translation>
     </message>
     <message>
         <source>Files are still being installed.
 Cancel the rest and close the window once the terminal in progress is finished or put back as it was?</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يزال تثبيت الملفات جاريًا.
+هل تريد إلغاء الباقي وإغلاق النافذة بعد اكتمال المنصة الجارية أو إعادتها كما كانت؟</translation>
     </message>
     <message>
         <source>Files are still being deleted.
 Cancel the rest and close the window once the terminal in progress is done?</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يزال حذف الملفات جاريًا.
+هل تريد إلغاء الباقي وإغلاق النافذة بعد اكتمال المنصة الجارية؟</translation>
     </message>
 </context>
 <context>
     <name>installer::ProgressView</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>التقدم</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Installing</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التثبيت</translation>
     </message>
     <message>
         <source>Uninstalling</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الإزالة</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <comment>terminals</comment>
         <extracomment>Which terminal of how many is in progress: &quot;3 of 12&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 من %2</translation>
     </message>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ البدء…</translation>
     </message>
     <message>
         <source>%1 · %2</source>
         <comment>file and bytes</comment>
         <extracomment>The file being copied and how much of it: &quot;Vormalin_Core.ex5 · 64.0 MB of 200.0 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <comment>bytes</comment>
         <extracomment>Bytes copied of the file&apos;s size: &quot;64.0 MB of 200.0 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 من %2</translation>
     </message>
     <message>
         <source>Cancelling…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الإلغاء…</translation>
     </message>
     <message>
         <source>The terminal in progress is finished or put back as it was first.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُكمَل المنصة الجارية أولًا أو تُعاد كما كانت.</translation>
     </message>
     <message>
         <source>Closing…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الإغلاق…</translation>
     </message>
 </context>
 <context>

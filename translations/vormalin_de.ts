@@ -175,103 +175,103 @@ DATEIEN INSTALLIEREN braucht sie in diesem Ordner.</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegt</translation>
     </message>
     <message>
         <source>The kit is in place, but the journal of the install could not be removed (%1); the next INSTALL FILES, UNINSTALL FILES or --recover finishes the install</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kit ist installiert, aber das Journal der Installation konnte nicht entfernt werden (%1); das nächste DATEIEN INSTALLIEREN, DATEIEN DEINSTALLIEREN oder --recover schließt die Installation ab</translation>
     </message>
     <message>
         <source>The journal of an interrupted install was not used, %1: &apos;%2&apos;. The earlier copies it set aside, if any, are the hidden files named &apos;.&lt;file name&gt;.&lt;number&gt;.part&apos; beside their places in MQL5\Experts, MQL5\Indicators, MQL5\Scripts and MQL5\Profiles\Templates. Put back or delete them as you need, then delete the journal to use this terminal again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Journal einer unterbrochenen Installation wurde nicht verwendet, %1: „%2“. Die vorherigen Kopien, die es beiseitegelegt hat, sind – falls vorhanden – die versteckten Dateien namens „.&lt;file name&gt;.&lt;number&gt;.part“ neben ihren Plätzen in MQL5\Experts, MQL5\Indicators, MQL5\Scripts und MQL5\Profiles\Templates. Stellen Sie sie nach Bedarf zurück oder löschen Sie sie, und löschen Sie dann das Journal, um dieses Terminal wieder zu verwenden.</translation>
     </message>
     <message>
         <source>it is damaged (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist beschädigt (%1)</translation>
     </message>
     <message>
         <source>it was written by an older version of Vormalin Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde von einer älteren Version von Vormalin Manager geschrieben</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>es kann nicht gelesen werden (%1)</translation>
     </message>
     <message>
         <source>it names a file outside the terminal&apos;s category folders: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>es nennt eine Datei außerhalb der Ordner des Terminals für Expert Advisors, Indikatoren, Skripte und Vorlagen: %1</translation>
     </message>
     <message>
         <source>it names a file that is not one of its own: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>es nennt eine Datei, die nicht zu ihm gehört: %1</translation>
     </message>
     <message>
         <source>INSTALL FILES and UNINSTALL FILES will first finish the install interrupted at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>DATEIEN INSTALLIEREN und DATEIEN DEINSTALLIEREN schließen zuerst die unterbrochene Installation vom %1 ab.</translation>
     </message>
     <message>
         <source>INSTALL FILES and UNINSTALL FILES will first put back the earlier kit of the install interrupted at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>DATEIEN INSTALLIEREN und DATEIEN DEINSTALLIEREN stellen zuerst das vorherige Kit der unterbrochenen Installation vom %1 wieder her.</translation>
     </message>
     <message>
         <source>finished the install interrupted at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unterbrochene Installation vom %1 abgeschlossen</translation>
     </message>
     <message>
         <source>put the earlier kit back</source>
-        <translation type="unfinished"></translation>
+        <translation>vorheriges Kit wiederhergestellt</translation>
     </message>
     <message>
         <source>The install interrupted at %1 could not be finished or undone: %2. Nothing else was changed. Sort out these files, then delete the journal to use this terminal again: &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Die unterbrochene Installation vom %1 konnte weder abgeschlossen noch rückgängig gemacht werden: %2. Sonst wurde nichts geändert. Bringen Sie diese Dateien in Ordnung und löschen Sie dann das Journal, um dieses Terminal wieder zu verwenden: „%3“</translation>
     </message>
     <message>
         <source>this file system (FAT or exFAT) keeps no lasting file ids, so the files cannot be proved the install&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>dieses Dateisystem (FAT oder exFAT) hat keine dauerhaften Datei-IDs, daher lässt sich nicht nachweisen, dass die Dateien von der Installation stammen</translation>
     </message>
     <message>
         <source>the folder is not the one the install worked in: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner ist nicht der, in dem die Installation gearbeitet hat: „%1“</translation>
     </message>
     <message>
         <source>the folder the install worked in is gone: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner, in dem die Installation gearbeitet hat, ist nicht mehr vorhanden: „%1“</translation>
     </message>
     <message>
         <source>&apos;%1&apos; was changed since, it is left as it is; the earlier copy is kept in &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde seitdem geändert und bleibt, wie es ist; die vorherige Kopie liegt in „%2“</translation>
     </message>
     <message>
         <source>the earlier copy of &apos;%1&apos; is no longer where it was set aside</source>
-        <translation type="unfinished"></translation>
+        <translation>die vorherige Kopie von „%1“ liegt nicht mehr dort, wo sie beiseitegelegt wurde</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not the file the install made, it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist nicht die Datei, die die Installation angelegt hat, und bleibt, wie sie ist</translation>
     </message>
     <message>
         <source>the earlier copy of &apos;%1&apos; could not be put back (%2), it is kept in &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>die vorherige Kopie von „%1“ konnte nicht wiederhergestellt werden (%2), sie liegt in „%3“</translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <translation type="unfinished">%1: %2 {1;?}</translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>Not followed, it is a link another account made and this run has administrator rights: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfolgt: ein Link, den ein anderes Konto angelegt hat, und das Programm läuft mit Administratorrechten: „%1“</translation>
     </message>
     <message>
         <source>Made by another account: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Von einem anderen Konto angelegt: „%1“</translation>
     </message>
     <message>
         <source>Busy: another copy of Vormalin Manager is working on this terminal: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegt: Eine andere Instanz von Vormalin Manager arbeitet an diesem Terminal: „%1“</translation>
     </message>
     <message>
         <source>The lock file was not made by this program for this account: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sperrdatei wurde nicht von diesem Programm für dieses Konto angelegt: „%1“</translation>
     </message>
 </context>
 <context>
@@ -485,86 +485,88 @@ Dadurch werden Ihre aktuell gespeicherten Einstellungen überschrieben.</transla
     </message>
     <message>
         <source>Interrupted installs put right first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuerst bereinigte unterbrochene Installationen:</translation>
     </message>
     <message>
         <source>Done:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erledigt:</translation>
     </message>
     <message>
         <source>Cancelled, each left as it was:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen, jeweils unverändert:</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>Cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen?</translation>
     </message>
     <message>
         <source>Files are still being installed.
 Cancel the rest and close the window once the terminal in progress is finished or put back as it was?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es werden noch Dateien installiert.
+Den Rest abbrechen und das Fenster schließen, sobald das laufende Terminal fertig oder in den vorherigen Zustand zurückversetzt ist?</translation>
     </message>
     <message>
         <source>Files are still being deleted.
 Cancel the rest and close the window once the terminal in progress is done?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es werden noch Dateien gelöscht.
+Den Rest abbrechen und das Fenster schließen, sobald das laufende Terminal fertig ist?</translation>
     </message>
 </context>
 <context>
     <name>installer::ProgressView</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Installing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird installiert</translation>
     </message>
     <message>
         <source>Uninstalling</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird deinstalliert</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <comment>terminals</comment>
         <extracomment>Which terminal of how many is in progress: &quot;3 of 12&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gestartet…</translation>
     </message>
     <message>
         <source>%1 · %2</source>
         <comment>file and bytes</comment>
         <extracomment>The file being copied and how much of it: &quot;Vormalin_Core.ex5 · 64.0 MB of 200.0 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <comment>bytes</comment>
         <extracomment>Bytes copied of the file&apos;s size: &quot;64.0 MB of 200.0 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>Cancelling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird abgebrochen…</translation>
     </message>
     <message>
         <source>The terminal in progress is finished or put back as it was first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuerst wird das laufende Terminal fertiggestellt oder in den vorherigen Zustand zurückversetzt.</translation>
     </message>
     <message>
         <source>Closing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geschlossen…</translation>
     </message>
 </context>
 <context>

@@ -175,103 +175,103 @@ INSTALAR ARCHIVOS los necesita en esa carpeta.</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocupado</translation>
     </message>
     <message>
         <source>The kit is in place, but the journal of the install could not be removed (%1); the next INSTALL FILES, UNINSTALL FILES or --recover finishes the install</source>
-        <translation type="unfinished"></translation>
+        <translation>El kit está instalado, pero no se pudo eliminar el diario de la instalación (%1); el próximo INSTALAR ARCHIVOS, DESINSTALAR ARCHIVOS o --recover terminará la instalación</translation>
     </message>
     <message>
         <source>The journal of an interrupted install was not used, %1: &apos;%2&apos;. The earlier copies it set aside, if any, are the hidden files named &apos;.&lt;file name&gt;.&lt;number&gt;.part&apos; beside their places in MQL5\Experts, MQL5\Indicators, MQL5\Scripts and MQL5\Profiles\Templates. Put back or delete them as you need, then delete the journal to use this terminal again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diario de una instalación interrumpida no se usó, %1: «%2». Las copias anteriores que apartó, si las hay, son los archivos ocultos llamados «.&lt;file name&gt;.&lt;number&gt;.part» junto a sus lugares en MQL5\Experts, MQL5\Indicators, MQL5\Scripts y MQL5\Profiles\Templates. Restáurelos o elimínelos según necesite y luego elimine el diario para volver a usar este terminal.</translation>
     </message>
     <message>
         <source>it is damaged (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>está dañado (%1)</translation>
     </message>
     <message>
         <source>it was written by an older version of Vormalin Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>lo escribió una versión anterior de Vormalin Manager</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer (%1)</translation>
     </message>
     <message>
         <source>it names a file outside the terminal&apos;s category folders: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nombra un archivo fuera de las carpetas de asesores expertos, indicadores, scripts y plantillas del terminal: %1</translation>
     </message>
     <message>
         <source>it names a file that is not one of its own: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nombra un archivo que no es suyo: %1</translation>
     </message>
     <message>
         <source>INSTALL FILES and UNINSTALL FILES will first finish the install interrupted at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTALAR ARCHIVOS y DESINSTALAR ARCHIVOS terminarán primero la instalación interrumpida el %1.</translation>
     </message>
     <message>
         <source>INSTALL FILES and UNINSTALL FILES will first put back the earlier kit of the install interrupted at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTALAR ARCHIVOS y DESINSTALAR ARCHIVOS restaurarán primero el kit anterior de la instalación interrumpida el %1.</translation>
     </message>
     <message>
         <source>finished the install interrupted at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>se terminó la instalación interrumpida el %1</translation>
     </message>
     <message>
         <source>put the earlier kit back</source>
-        <translation type="unfinished"></translation>
+        <translation>se restauró el kit anterior</translation>
     </message>
     <message>
         <source>The install interrupted at %1 could not be finished or undone: %2. Nothing else was changed. Sort out these files, then delete the journal to use this terminal again: &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>La instalación interrumpida el %1 no se pudo terminar ni deshacer: %2. No se cambió nada más. Revise estos archivos y luego elimine el diario para volver a usar este terminal: «%3»</translation>
     </message>
     <message>
         <source>this file system (FAT or exFAT) keeps no lasting file ids, so the files cannot be proved the install&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>este sistema de archivos (FAT o exFAT) no conserva identificadores de archivo permanentes, así que no se puede comprobar que los archivos sean de la instalación</translation>
     </message>
     <message>
         <source>the folder is not the one the install worked in: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta no es la misma en la que trabajó la instalación: «%1»</translation>
     </message>
     <message>
         <source>the folder the install worked in is gone: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta en la que trabajó la instalación ya no existe: «%1»</translation>
     </message>
     <message>
         <source>&apos;%1&apos; was changed since, it is left as it is; the earlier copy is kept in &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» se modificó desde entonces y se deja como está; la copia anterior se conserva en «%2»</translation>
     </message>
     <message>
         <source>the earlier copy of &apos;%1&apos; is no longer where it was set aside</source>
-        <translation type="unfinished"></translation>
+        <translation>la copia anterior de «%1» ya no está donde se apartó</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not the file the install made, it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es el archivo que creó la instalación y se deja como está</translation>
     </message>
     <message>
         <source>the earlier copy of &apos;%1&apos; could not be put back (%2), it is kept in &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>la copia anterior de «%1» no se pudo restaurar (%2), se conserva en «%3»</translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <translation type="unfinished">%1: %2 {1;?}</translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>Not followed, it is a link another account made and this run has administrator rights: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>No se siguió: es un enlace que creó otra cuenta y esta ejecución tiene derechos de administrador: «%1»</translation>
     </message>
     <message>
         <source>Made by another account: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado por otra cuenta: «%1»</translation>
     </message>
     <message>
         <source>Busy: another copy of Vormalin Manager is working on this terminal: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocupado: otra copia de Vormalin Manager está trabajando en este terminal: «%1»</translation>
     </message>
     <message>
         <source>The lock file was not made by this program for this account: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de bloqueo no lo creó este programa para esta cuenta: «%1»</translation>
     </message>
 </context>
 <context>
@@ -485,86 +485,88 @@ Esto sobrescribirá la configuración guardada actual.</translation>
     </message>
     <message>
         <source>Interrupted installs put right first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero se resolvieron las instalaciones interrumpidas:</translation>
     </message>
     <message>
         <source>Done:</source>
-        <translation type="unfinished"></translation>
+        <translation>Completado:</translation>
     </message>
     <message>
         <source>Cancelled, each left as it was:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado, cada uno se dejó como estaba:</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>Cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cancelar?</translation>
     </message>
     <message>
         <source>Files are still being installed.
 Cancel the rest and close the window once the terminal in progress is finished or put back as it was?</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía se están instalando archivos.
+¿Cancelar el resto y cerrar la ventana cuando el terminal en curso termine o vuelva a quedar como estaba?</translation>
     </message>
     <message>
         <source>Files are still being deleted.
 Cancel the rest and close the window once the terminal in progress is done?</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía se están eliminando archivos.
+¿Cancelar el resto y cerrar la ventana cuando el terminal en curso termine?</translation>
     </message>
 </context>
 <context>
     <name>installer::ProgressView</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Installing</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalando</translation>
     </message>
     <message>
         <source>Uninstalling</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalando</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <comment>terminals</comment>
         <extracomment>Which terminal of how many is in progress: &quot;3 of 12&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando…</translation>
     </message>
     <message>
         <source>%1 · %2</source>
         <comment>file and bytes</comment>
         <extracomment>The file being copied and how much of it: &quot;Vormalin_Core.ex5 · 64.0 MB of 200.0 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <comment>bytes</comment>
         <extracomment>Bytes copied of the file&apos;s size: &quot;64.0 MB of 200.0 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Cancelling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelando…</translation>
     </message>
     <message>
         <source>The terminal in progress is finished or put back as it was first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero se termina el terminal en curso o se deja como estaba.</translation>
     </message>
     <message>
         <source>Closing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrando…</translation>
     </message>
 </context>
 <context>

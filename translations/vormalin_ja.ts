@@ -175,103 +175,103 @@ INSTALL FILES needs them in that folder.</source>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中</translation>
     </message>
     <message>
         <source>The kit is in place, but the journal of the install could not be removed (%1); the next INSTALL FILES, UNINSTALL FILES or --recover finishes the install</source>
-        <translation type="unfinished"></translation>
+        <translation>キットは配置されましたが、インストールのジャーナルを削除できませんでした（%1）。次回の「ファイルをインストール」、「ファイルをアンインストール」または --recover でインストールが完了します</translation>
     </message>
     <message>
         <source>The journal of an interrupted install was not used, %1: &apos;%2&apos;. The earlier copies it set aside, if any, are the hidden files named &apos;.&lt;file name&gt;.&lt;number&gt;.part&apos; beside their places in MQL5\Experts, MQL5\Indicators, MQL5\Scripts and MQL5\Profiles\Templates. Put back or delete them as you need, then delete the journal to use this terminal again.</source>
-        <translation type="unfinished"></translation>
+        <translation>中断されたインストールのジャーナル「%2」は使用されませんでした: %1。退避された以前のコピーがある場合は、MQL5\Experts、MQL5\Indicators、MQL5\Scripts、MQL5\Profiles\Templates 内の元の場所の隣にある「.&lt;file name&gt;.&lt;number&gt;.part」という名前の隠しファイルです。必要に応じて元に戻すか削除し、その後ジャーナルを削除すると、このターミナルを再び使用できます。</translation>
     </message>
     <message>
         <source>it is damaged (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>壊れています（%1）</translation>
     </message>
     <message>
         <source>it was written by an older version of Vormalin Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>古いバージョンの Vormalin Manager で書き込まれています</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込めません（%1）</translation>
     </message>
     <message>
         <source>it names a file outside the terminal&apos;s category folders: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ターミナルのエキスパートアドバイザ、インディケータ、スクリプト、定型チャートのフォルダ外のファイルを指しています: %1</translation>
     </message>
     <message>
         <source>it names a file that is not one of its own: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>自身のものではないファイルを指しています: %1</translation>
     </message>
     <message>
         <source>INSTALL FILES and UNINSTALL FILES will first finish the install interrupted at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>「ファイルをインストール」と「ファイルをアンインストール」は、まず %1 に中断されたインストールを完了します。</translation>
     </message>
     <message>
         <source>INSTALL FILES and UNINSTALL FILES will first put back the earlier kit of the install interrupted at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>「ファイルをインストール」と「ファイルをアンインストール」は、まず %1 に中断されたインストールを取り消して以前のキットに戻します。</translation>
     </message>
     <message>
         <source>finished the install interrupted at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に中断されたインストールを完了しました</translation>
     </message>
     <message>
         <source>put the earlier kit back</source>
-        <translation type="unfinished"></translation>
+        <translation>以前のキットに戻しました</translation>
     </message>
     <message>
         <source>The install interrupted at %1 could not be finished or undone: %2. Nothing else was changed. Sort out these files, then delete the journal to use this terminal again: &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に中断されたインストールを完了することも取り消すこともできませんでした: %2。ほかには何も変更していません。これらのファイルを整理してからジャーナルを削除すると、このターミナルを再び使用できます: 「%3」</translation>
     </message>
     <message>
         <source>this file system (FAT or exFAT) keeps no lasting file ids, so the files cannot be proved the install&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルシステム（FAT または exFAT）は永続的なファイル ID を保持しないため、ファイルがこのインストールのものであることを確認できません</translation>
     </message>
     <message>
         <source>the folder is not the one the install worked in: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダがインストール時のフォルダではありません: 「%1」</translation>
     </message>
     <message>
         <source>the folder the install worked in is gone: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール時のフォルダがなくなっています: 「%1」</translation>
     </message>
     <message>
         <source>&apos;%1&apos; was changed since, it is left as it is; the earlier copy is kept in &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」はその後変更されたため、そのままにしました（以前のコピーは「%2」に保管されています）</translation>
     </message>
     <message>
         <source>the earlier copy of &apos;%1&apos; is no longer where it was set aside</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」の以前のコピーが退避した場所にありません</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not the file the install made, it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」はインストールが作成したファイルではないため、そのままにしました</translation>
     </message>
     <message>
         <source>the earlier copy of &apos;%1&apos; could not be put back (%2), it is kept in &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」の以前のコピーを元に戻せなかったため（%2）、「%3」に保管したままです</translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <translation type="unfinished">%1: %2 {1;?}</translation>
+        <translation>%1、%2</translation>
     </message>
     <message>
         <source>Not followed, it is a link another account made and this run has administrator rights: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>たどりませんでした: 別のアカウントが作成したリンクで、管理者権限で実行中です: 「%1」</translation>
     </message>
     <message>
         <source>Made by another account: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>別のアカウントが作成しました: 「%1」</translation>
     </message>
     <message>
         <source>Busy: another copy of Vormalin Manager is working on this terminal: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中: 別の Vormalin Manager がこのターミナルで処理中です: 「%1」</translation>
     </message>
     <message>
         <source>The lock file was not made by this program for this account: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>ロックファイルは、このアカウント用にこのプログラムが作成したものではありません: 「%1」</translation>
     </message>
 </context>
 <context>
@@ -481,86 +481,88 @@ This will overwrite your current saved settings.</source>
     </message>
     <message>
         <source>Interrupted installs put right first:</source>
-        <translation type="unfinished"></translation>
+        <translation>先に処理した中断されたインストール:</translation>
     </message>
     <message>
         <source>Done:</source>
-        <translation type="unfinished"></translation>
+        <translation>完了:</translation>
     </message>
     <message>
         <source>Cancelled, each left as it was:</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル（それぞれ元のまま）:</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセルしました</translation>
     </message>
     <message>
         <source>Cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセルしますか？</translation>
     </message>
     <message>
         <source>Files are still being installed.
 Cancel the rest and close the window once the terminal in progress is finished or put back as it was?</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのインストール中です。
+残りをキャンセルし、処理中のターミナルが完了するか元の状態に戻った時点でウィンドウを閉じますか？</translation>
     </message>
     <message>
         <source>Files are still being deleted.
 Cancel the rest and close the window once the terminal in progress is done?</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの削除中です。
+残りをキャンセルし、処理中のターミナルが完了した時点でウィンドウを閉じますか？</translation>
     </message>
 </context>
 <context>
     <name>installer::ProgressView</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>進行状況</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Installing</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール中</translation>
     </message>
     <message>
         <source>Uninstalling</source>
-        <translation type="unfinished"></translation>
+        <translation>アンインストール中</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <comment>terminals</comment>
         <extracomment>Which terminal of how many is in progress: &quot;3 of 12&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2</translation>
     </message>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>開始しています…</translation>
     </message>
     <message>
         <source>%1 · %2</source>
         <comment>file and bytes</comment>
         <extracomment>The file being copied and how much of it: &quot;Vormalin_Core.ex5 · 64.0 MB of 200.0 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <comment>bytes</comment>
         <extracomment>Bytes copied of the file&apos;s size: &quot;64.0 MB of 200.0 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2</translation>
     </message>
     <message>
         <source>Cancelling…</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセルしています…</translation>
     </message>
     <message>
         <source>The terminal in progress is finished or put back as it was first.</source>
-        <translation type="unfinished"></translation>
+        <translation>処理中のターミナルを先に完了するか、元の状態に戻します。</translation>
     </message>
     <message>
         <source>Closing…</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じています…</translation>
     </message>
 </context>
 <context>

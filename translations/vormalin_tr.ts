@@ -175,103 +175,103 @@ DOSYALARI YÜKLE için bunların o klasörde olması gerekir.</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Meşgul</translation>
     </message>
     <message>
         <source>The kit is in place, but the journal of the install could not be removed (%1); the next INSTALL FILES, UNINSTALL FILES or --recover finishes the install</source>
-        <translation type="unfinished"></translation>
+        <translation>Kit yerinde, ancak yüklemenin günlüğü silinemedi (%1); bir sonraki DOSYALARI YÜKLE, DOSYALARI KALDIR veya --recover yüklemeyi tamamlar</translation>
     </message>
     <message>
         <source>The journal of an interrupted install was not used, %1: &apos;%2&apos;. The earlier copies it set aside, if any, are the hidden files named &apos;.&lt;file name&gt;.&lt;number&gt;.part&apos; beside their places in MQL5\Experts, MQL5\Indicators, MQL5\Scripts and MQL5\Profiles\Templates. Put back or delete them as you need, then delete the journal to use this terminal again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yarıda kalan bir yüklemenin günlüğü kullanılmadı, %1: “%2”. Kenara alınan önceki kopyalar, varsa, MQL5\Experts, MQL5\Indicators, MQL5\Scripts ve MQL5\Profiles\Templates içinde asıl yerlerinin yanındaki “.&lt;file name&gt;.&lt;number&gt;.part” adlı gizli dosyalardır. Bunları gerektiği gibi geri koyun veya silin, ardından bu terminali yeniden kullanmak için günlüğü silin.</translation>
     </message>
     <message>
         <source>it is damaged (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>bozuk (%1)</translation>
     </message>
     <message>
         <source>it was written by an older version of Vormalin Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Vormalin Manager&apos;ın eski bir sürümüyle yazılmış</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>okunamıyor (%1)</translation>
     </message>
     <message>
         <source>it names a file outside the terminal&apos;s category folders: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>terminalin Uzman Danışman, gösterge, betik ve şablon klasörlerinin dışındaki bir dosyayı içeriyor: %1</translation>
     </message>
     <message>
         <source>it names a file that is not one of its own: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kendisine ait olmayan bir dosyayı içeriyor: %1</translation>
     </message>
     <message>
         <source>INSTALL FILES and UNINSTALL FILES will first finish the install interrupted at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>DOSYALARI YÜKLE ve DOSYALARI KALDIR önce %1 tarihinde yarıda kalan yüklemeyi tamamlayacak.</translation>
     </message>
     <message>
         <source>INSTALL FILES and UNINSTALL FILES will first put back the earlier kit of the install interrupted at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>DOSYALARI YÜKLE ve DOSYALARI KALDIR önce %1 tarihinde yarıda kalan yüklemenin önceki kitini geri yükleyecek.</translation>
     </message>
     <message>
         <source>finished the install interrupted at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tarihinde yarıda kalan yükleme tamamlandı</translation>
     </message>
     <message>
         <source>put the earlier kit back</source>
-        <translation type="unfinished"></translation>
+        <translation>önceki kit geri yüklendi</translation>
     </message>
     <message>
         <source>The install interrupted at %1 could not be finished or undone: %2. Nothing else was changed. Sort out these files, then delete the journal to use this terminal again: &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tarihinde yarıda kalan yükleme ne tamamlanabildi ne de geri alınabildi: %2. Başka hiçbir şey değiştirilmedi. Bu dosyaları düzeltin, ardından bu terminali yeniden kullanmak için günlüğü silin: “%3”</translation>
     </message>
     <message>
         <source>this file system (FAT or exFAT) keeps no lasting file ids, so the files cannot be proved the install&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>bu dosya sistemi (FAT veya exFAT) kalıcı dosya kimlikleri tutmuyor, bu nedenle dosyaların yüklemeye ait olduğu kanıtlanamıyor</translation>
     </message>
     <message>
         <source>the folder is not the one the install worked in: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>klasör, yüklemenin çalıştığı klasör değil: “%1”</translation>
     </message>
     <message>
         <source>the folder the install worked in is gone: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yüklemenin çalıştığı klasör artık yok: “%1”</translation>
     </message>
     <message>
         <source>&apos;%1&apos; was changed since, it is left as it is; the earlier copy is kept in &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” o zamandan beri değiştirildi, olduğu gibi bırakıldı; önceki kopya “%2” içinde duruyor</translation>
     </message>
     <message>
         <source>the earlier copy of &apos;%1&apos; is no longer where it was set aside</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” dosyasının önceki kopyası artık kenara alındığı yerde değil</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not the file the install made, it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” yüklemenin oluşturduğu dosya değil, olduğu gibi bırakıldı</translation>
     </message>
     <message>
         <source>the earlier copy of &apos;%1&apos; could not be put back (%2), it is kept in &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” dosyasının önceki kopyası geri konamadı (%2), “%3” içinde duruyor</translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <translation type="unfinished">%1: %2 {1;?}</translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>Not followed, it is a link another account made and this run has administrator rights: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>İzlenmedi: başka bir hesabın oluşturduğu bir bağlantı ve program yönetici haklarıyla çalışıyor: “%1”</translation>
     </message>
     <message>
         <source>Made by another account: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir hesap tarafından oluşturuldu: “%1”</translation>
     </message>
     <message>
         <source>Busy: another copy of Vormalin Manager is working on this terminal: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Meşgul: Vormalin Manager&apos;ın başka bir kopyası bu terminal üzerinde çalışıyor: “%1”</translation>
     </message>
     <message>
         <source>The lock file was not made by this program for this account: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilit dosyası bu program tarafından bu hesap için oluşturulmamış: “%1”</translation>
     </message>
 </context>
 <context>
@@ -481,86 +481,88 @@ Bu işlem, şu anda kayıtlı ayarlarınızın üzerine yazacak.</translation>
     </message>
     <message>
         <source>Interrupted installs put right first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce yarıda kalan yüklemeler düzeltildi:</translation>
     </message>
     <message>
         <source>Done:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamamlandı:</translation>
     </message>
     <message>
         <source>Cancelled, each left as it was:</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal edildi, her biri olduğu gibi bırakıldı:</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal edildi</translation>
     </message>
     <message>
         <source>Cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal edilsin mi?</translation>
     </message>
     <message>
         <source>Files are still being installed.
 Cancel the rest and close the window once the terminal in progress is finished or put back as it was?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyalar hâlâ yükleniyor.
+Kalan iptal edilip işlemdeki terminal tamamlandığında veya eski hâline döndürüldüğünde pencere kapatılsın mı?</translation>
     </message>
     <message>
         <source>Files are still being deleted.
 Cancel the rest and close the window once the terminal in progress is done?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyalar hâlâ siliniyor.
+Kalan iptal edilip işlemdeki terminal tamamlandığında pencere kapatılsın mı?</translation>
     </message>
 </context>
 <context>
     <name>installer::ProgressView</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>İlerleme</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Installing</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleniyor</translation>
     </message>
     <message>
         <source>Uninstalling</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldırılıyor</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <comment>terminals</comment>
         <extracomment>Which terminal of how many is in progress: &quot;3 of 12&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2</translation>
     </message>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlatılıyor…</translation>
     </message>
     <message>
         <source>%1 · %2</source>
         <comment>file and bytes</comment>
         <extracomment>The file being copied and how much of it: &quot;Vormalin_Core.ex5 · 64.0 MB of 200.0 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <comment>bytes</comment>
         <extracomment>Bytes copied of the file&apos;s size: &quot;64.0 MB of 200.0 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2</translation>
     </message>
     <message>
         <source>Cancelling…</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal ediliyor…</translation>
     </message>
     <message>
         <source>The terminal in progress is finished or put back as it was first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce işlemdeki terminal tamamlanır veya eski hâline döndürülür.</translation>
     </message>
     <message>
         <source>Closing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapatılıyor…</translation>
     </message>
 </context>
 <context>

@@ -175,103 +175,103 @@ INSTALL FILES needs them in that folder.</source>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>占用中</translation>
     </message>
     <message>
         <source>The kit is in place, but the journal of the install could not be removed (%1); the next INSTALL FILES, UNINSTALL FILES or --recover finishes the install</source>
-        <translation type="unfinished"></translation>
+        <translation>套件已就位，但无法删除本次安装的日志（%1）；下次“安装文件”、“卸载文件”或 --recover 将完成此次安装</translation>
     </message>
     <message>
         <source>The journal of an interrupted install was not used, %1: &apos;%2&apos;. The earlier copies it set aside, if any, are the hidden files named &apos;.&lt;file name&gt;.&lt;number&gt;.part&apos; beside their places in MQL5\Experts, MQL5\Indicators, MQL5\Scripts and MQL5\Profiles\Templates. Put back or delete them as you need, then delete the journal to use this terminal again.</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用中断安装的日志，%1：“%2”。安装时另存的旧副本（如有）是 MQL5\Experts、MQL5\Indicators、MQL5\Scripts 和 MQL5\Profiles\Templates 中原位置旁名为“.&lt;file name&gt;.&lt;number&gt;.part”的隐藏文件。请按需将其放回或删除，然后删除该日志，即可再次使用此交易终端。</translation>
     </message>
     <message>
         <source>it is damaged (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>它已损坏（%1）</translation>
     </message>
     <message>
         <source>it was written by an older version of Vormalin Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>它由旧版 Vormalin Manager 写入</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取它（%1）</translation>
     </message>
     <message>
         <source>it names a file outside the terminal&apos;s category folders: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>它记录了交易终端 EA交易、指标、脚本和模板文件夹之外的文件：%1</translation>
     </message>
     <message>
         <source>it names a file that is not one of its own: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>它记录了不属于它的文件：%1</translation>
     </message>
     <message>
         <source>INSTALL FILES and UNINSTALL FILES will first finish the install interrupted at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>“安装文件”和“卸载文件”将先完成于 %1 中断的安装。</translation>
     </message>
     <message>
         <source>INSTALL FILES and UNINSTALL FILES will first put back the earlier kit of the install interrupted at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>“安装文件”和“卸载文件”将先撤销于 %1 中断的安装，恢复之前的套件。</translation>
     </message>
     <message>
         <source>finished the install interrupted at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成于 %1 中断的安装</translation>
     </message>
     <message>
         <source>put the earlier kit back</source>
-        <translation type="unfinished"></translation>
+        <translation>已恢复之前的套件</translation>
     </message>
     <message>
         <source>The install interrupted at %1 could not be finished or undone: %2. Nothing else was changed. Sort out these files, then delete the journal to use this terminal again: &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>于 %1 中断的安装既无法完成也无法撤销：%2。其他内容均未更改。请处理好这些文件，然后删除日志，即可再次使用此交易终端：“%3”</translation>
     </message>
     <message>
         <source>this file system (FAT or exFAT) keeps no lasting file ids, so the files cannot be proved the install&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>此文件系统（FAT 或 exFAT）不保留持久的文件 ID，因此无法证明这些文件属于本次安装</translation>
     </message>
     <message>
         <source>the folder is not the one the install worked in: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件夹不是安装时使用的文件夹：“%1”</translation>
     </message>
     <message>
         <source>the folder the install worked in is gone: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>安装时使用的文件夹已不存在：“%1”</translation>
     </message>
     <message>
         <source>&apos;%1&apos; was changed since, it is left as it is; the earlier copy is kept in &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”此后已被更改，保持原样；旧副本保存在“%2”中</translation>
     </message>
     <message>
         <source>the earlier copy of &apos;%1&apos; is no longer where it was set aside</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”的旧副本已不在另存的位置</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not the file the install made, it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是安装创建的文件，保持原样</translation>
     </message>
     <message>
         <source>the earlier copy of &apos;%1&apos; could not be put back (%2), it is kept in &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>无法放回“%1”的旧副本（%2），它保存在“%3”中</translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <translation type="unfinished">%1：%2 {1;?}</translation>
+        <translation>%1；%2</translation>
     </message>
     <message>
         <source>Not followed, it is a link another account made and this run has administrator rights: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>未跟随：这是其他账户创建的链接，而本程序正以管理员权限运行：“%1”</translation>
     </message>
     <message>
         <source>Made by another account: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>由其他账户创建：“%1”</translation>
     </message>
     <message>
         <source>Busy: another copy of Vormalin Manager is working on this terminal: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>占用中：另一个 Vormalin Manager 正在处理此交易终端：“%1”</translation>
     </message>
     <message>
         <source>The lock file was not made by this program for this account: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>锁文件不是此程序为此账户创建的：“%1”</translation>
     </message>
 </context>
 <context>
@@ -481,86 +481,88 @@ This will overwrite your current saved settings.</source>
     </message>
     <message>
         <source>Interrupted installs put right first:</source>
-        <translation type="unfinished"></translation>
+        <translation>已先处理中断的安装：</translation>
     </message>
     <message>
         <source>Done:</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成：</translation>
     </message>
     <message>
         <source>Cancelled, each left as it was:</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消，均保持原样：</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
     <message>
         <source>Cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>要取消吗？</translation>
     </message>
     <message>
         <source>Files are still being installed.
 Cancel the rest and close the window once the terminal in progress is finished or put back as it was?</source>
-        <translation type="unfinished"></translation>
+        <translation>仍在安装文件。
+要取消剩余部分，并在当前交易终端完成或恢复原样后关闭窗口吗？</translation>
     </message>
     <message>
         <source>Files are still being deleted.
 Cancel the rest and close the window once the terminal in progress is done?</source>
-        <translation type="unfinished"></translation>
+        <translation>仍在删除文件。
+要取消剩余部分，并在当前交易终端完成后关闭窗口吗？</translation>
     </message>
 </context>
 <context>
     <name>installer::ProgressView</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>进度</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Installing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在安装</translation>
     </message>
     <message>
         <source>Uninstalling</source>
-        <translation type="unfinished"></translation>
+        <translation>正在卸载</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <comment>terminals</comment>
         <extracomment>Which terminal of how many is in progress: &quot;3 of 12&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2</translation>
     </message>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在启动…</translation>
     </message>
     <message>
         <source>%1 · %2</source>
         <comment>file and bytes</comment>
         <extracomment>The file being copied and how much of it: &quot;Vormalin_Core.ex5 · 64.0 MB of 200.0 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <comment>bytes</comment>
         <extracomment>Bytes copied of the file&apos;s size: &quot;64.0 MB of 200.0 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2</translation>
     </message>
     <message>
         <source>Cancelling…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在取消…</translation>
     </message>
     <message>
         <source>The terminal in progress is finished or put back as it was first.</source>
-        <translation type="unfinished"></translation>
+        <translation>先完成当前交易终端，或将其恢复原样。</translation>
     </message>
     <message>
         <source>Closing…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在关闭…</translation>
     </message>
 </context>
 <context>
