@@ -29,7 +29,7 @@ constexpr MessageText REFUSED{
                   "MQL5\\Indicators, MQL5\\Scripts and MQL5\\Profiles\\Templates. Put back or delete them as you "
                   "need, then delete the journal to use this terminal again.")};
 constexpr MessageText DAMAGED{"journal_damaged", VORMALIN_TEXT("Message", "it is damaged (%1)")};
-constexpr MessageText EMPTY{"journal_empty", VORMALIN_TEXT("Message", "it is empty")};
+constexpr MessageText EMPTY{"journal_empty", VORMALIN_TEXT("Message", "it holds nothing")};
 constexpr MessageText OLDER{"journal_older_format",
                             VORMALIN_TEXT("Message", "it was written by an older version of Vormalin Manager")};
 constexpr MessageText UNREADABLE{"journal_unreadable", VORMALIN_TEXT("Message", "it cannot be read (%1)")};

@@ -263,7 +263,7 @@ TEST_P(RefusedJournal, ShowsInterruptedWithTheReasonAndAdviceAndTouchesNothing) 
 INSTANTIATE_TEST_SUITE_P(
     Journal, RefusedJournal,
     ::testing::Values(
-        RefusedCase{"Empty", "", "it is empty"}, RefusedCase{"OnlyWhiteSpace", " \n", "it is empty"},
+        RefusedCase{"Empty", "", "it holds nothing"}, RefusedCase{"OnlyWhiteSpace", " \n", "it holds nothing"},
         RefusedCase{"CutShort", R"({"format": 2, "steps": [{"category": "exp)", "it is damaged"},
         RefusedCase{"NotAnObject", "[1, 2]", "it is damaged"},
         // Today's journals of the earlier version record sizes only: refused, not guessed at.

@@ -273,6 +273,10 @@ INSTALL FILES needs them in that folder.</source>
         <source>The lock file was not made by this program for this account: &apos;%1&apos;</source>
         <translation>ملف القفل لم ينشئه هذا البرنامج لهذا الحساب: «%1»</translation>
     </message>
+    <message>
+        <source>it holds nothing</source>
+        <translation>لا يحتوي على شيء</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>

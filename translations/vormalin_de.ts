@@ -273,6 +273,10 @@ DATEIEN INSTALLIEREN braucht sie in diesem Ordner.</translation>
         <source>The lock file was not made by this program for this account: &apos;%1&apos;</source>
         <translation>Die Sperrdatei wurde nicht von diesem Programm für dieses Konto angelegt: „%1“</translation>
     </message>
+    <message>
+        <source>it holds nothing</source>
+        <translation>es enthält nichts</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>

@@ -273,6 +273,10 @@ INSTALAR ARCHIVOS los necesita en esa carpeta.</translation>
         <source>The lock file was not made by this program for this account: &apos;%1&apos;</source>
         <translation>El archivo de bloqueo no lo creó este programa para esta cuenta: «%1»</translation>
     </message>
+    <message>
+        <source>it holds nothing</source>
+        <translation>no contiene nada</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>

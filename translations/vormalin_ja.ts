@@ -273,6 +273,10 @@ INSTALL FILES needs them in that folder.</source>
         <source>The lock file was not made by this program for this account: &apos;%1&apos;</source>
         <translation>ロックファイルは、このアカウント用にこのプログラムが作成したものではありません: 「%1」</translation>
     </message>
+    <message>
+        <source>it holds nothing</source>
+        <translation>何も含まれていません</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>

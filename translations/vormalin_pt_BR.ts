@@ -273,6 +273,10 @@ INSTALAR ARQUIVOS precisa deles nessa pasta.</translation>
         <source>The lock file was not made by this program for this account: &apos;%1&apos;</source>
         <translation>O arquivo de bloqueio não foi criado por este programa para esta conta: “%1”</translation>
     </message>
+    <message>
+        <source>it holds nothing</source>
+        <translation>não contém nada</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>

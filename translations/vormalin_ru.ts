@@ -273,6 +273,10 @@ INSTALL FILES needs them in that folder.</source>
         <source>The lock file was not made by this program for this account: &apos;%1&apos;</source>
         <translation>Файл блокировки создан не этой программой для этой учётной записи: «%1»</translation>
     </message>
+    <message>
+        <source>it holds nothing</source>
+        <translation>он ничего не содержит</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>

@@ -273,6 +273,10 @@ DOSYALARI YÜKLE için bunların o klasörde olması gerekir.</translation>
         <source>The lock file was not made by this program for this account: &apos;%1&apos;</source>
         <translation>Kilit dosyası bu program tarafından bu hesap için oluşturulmamış: “%1”</translation>
     </message>
+    <message>
+        <source>it holds nothing</source>
+        <translation>hiçbir şey içermiyor</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>

@@ -273,6 +273,10 @@ INSTALL FILES needs them in that folder.</source>
         <source>The lock file was not made by this program for this account: &apos;%1&apos;</source>
         <translation>锁文件不是此程序为此账户创建的：“%1”</translation>
     </message>
+    <message>
+        <source>it holds nothing</source>
+        <translation>它不含任何内容</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>
