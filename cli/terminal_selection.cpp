@@ -33,11 +33,6 @@ bool starts_with_folder_name(const std::string& folder, const std::string& start
   return folder.size() >= start.size() && same_folder_name(folder.substr(0, start.size()), start);
 }
 
-// The number of characters of a UTF-8 text (its bytes that start one).
-std::size_t characters(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 bool leads_to_same_folder(const std::string& name, const fs::path& given, const TerminalInfo& terminal) {
   if (name == terminal.path) return true;
   std::error_code error;
@@ -46,7 +41,8 @@ bool leads_to_same_folder(const std::string& name, const fs::path& given, const 
 
 // The indexes of the terminals `name` stands for, by the first rule any terminal meets: the
 // data folder's name; a path to the same folder; the row's label as the window shows it; a
-// display name; the start of a data folder's name of at least a short id's length. Labels
+// display name; the start of a data folder's name (one terminal's alone, or the name is
+// ambiguous). Labels
 // and display names compare without regard to case (Unicode simple case folding).
 std::vector<std::size_t> matches_of(const std::vector<TerminalInfo>& scanned, const std::vector<std::string>& labels,
                                     const std::string& name) {
@@ -69,7 +65,7 @@ std::vector<std::size_t> matches_of(const std::vector<TerminalInfo>& scanned, co
     return matches;
   if (auto matches = all_where([&](std::size_t i) { return fold_case(scanned[i].name) == folded; }); !matches.empty())
     return matches;
-  if (characters(name) < SHORT_ID_LENGTH) return {};
+  if (name.empty()) return {};
   return all_where([&](std::size_t i) { return starts_with_folder_name(data_folder_name(scanned[i]), name); });
 }
 

@@ -21,8 +21,8 @@ struct TerminalSelection {
 // data folder of that name, it is taken as a path that leads to the same folder as a
 // terminal's (the same text, or the same file-system folder); then as a row's label as the
 // window shows it (a twin's short id or "(AppData)" included); then as a display name (both
-// without regard to case, by Unicode simple case folding); then as the start, at least
-// SHORT_ID_LENGTH characters long, of a data folder's name; then as any folder holding
+// without regard to case, by Unicode simple case folding); then as the start of a data
+// folder's name; then as any folder holding
 // MQL5, listed or not (served after the listed ones). A name that matches no terminal, or
 // several, is an error that names the candidates by their labels, and nothing is selected.
 TerminalSelection select_terminals(const std::vector<TerminalInfo>& scanned, const std::vector<std::string>& names);

@@ -648,8 +648,9 @@ TEST_F(CommandLineRun, TwinsAreNamedAsTheWindowShowsThem) {
       {"0F0F0F0F2222", two},
       {"B\xC3\x96RSE Z\xC3\x9CRICH mt5", "5A2F0C61B83D4E97A1C6E2B7F9043D18"},  // "BÖRSE ZÜRICH mt5"
       {"5A2F0C61", "5A2F0C61B83D4E97A1C6E2B7F9043D18"},
-      {"5A2F0C6", ""},  // shorter than a short id: not taken as one
-      {"0F0F0F0F", ""},
+      {"5A2F", "5A2F0C61B83D4E97A1C6E2B7F9043D18"},  // any unique start, shorter than a short id too
+      {"0F0F0F0F", ""},                                // the start of two
+      {"0F", ""},
       {"Twin Broker MT5", ""},
   };
   for (const Case& c : cases) {
