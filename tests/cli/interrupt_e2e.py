@@ -69,6 +69,10 @@ class Fixture:
         home = os.path.join(work, "home")
         self.environment = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
         self.environment.update(HOME=home, XDG_DATA_HOME=os.path.join(home, "data"), APPDATA=self.appdata)
+        # A sanitizer build's leak check cannot run under strace (ptrace) and would abort the
+        # program at its exit; everything else the sanitizers check stays on.
+        if "ASAN_OPTIONS" in self.environment:
+            self.environment["ASAN_OPTIONS"] += ":detect_leaks=0"
 
     def terminal(self, name):
         return os.path.join(self.appdata, "MetaQuotes", "Terminal", name)
