@@ -47,32 +47,33 @@ InstallStatus examine_files(const Kit& kit, const fs::path& terminal_dir, Heard&
   bool all_match = kit.refused.empty();
   for (const KitFile& file : kit.files) {
     const fs::path target = kit.target(terminal_dir, file);
-    const fs::path named = target.lexically_relative(terminal_dir);
+    // The target below the data folder, made only for a file out of place.
+    const auto named = [&] { return kit.target(fs::path(), file); };
     const Examined examined = examine(target);
     switch (examined.kind) {
       case Examined::failed: return {InstallState::Unknown, 0, 0, {}};
       case Examined::folder:
         status.folders_at_targets.push_back(target);
         all_match = false;
-        status.missing.push_back(named);
+        status.missing.push_back(named());
         out_of_place(FileOutOfPlace{FileOutOfPlace::How::folder, target});
         break;
       case Examined::absent:
         all_match = false;
-        status.missing.push_back(named);
+        status.missing.push_back(named());
         out_of_place(FileOutOfPlace{FileOutOfPlace::How::missing, target});
         break;
       case Examined::other:
         ++status.present;
         all_match = false;
-        status.differing.push_back(named);
+        status.differing.push_back(named());
         out_of_place(FileOutOfPlace{FileOutOfPlace::How::differs, target});
         break;
       case Examined::regular_file:
         ++status.present;
         if (!file.stamp || *file.stamp != examined.stamp) {
           all_match = false;
-          status.differing.push_back(named);
+          status.differing.push_back(named());
           out_of_place(FileOutOfPlace{FileOutOfPlace::How::differs, target});
         }
         break;

@@ -340,6 +340,9 @@ RecoveryResult carry_out(const TerminalFolder& terminal, Journal journal, bool r
 }
 
 RecoveryPlan plan_recovery(const fs::path& terminal_dir) {
+  // Nearly every terminal has no journal: one look by name answers for it, without opening
+  // the folder (the status of a thousand terminals asks this of each).
+  if (!entry_exists(terminal_dir / JOURNAL_NAME)) return {};
   try {
     const TerminalFolder terminal = TerminalFolder::open(terminal_dir);
     const JournalRead read = read_journal(terminal);
