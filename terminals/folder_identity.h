@@ -15,4 +15,7 @@ std::string folder_key(const std::string& path_text);
 // itself), by their folder keys. An empty parent holds nothing.
 bool is_inside_folder(const std::string& path_text, const std::string& parent_text);
 
+// The text without separators at its end, keeping a root's ("/", "C:\").
+std::string without_trailing_separators(std::string text);
+
 }  // namespace installer
