@@ -1,5 +1,7 @@
 #include "deploy/install_status.h"
 
+#include <array>
+
 #include "base/text.h"
 #include "deploy/entries.h"
 #include "deploy/file_stamp.h"
@@ -45,8 +47,12 @@ InstallStatus examine_files(const Kit& kit, const fs::path& terminal_dir, Heard&
   InstallStatus status;
   status.total = static_cast<int>(kit.files.size() + kit.refused.size());
   bool all_match = kit.refused.empty();
+  // Each category folder's path made once per terminal, not once per file.
+  std::array<fs::path, ALL_CATEGORIES.size()> folders;
+  for (const Category category : ALL_CATEGORIES)
+    folders[static_cast<std::size_t>(category)] = category_folder(terminal_dir, category);
   for (const KitFile& file : kit.files) {
-    const fs::path target = kit.target(terminal_dir, file);
+    const fs::path target = folders[static_cast<std::size_t>(file.category)] / file.target_name;
     // The target below the data folder, made only for a file out of place.
     const auto named = [&] { return kit.target(fs::path(), file); };
     const Examined examined = examine(target);
