@@ -51,10 +51,16 @@ InstallStatus examine_files(const Kit& kit, const fs::path& terminal_dir, Heard&
   std::array<fs::path, ALL_CATEGORIES.size()> folders;
   for (const Category category : ALL_CATEGORIES)
     folders[static_cast<std::size_t>(category)] = category_folder(terminal_dir, category);
+  static const std::array<fs::path, ALL_CATEGORIES.size()> below_data_folder = [] {
+    std::array<fs::path, ALL_CATEGORIES.size()> relative;
+    for (const Category category : ALL_CATEGORIES)
+      relative[static_cast<std::size_t>(category)] = category_folder(fs::path(), category);
+    return relative;
+  }();
   for (const KitFile& file : kit.files) {
     const fs::path target = folders[static_cast<std::size_t>(file.category)] / file.target_name;
     // The target below the data folder, made only for a file out of place.
-    const auto named = [&] { return kit.target(fs::path(), file); };
+    const auto named = [&] { return below_data_folder[static_cast<std::size_t>(file.category)] / file.target_name; };
     const Examined examined = examine(target);
     switch (examined.kind) {
       case Examined::failed: return {InstallState::Unknown, 0, 0, {}};

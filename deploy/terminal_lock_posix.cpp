@@ -107,7 +107,12 @@ TerminalLock::~TerminalLock() {
 }
 
 bool terminal_is_busy(const fs::path& terminal_dir) {
-  const int fd = ::open((terminal_dir / TERMINAL_LOCK_NAME).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  const fs::path file = terminal_dir / TERMINAL_LOCK_NAME;
+  // A running copy always has the file; where there is none (nearly every terminal) a look
+  // by name answers, far cheaper than a failed open.
+  struct stat seen {};
+  if (::lstat(file.c_str(), &seen) != 0) return false;
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat status {};
   bool busy = false;
