@@ -28,6 +28,9 @@ drive() { /usr/bin/python3 "$here/drive.py" "$@"; }
 
 work="$(mktemp -d /tmp/installer-wine-checks.XXXXXX)"
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine and the program keep nothing in the real user's folders.
+mkdir -p "$work/home"
+export HOME="$work/home" XDG_DATA_HOME="$work/home/data"
 xvfb_pid=""
 app_pid=""
 cleanup() {
