@@ -2,6 +2,7 @@
 
 #include "base/log_file.h"
 #include "base/text.h"
+#include "cli/message_words.h"
 #include "deploy/install_status.h"
 #include "terminals/added_folders.h"
 #include "terminals/terminal_list.h"
@@ -19,9 +20,11 @@ std::vector<TerminalInfo> listed_terminals(const CommandContext& context, std::o
 
 ListedStatus listed_status(const TerminalInfo& terminal, const Kit& kit) {
   const InstallStatus status = terminal_status(kit, terminal);
-  // The reason field tells what to do with a terminal that cannot be served as it stands.
-  const bool with_reason = status.state == InstallState::Interrupted || status.state == InstallState::Busy;
-  return {status_message(status).english(), with_reason ? status.reason.english() : std::string()};
+  // The reason field tells what to do with a terminal that cannot be served as it stands, or
+  // why its files could not be examined.
+  const bool with_reason = status.state == InstallState::Interrupted || status.state == InstallState::Busy ||
+                           status.state == InstallState::Unknown;
+  return {status_message(status).english(), with_reason ? command_line_text(status.reason) : std::string()};
 }
 
 }  // namespace installer

@@ -16,7 +16,7 @@ namespace installer {
 std::vector<TerminalInfo> listed_terminals(const CommandContext& context, std::ostream& err);
 
 // The status --list shows: "Not found" for an added folder that is gone, else the kit's, with
-// the reason of an Interrupted one.
+// the reason of an Interrupted, Busy or Unknown one.
 struct ListedStatus {
   std::string text;
   std::string reason;

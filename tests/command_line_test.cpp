@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <cstdio>
 #include <regex>
 #include <sstream>
@@ -87,6 +88,10 @@ struct ParseCase {
   std::string error;  // empty: the arguments are usable
 };
 
+constexpr const char* TERMINAL_NEEDS_A_VALUE =
+    "--terminal needs a value: the data folder's name, its full path, the start of the data folder's name (8 "
+    "characters or more) or the terminal's name as the window shows it";
+
 TEST(CommandLineParse, UsageErrors) {
   const std::string COMMANDS = "--list, --install, --uninstall, --recover, --add-folder, --remove-folder, --help, --version";
   const std::vector<ParseCase> cases = {
@@ -106,10 +111,10 @@ TEST(CommandLineParse, UsageErrors) {
       {{"--add-folder", "/x", "--all"}, "--all and --terminal go with --install, --uninstall or --recover only"},
       {{"--recover"}, "--recover needs --all or --terminal NAME"},
       {{"--help=x"}, "unknown option '--help=x'"},
-      {{"--install", "--terminal"}, "--terminal needs a value: the data folder's name or its full path"},
-      {{"--install", "--terminal", "--all"}, "--terminal needs a value: the data folder's name or its full path"},
-      {{"--install", "--terminal", ""}, "--terminal needs a value: the data folder's name or its full path"},
-      {{"--install", "--terminal="}, "--terminal needs a value: the data folder's name or its full path"},
+      {{"--install", "--terminal"}, TERMINAL_NEEDS_A_VALUE},
+      {{"--install", "--terminal", "--all"}, TERMINAL_NEEDS_A_VALUE},
+      {{"--install", "--terminal", ""}, TERMINAL_NEEDS_A_VALUE},
+      {{"--install", "--terminal="}, TERMINAL_NEEDS_A_VALUE},
       {{"--install", "--all", "--terminal", "A"}, "give either --all or --terminal NAME, not both"},
       {{"--list", "--all"}, "--all and --terminal go with --install, --uninstall or --recover only"},
       {{"--version", "--terminal", "A"}, "--all and --terminal go with --install, --uninstall or --recover only"},
@@ -122,7 +127,7 @@ TEST(CommandLineParse, UsageErrors) {
       {{"--list", "--check"}, "--check goes with --install, --uninstall and --recover only"},
       {{"--uninstall", "--all", "--force"}, "--force goes with --install only"},
       {{"--version", "--json"}, "--json goes with --list, --install, --uninstall and --recover only"},
-      {{"--install", "--terminal", "--json"}, "--terminal needs a value: the data folder's name or its full path"},
+      {{"--install", "--terminal", "--json"}, TERMINAL_NEEDS_A_VALUE},
   };
   for (const ParseCase& c : cases) {
     std::string joined;
@@ -320,23 +325,47 @@ TEST_F(CommandLineRun, NonAsciiFolderNamesWork) {
   EXPECT_EQ(out.str(), folder + "\tInstalled\tBroker MT5\t" + path_to_utf8(terminal(folder)) + "\n");
 }
 
-TEST_F(CommandLineRun, TabsAndLineBreaksInNamesNeverSplitALine) {
-  // Windows folder names cannot hold them; an origin.txt can, and so can a Linux folder name.
-  const std::string folder = test::on_windows() ? "Plain" : "Line\nFeed";
-  add_terminal(folder, "Tab\tBroker\r\nMT5");
-  const std::vector<TerminalInfo> scanned = get_mt5_folders(context.environment);
-  ASSERT_EQ(scanned.size(), 1u);
-  ASSERT_NE(scanned.front().name.find('\t'), std::string::npos) << "the display name keeps the tab";
-  std::string shown_name = scanned.front().name;
-  std::replace_if(shown_name.begin(), shown_name.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
-  const std::string shown_folder = test::on_windows() ? "Plain" : "Line Feed";
+// Control bytes of the output, which no name may bring to it.
+bool holds_controls(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && c != '\t' && c != '\n') || byte == 0x7F;
+  });
+}
 
-  ASSERT_EQ(run({"--list"}), 0);
-  std::string shown_path = scanned.front().path;
-  std::replace(shown_path.begin(), shown_path.end(), '\n', ' ');
-  EXPECT_EQ(out.str(), shown_folder + "\tNot installed\t" + shown_name + "\t" + shown_path + "\n");
-  ASSERT_EQ(run({"--install", "--all"}), 0);
-  EXPECT_EQ(lines_of(out.str()).front(), "ok\t" + shown_folder + "\t" + shown_name);
+TEST_F(CommandLineRun, NamesCannotForgeTheOutput) {
+  // Windows folder names cannot hold control characters; an origin.txt can, and so can a
+  // Linux folder name.
+  struct Case {
+    std::string folder;
+    std::string broker;  // the origin.txt's folder name, which becomes the display name
+  };
+  const bool windows = test::on_windows();
+  const std::vector<Case> cases = {
+      {windows ? "Tab_ID" : "Tab\tID", "Clear\x1b[1A\x1b[2KInstalled\x1b]0;title\x07"},
+      {"Tab ID", "Nul\x01Vt\vFf\f"},
+      {windows ? "Line_Feed" : "Line\nFeed", "Nel\xc2\x85Ls\xe2\x80\xa8Ps\xe2\x80\xa9Rlo\xe2\x80\xae"},
+      {"Plain", "Tab\tBroker\r\nMT5"},
+  };
+  for (const Case& c : cases) add_terminal(c.folder, c.broker);
+  ASSERT_EQ(run({"--list"}), 0) << err.str();
+  const std::vector<std::string> lines = lines_of(out.str());
+  ASSERT_EQ(lines.size(), cases.size()) << out.str();
+  EXPECT_FALSE(holds_controls(out.str())) << out.str();
+  EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), lines.size()) << out.str();
+  for (const std::string& line : lines) EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 3) << line;
+  if (!windows) {
+    EXPECT_NE(out.str().find("Tab\\x09ID\tNot installed"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("Tab ID\tNot installed"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("/Line\\x0AFeed\n"), std::string::npos) << out.str();
+  }
+  EXPECT_NE(out.str().find("Clear\\x1B[1A\\x1B[2KInstalled\\x1B]0;title\\x07"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("Nel\\u0085Ls\\u2028Ps\\u2029Rlo\\u202E"), std::string::npos) << out.str();
+
+  // The lines of a command, and its log, hold one line per terminal too.
+  ASSERT_EQ(run({"--install", "--all"}), 0) << err.str();
+  EXPECT_EQ(lines_of(out.str()).size(), cases.size() + 1) << out.str();
+  EXPECT_FALSE(holds_controls(out.str())) << out.str();
 }
 
 TEST_F(CommandLineRun, AFailingTerminalIsNamedWithItsReasonAndTheOthersAreServed) {
@@ -648,9 +677,11 @@ TEST_F(CommandLineRun, TwinsAreNamedAsTheWindowShowsThem) {
       {"0F0F0F0F2222", two},
       {"B\xC3\x96RSE Z\xC3\x9CRICH mt5", "5A2F0C61B83D4E97A1C6E2B7F9043D18"},  // "BÖRSE ZÜRICH mt5"
       {"5A2F0C61", "5A2F0C61B83D4E97A1C6E2B7F9043D18"},
-      {"5A2F", "5A2F0C61B83D4E97A1C6E2B7F9043D18"},  // any unique start, shorter than a short id too
+      {"5A2F0C6", ""},                                  // a start shorter than the short id
+      {"5A2F", ""},
       {"0F0F0F0F", ""},                                // the start of two
       {"0F", ""},
+      {"5A2F0C61B83D4E97A1C6E2B7F9043D18X", ""},
       {"Twin Broker MT5", ""},
   };
   for (const Case& c : cases) {
@@ -745,7 +776,7 @@ TEST_F(CommandLineRun, ASecondInstallIsUnchangedAndWritesNothing) {
   add_terminal("AAA", "Alpha MT5");
   add_terminal("BBB", "Beta MT5");
   const json first = run_json({"--install", "--all"}, 0);
-  EXPECT_EQ(first.at("totals"), json::parse(R"({"terminals": 2, "changed": 2, "unchanged": 0, "failed": 0, "cancelled": 0})"));
+  EXPECT_EQ(first.at("totals"), json::parse(R"({"terminals": 2, "changed": 2, "unchanged": 0, "failed": 0, "not_found": 0, "cancelled": 0})"));
   for (const json& terminal : first.at("terminals")) {
     EXPECT_EQ(terminal.at("result"), "changed");
     EXPECT_EQ(terminal.at("reason"), nullptr);
