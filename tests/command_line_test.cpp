@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <cstdio>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/escaped_name.h"
 #include "base/fs_error.h"
 #include "base/text.h"
 #include "cli/arguments.h"
@@ -19,8 +20,10 @@
 #include "deploy/entries.h"
 #include "support/failures.h"
 #include "support/files.h"
+#include "support/killed_install.h"
 #include "support/privileges.h"
 #include "support/temp_dir.h"
+#include "support/time_zone.h"
 #include "terminals/added_folders.h"
 #include "terminals/discovery.h"
 
@@ -650,6 +653,120 @@ TEST_F(CommandLineRun, AnAddedFolderNotFoundIsReportedApart) {
   EXPECT_EQ(run({"--install", "--terminal", path_to_utf8(gone), "--terminal", "AAA"}), 1);
   EXPECT_EQ(lines_of(out.str()).back(), "Not found: 1 terminals.");
   EXPECT_FALSE(fs::exists(gone));
+
+  // --all means the same in every command, with --check and in the document.
+  EXPECT_EQ(run({"--recover", "--all"}), 0) << out.str();
+  EXPECT_EQ(lines_of(out.str()), (std::vector<std::string>{"ok\tAAA\tAlpha MT5", "not found\tgone\tgone\t" + reason,
+                                                           "Whole: 1 of 1 terminals.", "Not found: 1 terminals."}));
+  EXPECT_EQ(run({"--recover", "--terminal", path_to_utf8(gone)}), 1);
+  EXPECT_EQ(run({"--install", "--all", "--check"}), 0) << out.str();
+  EXPECT_EQ(lines_of(out.str())[1], "not found\tgone\tgone\t" + reason);
+  EXPECT_EQ(lines_of(out.str()).back(),
+            "Check only, nothing was changed: 0 terminals would change, 1 unchanged, 0 would fail, 1 not found.");
+  for (const char* command : {"--install", "--uninstall", "--recover"}) {
+    for (const bool check : {false, true}) {
+      SCOPED_TRACE(std::string(command) + (check ? " --check" : ""));
+      Args args{command, "--all"};
+      if (check) args.push_back("--check");
+      const json document = run_json(args, 0);
+      EXPECT_EQ(document.at("totals").at("failed"), 0);
+      EXPECT_EQ(document.at("totals").at("not_found"), 1);
+      const json& entry = document.at("terminals").at(1);
+      EXPECT_EQ(entry.at("result"), "not_found");
+      EXPECT_EQ(entry.at("reason").at("code"), "added_folder_gone");
+    }
+  }
+  EXPECT_FALSE(fs::exists(gone));
+}
+
+// An interrupted install, as the command line tells it: its own commands named, the time
+// local with its offset, and in the document the moment in UTC.
+TEST_F(CommandLineRun, AnInterruptedInstallIsToldInTheCommandLinesWordsAndLocalTime) {
+  const test::TimeZone zone("XYZ-2");
+  add_terminal("AAA", "Alpha MT5");
+  test::leave_killed_install(terminal("AAA"), prepare_kit(program(), KIT_LISTS), 1);
+  const std::string will = "--install and --uninstall will first finish the install interrupted at 2026-12-15 12:00:00 +02:00.";
+  ASSERT_EQ(run({"--list"}), 0) << err.str();
+  EXPECT_EQ(out.str(), "AAA\tInterrupted\tAlpha MT5\t" + terminal_text("AAA") + "\t" + will + "\n");
+  ASSERT_EQ(run({"--recover", "--all", "--check"}), 0) << err.str();
+  EXPECT_EQ(lines_of(out.str()).front(), "changed\tAAA\tAlpha MT5\t" + will);
+
+  const json listed = run_json({"--list"}, 0);
+  EXPECT_EQ(listed.at("terminals").at(0).at("status_reason").at("text"), will);
+  EXPECT_EQ(listed.at("terminals").at(0).at("status_reason").at("interrupted_at"), "2026-12-15T10:00:00Z");
+  const json recovered = run_json({"--recover", "--all"}, 0);
+  EXPECT_EQ(recovered.at("terminals").at(0).at("recovered"),
+            json({{"code", "recovery_completed"},
+                  {"text", "finished the install interrupted at 2026-12-15 12:00:00 +02:00"},
+                  {"interrupted_at", "2026-12-15T10:00:00Z"}}));
+}
+
+// A terminal whose files cannot be examined says why, in the line and in the document.
+TEST_F(CommandLineRun, AnUnknownStatusGivesItsReason) {
+  if (test::on_windows()) GTEST_SKIP() << "symbolic links need privileges on Windows";
+  add_terminal("AAA", "Alpha MT5");
+  const fs::path core = copy_in("AAA", Category::Experts, "Core.ex5");
+  fs::create_directories(core.parent_path());
+  fs::create_symlink("Core.ex5", core);  // a link to itself
+  ASSERT_EQ(run({"--list"}), 0) << err.str();
+  const std::vector<std::string> fields = [&] {
+    std::vector<std::string> split;
+    std::istringstream line(lines_of(out.str()).at(0));
+    for (std::string field; std::getline(line, field, '\t');) split.push_back(field);
+    return split;
+  }();
+  ASSERT_EQ(fields.size(), 5u) << out.str();
+  EXPECT_EQ(fields[1], "Unknown");
+  EXPECT_NE(fields[4].find(path_to_utf8(core)), std::string::npos) << fields[4];
+  const json listed = run_json({"--list"}, 0);
+  EXPECT_EQ(listed.at("terminals").at(0).at("status_reason").at("text"), fields[4]);
+}
+
+// With an empty APPDATA the scan finds the terminals relative to the working folder; they
+// are shown by their full paths, and --terminal takes either form.
+TEST_F(CommandLineRun, PathsFoundRelativeAreShownFull) {
+  add_terminal("AAA", "Alpha MT5");
+  const fs::path before = fs::current_path();
+  fs::current_path(dir / "appdata");
+  context.environment.appdata = "";
+  const std::vector<TerminalInfo> scanned = get_mt5_folders(context.environment);
+  const std::string full = terminal_text("AAA");
+  const bool relative = scanned.size() == 1 && path_from_utf8(scanned.front().path).is_relative();
+  std::vector<std::string> listed;
+  std::vector<int> statuses;
+  statuses.push_back(run({"--list"}));
+  listed.push_back(out.str());
+  const json document = run_json({"--list"}, 0);
+  if (relative) {
+    statuses.push_back(run({"--install", "--terminal", scanned.front().path}));
+    statuses.push_back(run({"--uninstall", "--terminal", full}));
+  }
+  fs::current_path(before);
+  if (!relative) GTEST_SKIP() << "this platform's scan finds no terminal relative to an empty APPDATA";
+  EXPECT_EQ(listed.front(), "AAA\tNot installed\tAlpha MT5\t" + full + "\n");
+  EXPECT_EQ(document.at("terminals").at(0).at("path"), full);
+  EXPECT_EQ(statuses, (std::vector<int>{0, 0, 0}));
+}
+
+// Linux folder names may hold any bytes: two that differ only in a stray byte print apart,
+// and the document tells them apart by their bytes.
+TEST_F(CommandLineRun, NamesThatAreNotUtf8StayApart) {
+  if (test::on_windows()) GTEST_SKIP() << "Windows names are UTF-16";
+  add_terminal("Bad\xff", "Alpha MT5");
+  add_terminal("Bad\xfe", "Beta MT5");
+  ASSERT_EQ(run({"--list"}), 0) << err.str();
+  EXPECT_NE(out.str().find("Bad\\xFF\tNot installed\tAlpha MT5\t"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("Bad\\xFE\tNot installed\tBeta MT5\t"), std::string::npos) << out.str();
+  const json document = run_json({"--list"}, 0);
+  std::set<std::string> bytes;
+  for (const json& entry : document.at("terminals")) {
+    EXPECT_EQ(entry.at("path"), terminal_text("Bad\xef\xbf\xbd"));  // U+FFFD for the stray byte
+    bytes.insert(entry.at("path_bytes").get<std::string>());
+  }
+  EXPECT_EQ(bytes, (std::set<std::string>{hex_bytes(terminal_text("Bad\xff")), hex_bytes(terminal_text("Bad\xfe"))}));
+  ASSERT_EQ(run({"--install", "--terminal", "Bad\xfe"}), 0) << err.str();
+  EXPECT_TRUE(fs::exists(copy_in("Bad\xfe", Category::Experts, "Core.ex5")));
+  EXPECT_FALSE(fs::exists(copy_in("Bad\xff", Category::Experts, "Core.ex5")));
 }
 
 // --terminal takes what the window shows for twins, their ids and unique starts of them, and
