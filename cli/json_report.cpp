@@ -40,7 +40,7 @@ json header(const ReportedRun& run) {
 // English words and, for one that speaks of an interrupted install, when it began (UTC).
 json message_json(const Message& message) {
   json object = {{"code", message.code().empty() ? std::string("error") : std::string(message.code())},
-                 {"text", command_line_text(message)}};
+                 {"text", command_line_text(message, Names::as_they_are)}};
   if (const std::optional<std::string> time = named_time(message)) object["interrupted_at"] = *time;
   return object;
 }

@@ -12,8 +12,9 @@ namespace installer {
 std::vector<TerminalInfo> listed_terminals(const CommandContext& context, std::ostream& err) {
   const RememberedFolders remembered = load_remembered_folders(context.added_folders_file);
   for (const Message& problem : remembered.problems) {
-    err << problem.english() << '\n' << std::flush;
-    if (!context.log_file.empty()) append_log_line(context.log_file, problem.english());
+    const std::string text = command_line_text(problem);
+    err << text << '\n' << std::flush;
+    if (!context.log_file.empty()) append_log_line(context.log_file, text);
   }
   return list_terminals(context.environment, remembered.folders);
 }
@@ -24,7 +25,7 @@ ListedStatus listed_status(const TerminalInfo& terminal, const Kit& kit) {
   // why its files could not be examined.
   const bool with_reason = status.state == InstallState::Interrupted || status.state == InstallState::Busy ||
                            status.state == InstallState::Unknown;
-  return {status_message(status).english(), with_reason ? command_line_text(status.reason) : std::string()};
+  return {status_message(status).english(), with_reason ? status.reason : Message()};
 }
 
 }  // namespace installer

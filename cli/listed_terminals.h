@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/message.h"
 #include "cli/run_command.h"
 #include "deploy/kit.h"
 #include "terminals/terminal_info.h"
@@ -19,7 +20,7 @@ std::vector<TerminalInfo> listed_terminals(const CommandContext& context, std::o
 // the reason of an Interrupted, Busy or Unknown one.
 struct ListedStatus {
   std::string text;
-  std::string reason;
+  Message reason;  // empty for the other statuses
 };
 ListedStatus listed_status(const TerminalInfo& terminal, const Kit& kit);
 

@@ -41,24 +41,27 @@ namespace {
 // look alike.
 std::string field(const std::string& text) { return escaped_name(text); }
 
-// The program's own texts of several lines, as one (a line break read as a space) for the
-// log, where each entry is a line.
+// The program's own texts of several lines as one (a line break or tab read as a space),
+// for a field of a line or an entry of the log; the names in them are escaped already.
 std::string one_line(std::string text) {
   for (char& c : text) {
-    if (c == '\n' || c == '\r') c = ' ';
+    if (c == '\n' || c == '\r' || c == '\t') c = ' ';
   }
   return text;
 }
+
+// A core message as a field: its names escaped, its own line breaks as spaces.
+std::string field(const Message& message) { return one_line(command_line_text(message)); }
 
 // Appends a failure to the log as one line, after the command that met it.
 class FailureLog {
  public:
   FailureLog(const std::filesystem::path& file, const std::vector<std::string>& arguments) : file_(file) {
     command_ = "VormalinManager";
-    for (const std::string& argument : arguments) command_ += " " + argument;
+    for (const std::string& argument : arguments) command_ += " " + field(argument);
   }
   void write(const std::string& text) const {
-    if (!file_.empty()) append_log_line(file_, field(one_line(command_ + ": " + text)));
+    if (!file_.empty()) append_log_line(file_, one_line(command_ + ": " + text));
   }
 
  private:
@@ -155,8 +158,8 @@ void print_line(const TerminalReport& done, bool check, std::ostream& out) {
                            : done.result == TerminalResult::Cancelled ? "cancelled"
                                                                        : "ok";
   out << word << '\t' << field(data_folder_name(done.terminal)) << '\t' << field(done.terminal.name);
-  if (failed || not_found) out << '\t' << field(command_line_text(done.reason));
-  else if (!done.recovered.empty()) out << '\t' << field(command_line_text(done.recovered));
+  if (failed || not_found) out << '\t' << field(done.reason);
+  else if (!done.recovered.empty()) out << '\t' << field(done.recovered);
   out << '\n' << std::flush;
 }
 
@@ -212,7 +215,7 @@ int deploy(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo
     if (!report.json) print_line(done, line.check, report.out);
     // A check's failures are foreseen, not met; the log keeps what real runs did (the window's words).
     if (line.check) return;
-    const std::string& name = done.terminal.name;
+    const std::string name = field(done.terminal.name);
     if (!done.recovered.empty()) report.log.write("Recovered " + name + ": " + command_line_text(done.recovered));
     if (done.result == TerminalResult::Failed) report.log.write("Error at " + name + ": " + command_line_text(done.reason));
     if (done.result == TerminalResult::NotFound && named)
@@ -262,9 +265,9 @@ int recover(const Kit& kit, const std::vector<TerminalInfo>& scanned, const std:
                                : recover_one(terminal, line.check));
     if (!report.json) print_line(done, line.check, report.out);
     if (line.check) continue;
-    if (!done.recovered.empty()) report.log.write("Recovered " + terminal.name + ": " + command_line_text(done.recovered));
+    if (!done.recovered.empty()) report.log.write("Recovered " + field(terminal.name) + ": " + command_line_text(done.recovered));
     if (done.result == TerminalResult::Failed || (done.result == TerminalResult::NotFound && named))
-      report.log.write("Error at " + terminal.name + ": " + command_line_text(done.reason));
+      report.log.write("Error at " + field(terminal.name) + ": " + command_line_text(done.reason));
   }
   const int status = exit_status(outcome, named);
   if (report.json) {
@@ -303,10 +306,10 @@ int change_added_folders(const CommandLine& line, const CommandContext& context,
     switch (check_folder_to_add(folder, listed_terminals(context, report.err))) {
       case FolderCheck::NoMql5:
         return refuse(report, "no_mql5",
-                      folder + " holds no MQL5 folder, so it is not a MetaTrader 5 data folder. Give the folder that "
+                      field(folder) + " holds no MQL5 folder, so it is not a MetaTrader 5 data folder. Give the folder that "
                                "holds MQL5 (for a portable terminal, its installation folder).");
       case FolderCheck::AlreadyListed:
-        report.out << folder << " is already in the list.\n" << std::flush;
+        report.out << field(folder) << " is already in the list.\n" << std::flush;
         return EXIT_ALL_SERVED;
       case FolderCheck::Accepted: break;
     }
@@ -323,9 +326,9 @@ int change_added_folders(const CommandLine& line, const CommandContext& context,
     for (const Message& problem : change.problems) report.err << command_line_text(problem) << '\n' << std::flush;
   }
   if (!add && !change.changed)
-    return refuse(report, "not_added", folder + " is not among the added folders: --list shows the terminals listed.");
-  if (add) report.out << "Added to the list as '" << added_terminal(folder).name << "': " << folder << '\n';
-  else report.out << "Removed from the list (its files were not touched): " << folder << '\n';
+    return refuse(report, "not_added", field(folder) + " is not among the added folders: --list shows the terminals listed.");
+  if (add) report.out << "Added to the list as '" << field(added_terminal(folder).name) << "': " << field(folder) << '\n';
+  else report.out << "Removed from the list (its files were not touched): " << field(folder) << '\n';
   report.out << std::flush;
   return EXIT_ALL_SERVED;
 }

@@ -15,6 +15,7 @@
 #include "base/fs_error.h"
 #include "base/text.h"
 #include "cli/arguments.h"
+#include "cli/message_words.h"
 #include "cli/run_command.h"
 #include "config/config_store.h"
 #include "deploy/entries.h"
@@ -180,6 +181,24 @@ TEST(CommandLineLanguage, AloneItOpensTheWindowInThatLanguage) {
   ASSERT_TRUE(listed.ok()) << listed.error;
   EXPECT_EQ(listed.command_line.command, Command::List);
   EXPECT_EQ(parse_arguments({"--list", "--language=de"}).error, "");
+}
+
+// The core's messages in the command line's words: its own commands named, names escaped
+// (for --json as they are), the template's line breaks kept.
+TEST(CommandLineWords, CommandsNamesAndTimes) {
+  const test::TimeZone zone("XYZ+5");
+  static constexpr MessageText INSTALL{"command_install", "INSTALL FILES"};
+  static constexpr MessageText UNINSTALL{"command_uninstall", "UNINSTALL FILES"};
+  static constexpr MessageText PLAN{"plan", "%1 and %2 will first finish the install interrupted at %3."};
+  static constexpr MessageText TWO_LINES{"two_lines", "Files not found:\n%1\nLooked in: %2"};
+  const Message plan(PLAN, {Message(INSTALL), Message(UNINSTALL), Message::time("2027-01-02 01:18:42 UTC")});
+  EXPECT_EQ(plan.english(), "INSTALL FILES and UNINSTALL FILES will first finish the install interrupted at 2027-01-01 20:18:42 -05:00.");
+  EXPECT_EQ(command_line_text(plan), "--install and --uninstall will first finish the install interrupted at 2027-01-01 20:18:42 -05:00.");
+  EXPECT_EQ(named_time(plan), "2027-01-02T01:18:42Z");
+  EXPECT_EQ(named_time(Message(TWO_LINES, {Message::text("a"), Message::text("b")})), std::nullopt);
+  const Message lines(TWO_LINES, {Message::text("Core\x1b[2K.ex5"), Message::path("/kit\tfolder")});
+  EXPECT_EQ(command_line_text(lines), "Files not found:\nCore\\x1B[2K.ex5\nLooked in: /kit\\x09folder");
+  EXPECT_EQ(command_line_text(lines, Names::as_they_are), "Files not found:\nCore\x1b[2K.ex5\nLooked in: /kit\tfolder");
 }
 
 // Lines of a text, without their line feeds.
