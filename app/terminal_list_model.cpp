@@ -6,13 +6,15 @@
 
 #include "app/qt_text.h"
 #include "app/translation.h"
+#include "base/shown_path.h"
+#include "base/text.h"
 #include "terminals/added_folders.h"
 #include "terminals/display_names.h"
 
 namespace installer {
 
 QString TerminalListModel::also_portable_text(const TerminalInfo& terminal) {
-  return fill_placeholders(tr("also runs portable from %1"), {isolated_path(to_qstring(terminal.also_portable_from))});
+  return fill_placeholders(tr("also runs portable from %1"), {translated(Message::path(path_from_utf8(terminal.also_portable_from)))});
 }
 
 QString TerminalListModel::shown_name(const TerminalInfo& terminal) {
@@ -83,7 +85,7 @@ QVariant TerminalListModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleTextRole: return labels_[row];
     case Qt::CheckStateRole: return checked_[row] ? Qt::Checked : Qt::Unchecked;
     case Qt::ToolTipRole: {
-      QString tip = shown_name(terminal) + QLatin1Char('\n') + isolated_path(to_qstring(terminal.path));
+      QString tip = shown_name(terminal) + QLatin1Char('\n') + translated(Message::path(path_from_utf8(shown_path(terminal.path))));
       if (const QString& details = row_status(index.row()).details; !details.isEmpty()) tip += QLatin1Char('\n') + details;
       if (!terminal.also_portable_from.empty()) tip += QLatin1Char('\n') + also_portable_text(terminal);
       return tip;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/qt_text.h"
+#include "base/escaped_name.h"
 
 namespace installer {
 
@@ -93,9 +94,11 @@ QString translated(const Message& message) {
       for (const Message& argument : message.arguments()) values.push_back(translated(argument));
       return fill_placeholders(QCoreApplication::translate("Message", message.catalogue()->english), values);
     }
-    case Message::Kind::Path: return isolated_path(to_qstring(message.verbatim()));
-    case Message::Kind::Text: return isolated_text(to_qstring(message.verbatim()));
+    // Names as the command line shows them: no control or bidi character of a name reaches the screen.
+    case Message::Kind::Path: return isolated_path(to_qstring(escaped_name(message.verbatim())));
+    case Message::Kind::Text: return isolated_text(to_qstring(escaped_name(message.verbatim())));
     case Message::Kind::Number: return to_qstring(message.verbatim());
+    case Message::Kind::Time: return isolated_path(to_qstring(message.english()));  // the local time, left to right
   }
   return to_qstring(message.verbatim());
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/local_time.h"
 #include "base/text.h"
 
 namespace installer {
@@ -28,7 +29,14 @@ Message Message::number(std::intmax_t value) {
   return message;
 }
 
+Message Message::time(std::string utc_text) {
+  Message message = text(std::move(utc_text));
+  message.kind_ = Kind::Time;
+  return message;
+}
+
 std::string Message::english() const {
+  if (kind_ == Kind::Time) return local_time_text(verbatim_);
   if (text_ == nullptr) return verbatim_;
   std::vector<std::string> values;
   values.reserve(arguments_.size());

@@ -26,8 +26,9 @@ struct MessageText {
 class Message {
  public:
   // What a verbatim argument holds: the window shows a path left to right inside
-  // right-to-left text, and never translates any of them.
-  enum class Kind { Catalogue, Text, Path, Number };
+  // right-to-left text, and never translates any of them. A time is recorded in UTC
+  // ("2027-01-02 01:18:42 UTC") and shown as the machine's local time (base/local_time.h).
+  enum class Kind { Catalogue, Text, Path, Number, Time };
 
   Message() = default;
   Message(const MessageText& text, std::vector<Message> arguments = {});
@@ -36,6 +37,7 @@ class Message {
   static Message text(std::string verbatim);
   static Message path(const std::filesystem::path& path);
   static Message number(std::intmax_t value);
+  static Message time(std::string utc_text);
 
   Kind kind() const { return kind_; }
   // The catalogue entry; null for a verbatim argument.

@@ -153,11 +153,14 @@ ParsedArguments parse_arguments(const std::vector<std::string>& arguments) {
       commands.push_back(Command::Help);
     } else if (argument == ALL_OPTION) {
       line.all = true;
-    } else if (const Switch* option = switch_of(argument)) {
-      line.*(option->field) = true;
+    } else if (const Switch* flag = switch_of(argument)) {
+      line.*(flag->field) = true;
     } else if (option_name(argument) == TERMINAL_OPTION) {
       const std::optional<std::string> name = value_of(arguments, i);
-      if (!name) return usage_error("--terminal needs a value: the data folder's name or its full path");
+      if (!name)
+        return usage_error(
+            "--terminal needs a value: the data folder's name, its full path, the start of the data folder's name "
+            "(8 characters or more) or the terminal's name as the window shows it");
       line.terminals.push_back(*name);
     } else if (option_name(argument) == LANGUAGE_OPTION) {
       // The window's language; the command line itself answers in English whatever it is.
@@ -199,7 +202,9 @@ std::string usage_text() {
          "\n"
          "  --list         one line per terminal the window lists, in its order: data folder\n"
          "                 name, status, display name, data folder's full path (separated by\n"
-         "                 tabs), and for an Interrupted terminal the reason\n"
+         "                 tabs), and for an Interrupted, Busy or Unknown terminal the reason\n"
+         "                 (what the next command will do first, who holds it, what could not\n"
+         "                 be examined)\n"
          "  --install      install the kit of the program folder into the terminals\n"
          "  --uninstall    remove the listed files from the terminals (asks nothing)\n"
          "  --recover      finish or undo installs that were interrupted (the program killed, a\n"
@@ -223,9 +228,15 @@ std::string usage_text() {
          "\n"
          "TERMINALS is --all (every terminal listed) or one or more --terminal NAME, where NAME is\n"
          "a terminal's data folder name (as --list shows it), the start of it when no other\n"
-         "terminal's begins the same (8 characters or more), its full path, its name as the\n"
-         "window shows it, a display name that exactly one terminal has (names compare without\n"
-         "regard to case), or any folder that holds an MQL5 folder.\n"
+         "terminal's begins the same (8 characters or more, as the window's short id; a shorter\n"
+         "one is an unknown terminal), its full path, its name as the window shows it, a display\n"
+         "name that exactly one terminal has (names compare without regard to case), or any\n"
+         "folder that holds an MQL5 folder.\n"
+         "\n"
+         "In every field a character that could break the line or steer the terminal (control\n"
+         "characters, U+2028, U+2029, bidi controls) and any byte that is not UTF-8 is written\n"
+         "\\xHH or \\uHHHH; a backslash that would begin such a sequence is written \\\\. Times\n"
+         "are the machine's local time with its offset from UTC.\n"
          "\n"
          "--install, --uninstall and --recover print one line per terminal, then a summary:\n"
          "  ok<TAB>data folder name<TAB>display name[<TAB>what was put right first]\n"
@@ -234,13 +245,15 @@ std::string usage_text() {
          "                 that holds no MQL5 any more; it is not touched)\n"
          "An install interrupted earlier is finished or undone before a terminal is served;\n"
          "the ok line then says which in a fourth field. With --check the lines start with\n"
-         "changed, unchanged or failed instead.\n"
+         "changed, unchanged, failed or not found instead.\n"
          "\n"
-         "Exit status: 0 every terminal served (an added folder not found through --all does\n"
-         "not count; --recover: every terminal whole); 1 some terminal failed, or one named with\n"
-         "--terminal was not found (--recover: busy, refused or not found); 2 a usage error, an\n"
-         "invalid file name in the lists, missing kit files, an unknown or ambiguous terminal\n"
-         "name, no terminal to act on, or a folder --add-folder or --remove-folder refused.\n";
+         "Exit status: 0 every terminal served (--recover: every terminal whole; an added folder\n"
+         "not found through --all does not count, in any command); 1 some terminal failed\n"
+         "(--recover: busy or refused), or one named with --terminal was not found; 2 a usage\n"
+         "error, an invalid file name in the lists, missing kit files, an unknown or ambiguous\n"
+         "terminal name, no terminal to act on, or a folder --add-folder or --remove-folder\n"
+         "refused; 130 stopped by Ctrl+C (the terminal in progress was left whole, those after\n"
+         "it untouched).\n";
 }
 
 }  // namespace installer

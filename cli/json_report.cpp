@@ -2,8 +2,12 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 
+#include "base/escaped_name.h"
+#include "base/shown_path.h"
 #include "base/text.h"
+#include "cli/message_words.h"
 #include "cli/terminal_selection.h"
 
 #ifndef INSTALLER_VERSION
@@ -20,8 +24,9 @@ namespace {
 constexpr std::array<InstallState, 8> ALL_STATES = {
     InstallState::Installed, InstallState::UpdateAvailable, InstallState::PartlyInstalled, InstallState::NotInstalled,
     InstallState::Interrupted, InstallState::Busy, InstallState::NotFound, InstallState::Unknown};
-constexpr std::array<TerminalResult, 4> ALL_RESULTS = {TerminalResult::Changed, TerminalResult::Unchanged,
-                                                       TerminalResult::Failed, TerminalResult::Cancelled};
+constexpr std::array<TerminalResult, 5> ALL_RESULTS = {TerminalResult::Changed, TerminalResult::Unchanged,
+                                                       TerminalResult::Failed, TerminalResult::NotFound,
+                                                       TerminalResult::Cancelled};
 
 json header(const ReportedRun& run) {
   return {{"format", JSON_REPORT_FORMAT},
@@ -31,11 +36,13 @@ json header(const ReportedRun& run) {
           {"force", run.force}};
 }
 
-// A message as scripts take it: the stable code ("error" for a text that has none) and the
-// English words.
+// A message as scripts take it: the stable code ("error" for a text that has none), the
+// English words and, for one that speaks of an interrupted install, when it began (UTC).
 json message_json(const Message& message) {
-  return {{"code", message.code().empty() ? std::string("error") : std::string(message.code())},
-          {"text", message.english()}};
+  json object = {{"code", message.code().empty() ? std::string("error") : std::string(message.code())},
+                 {"text", command_line_text(message, Names::as_they_are)}};
+  if (const std::optional<std::string> time = named_time(message)) object["interrupted_at"] = *time;
+  return object;
 }
 
 json texts(const std::vector<std::string>& items) { return json(items); }
@@ -61,11 +68,12 @@ json files_json(const std::vector<FileOutOfPlace>& files, const fs::path& termin
 json terminal_json(const ReportedTerminal& reported) {
   const TerminalInfo& terminal = *reported.terminal;
   const InstallStatus& status = reported.status;
+  const std::string path = shown_path(terminal.path);
   json object = {
       {"id", data_folder_name(terminal)},
       {"name", terminal.name},
       {"twin_suffix", reported.twin_suffix},
-      {"path", terminal.path},
+      {"path", path},
       {"kind", origin_word(terminal.origin)},
       {"status", state_word(status.state)},
       {"status_text", status_message(status).english()},
@@ -74,6 +82,9 @@ json terminal_json(const ReportedTerminal& reported) {
       {"total", status.total},
       {"files", files_json(reported.files, path_from_utf8(terminal.path))},
   };
+  // A Linux name need not be UTF-8: `path` then holds U+FFFD for each stray byte, and the
+  // bytes themselves tell such folders apart.
+  if (!is_valid_utf8(path)) object["path_bytes"] = hex_bytes(path);
   if (reported.result) {
     object["result"] = result_word(reported.result->result);
     object["reason"] = reported.result->reason.empty() ? json(nullptr) : message_json(reported.result->reason);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/message.h"
 #include "cli/run_command.h"
 #include "deploy/kit.h"
 #include "terminals/terminal_info.h"
@@ -16,10 +17,10 @@ namespace installer {
 std::vector<TerminalInfo> listed_terminals(const CommandContext& context, std::ostream& err);
 
 // The status --list shows: "Not found" for an added folder that is gone, else the kit's, with
-// the reason of an Interrupted one.
+// the reason of an Interrupted, Busy or Unknown one.
 struct ListedStatus {
   std::string text;
-  std::string reason;
+  Message reason;  // empty for the other statuses
 };
 ListedStatus listed_status(const TerminalInfo& terminal, const Kit& kit);
 

@@ -3,12 +3,15 @@
 #include <optional>
 #include <system_error>
 
+#include "base/escaped_name.h"
 #include "base/fs_error.h"
 #include "base/log_file.h"
+#include "base/shown_path.h"
 #include "base/text.h"
 #include "cli/arguments.h"
 #include "cli/json_report.h"
 #include "cli/listed_terminals.h"
+#include "cli/message_words.h"
 #include "cli/progress_lines.h"
 #include "cli/terminal_selection.h"
 #include "config/config_store.h"
@@ -32,24 +35,33 @@ namespace installer {
 
 namespace {
 
-// A field of a tab-separated line. A tab or line break inside a name (an origin.txt may hold
-// one, a Linux folder name too) would split the line for every reader; it shows as a space.
-std::string field(std::string text) {
+// A field of a tab-separated line. A tab, line break or terminal control inside a name (an
+// origin.txt may hold any, a Linux folder name too) would split the line or rewrite what the
+// reader sees; it is written as an escape, so each name keeps one field and two names never
+// look alike.
+std::string field(const std::string& text) { return escaped_name(text); }
+
+// The program's own texts of several lines as one (a line break or tab read as a space),
+// for a field of a line or an entry of the log; the names in them are escaped already.
+std::string one_line(std::string text) {
   for (char& c : text) {
-    if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+    if (c == '\n' || c == '\r' || c == '\t') c = ' ';
   }
   return text;
 }
+
+// A core message as a field: its names escaped, its own line breaks as spaces.
+std::string field(const Message& message) { return one_line(command_line_text(message)); }
 
 // Appends a failure to the log as one line, after the command that met it.
 class FailureLog {
  public:
   FailureLog(const std::filesystem::path& file, const std::vector<std::string>& arguments) : file_(file) {
     command_ = "VormalinManager";
-    for (const std::string& argument : arguments) command_ += " " + argument;
+    for (const std::string& argument : arguments) command_ += " " + field(argument);
   }
   void write(const std::string& text) const {
-    if (!file_.empty()) append_log_line(file_, field(command_ + ": " + text));
+    if (!file_.empty()) append_log_line(file_, one_line(command_ + ": " + text));
   }
 
  private:
@@ -128,34 +140,37 @@ void list_terminals(const std::vector<TerminalInfo>& terminals, const Kit& kit, 
     const TerminalInfo& terminal = terminals[i];
     const ListedStatus status = listed_status(terminal, kit);
     report.out << field(data_folder_name(terminal)) << '\t' << status.text << '\t' << field(labels[i]) << '\t'
-               << field(terminal.path);
-    if (!status.reason.empty()) report.out << '\t' << field(status.reason);  // why it is Interrupted or Busy
+               << field(shown_path(terminal.path));
+    if (!status.reason.empty()) report.out << '\t' << field(status.reason);  // why it is Interrupted, Busy or Unknown
     report.out << '\n';
   }
   report.out << std::flush;
 }
 
 // A terminal's line: "ok", "failed", "not found" or "cancelled" for a command that ran, the result's word
-// for a check; then the reason, or what was put right first.
+// for a check ("not found" too); then the reason, or what was put right first.
 void print_line(const TerminalReport& done, bool check, std::ostream& out) {
   const bool failed = done.result == TerminalResult::Failed;
   const bool not_found = done.result == TerminalResult::NotFound;
-  const std::string word = check                                       ? std::string(result_word(done.result))
+  const std::string word = check && !not_found                         ? std::string(result_word(done.result))
                            : failed                                    ? "failed"
                            : not_found                                 ? "not found"
                            : done.result == TerminalResult::Cancelled ? "cancelled"
                                                                        : "ok";
   out << word << '\t' << field(data_folder_name(done.terminal)) << '\t' << field(done.terminal.name);
-  if (failed || not_found) out << '\t' << field(done.reason.english());
-  else if (!done.recovered.empty()) out << '\t' << field(done.recovered.english());
+  if (failed || not_found) out << '\t' << field(done.reason);
+  else if (!done.recovered.empty()) out << '\t' << field(done.recovered);
   out << '\n' << std::flush;
 }
 
 void print_summary(DeployCommand command, const DeployOutcome& outcome, bool check, std::ostream& out) {
   if (check) {
+    const int not_found = outcome.count(TerminalResult::NotFound);
     out << "Check only, nothing was changed: " << outcome.count(TerminalResult::Changed) << " terminals would change, "
         << outcome.count(TerminalResult::Unchanged) << " unchanged, "
-        << outcome.terminals.size() - static_cast<std::size_t>(outcome.served()) << " would fail.\n";
+        << static_cast<int>(outcome.terminals.size()) - outcome.served() - not_found << " would fail";
+    if (not_found > 0) out << ", " << not_found << " not found";
+    out << ".\n";
   } else {
     out << (command == DeployCommand::Install ? "Installed successfully to " : "Deleted files from ") << outcome.served()
         << " terminals.\n";
@@ -200,11 +215,11 @@ int deploy(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo
     if (!report.json) print_line(done, line.check, report.out);
     // A check's failures are foreseen, not met; the log keeps what real runs did (the window's words).
     if (line.check) return;
-    const std::string& name = done.terminal.name;
-    if (!done.recovered.empty()) report.log.write("Recovered " + name + ": " + done.recovered.english());
-    if (done.result == TerminalResult::Failed) report.log.write("Error at " + name + ": " + done.reason.english());
+    const std::string name = field(done.terminal.name);
+    if (!done.recovered.empty()) report.log.write("Recovered " + name + ": " + command_line_text(done.recovered));
+    if (done.result == TerminalResult::Failed) report.log.write("Error at " + name + ": " + command_line_text(done.reason));
     if (done.result == TerminalResult::NotFound && named)
-      report.log.write("Not found: " + name + ": " + done.reason.english());
+      report.log.write("Not found: " + name + ": " + command_line_text(done.reason));
   });
   progress.reset();  // its last line wiped before the summary
   const int status = exit_status(outcome, named);
@@ -215,10 +230,10 @@ int deploy(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo
 
 // What --recover did (or with --check would do) in one terminal: Changed when an install was
 // finished or undone, Unchanged when there was nothing to do, Failed when the terminal is
-// busy, refused or gone.
+// busy or refused, NotFound for an added folder that is gone (as install and uninstall say).
 TerminalReport recover_one(const TerminalInfo& terminal, bool check) {
   const fs::path terminal_dir = path_from_utf8(terminal.path);
-  if (!terminal.found || is_gone(terminal)) return {terminal, TerminalResult::Failed, gone_reason(terminal), {}};
+  if (!terminal.found || is_gone(terminal)) return {terminal, TerminalResult::NotFound, gone_reason(terminal), {}};
   if (check) {
     if (terminal_is_busy(terminal_dir)) return {terminal, TerminalResult::Failed, terminal_busy_message(terminal_dir), {}};
     const RecoveryPlan plan = plan_recovery(terminal_dir);
@@ -241,6 +256,7 @@ TerminalReport recover_one(const TerminalInfo& terminal, bool check) {
 int recover(const Kit& kit, const std::vector<TerminalInfo>& scanned, const std::vector<TerminalInfo>& terminals,
             const CommandLine& line, const CommandContext& context, const Report& report) {
   const std::atomic<bool>* cancel = !line.check && context.catch_interrupts ? context.catch_interrupts() : nullptr;
+  const bool named = !line.all;
   DeployOutcome outcome;
   for (const TerminalInfo& terminal : terminals) {
     // Ctrl+C: the terminals not yet begun stay as they are.
@@ -249,17 +265,20 @@ int recover(const Kit& kit, const std::vector<TerminalInfo>& scanned, const std:
                                : recover_one(terminal, line.check));
     if (!report.json) print_line(done, line.check, report.out);
     if (line.check) continue;
-    if (!done.recovered.empty()) report.log.write("Recovered " + terminal.name + ": " + done.recovered.english());
-    if (!done.served() && done.result != TerminalResult::Cancelled) report.log.write("Error at " + terminal.name + ": " + done.reason.english());
+    if (!done.recovered.empty()) report.log.write("Recovered " + field(terminal.name) + ": " + command_line_text(done.recovered));
+    if (done.result == TerminalResult::Failed || (done.result == TerminalResult::NotFound && named))
+      report.log.write("Error at " + field(terminal.name) + ": " + command_line_text(done.reason));
   }
-  const int status = outcome.count(TerminalResult::Cancelled) > 0                        ? EXIT_CANCELLED
-                     : outcome.served() == static_cast<int>(outcome.terminals.size()) ? EXIT_ALL_SERVED
-                                                                                       : EXIT_SOME_FAILED;
+  const int status = exit_status(outcome, named);
   if (report.json) {
     write_document(scanned, terminals, outcome, kit, status, report);
   } else {
+    const int not_found = outcome.count(TerminalResult::NotFound);
     if (line.check) report.out << "Check only, nothing was changed: ";
-    report.out << "Whole: " << outcome.served() << " of " << outcome.terminals.size() << " terminals.\n" << std::flush;
+    report.out << "Whole: " << outcome.served() << " of " << outcome.terminals.size() - static_cast<std::size_t>(not_found)
+               << " terminals.\n";
+    if (not_found > 0) report.out << "Not found: " << not_found << " terminals.\n";
+    report.out << std::flush;
   }
   return status;
 }
@@ -287,10 +306,10 @@ int change_added_folders(const CommandLine& line, const CommandContext& context,
     switch (check_folder_to_add(folder, listed_terminals(context, report.err))) {
       case FolderCheck::NoMql5:
         return refuse(report, "no_mql5",
-                      folder + " holds no MQL5 folder, so it is not a MetaTrader 5 data folder. Give the folder that "
+                      field(folder) + " holds no MQL5 folder, so it is not a MetaTrader 5 data folder. Give the folder that "
                                "holds MQL5 (for a portable terminal, its installation folder).");
       case FolderCheck::AlreadyListed:
-        report.out << folder << " is already in the list.\n" << std::flush;
+        report.out << field(folder) << " is already in the list.\n" << std::flush;
         return EXIT_ALL_SERVED;
       case FolderCheck::Accepted: break;
     }
@@ -300,16 +319,16 @@ int change_added_folders(const CommandLine& line, const CommandContext& context,
     change = add ? remember_folder(context.added_folders_file, folder) : forget_folder(context.added_folders_file, folder);
   } catch (const std::exception& failure) {
     return refuse(report, "added_folders_unwritable",
-                  "Could not remember the added folders: " + message_of(failure).english());
+                  "Could not remember the added folders: " + command_line_text(message_of(failure)));
   }
   // The add read the file once already, for the check, and said then what it found.
   if (!add) {
-    for (const Message& problem : change.problems) report.err << problem.english() << '\n' << std::flush;
+    for (const Message& problem : change.problems) report.err << command_line_text(problem) << '\n' << std::flush;
   }
   if (!add && !change.changed)
-    return refuse(report, "not_added", folder + " is not among the added folders: --list shows the terminals listed.");
-  if (add) report.out << "Added to the list as '" << added_terminal(folder).name << "': " << folder << '\n';
-  else report.out << "Removed from the list (its files were not touched): " << folder << '\n';
+    return refuse(report, "not_added", field(folder) + " is not among the added folders: --list shows the terminals listed.");
+  if (add) report.out << "Added to the list as '" << field(added_terminal(folder).name) << "': " << field(folder) << '\n';
+  else report.out << "Removed from the list (its files were not touched): " << field(folder) << '\n';
   report.out << std::flush;
   return EXIT_ALL_SERVED;
 }
@@ -349,7 +368,7 @@ int run_command_line(const std::vector<std::string>& arguments, const CommandCon
   const DeployCommand command = line.command == Command::Install ? DeployCommand::Install : DeployCommand::Uninstall;
   if (line.command != Command::Recover) {
     if (const std::optional<Refusal> refusal = refusal_before(command, kit))
-      return refuse(report, refusal->code, refusal->text.english());
+      return refuse(report, refusal->code, command_line_text(refusal->text));
   }
 
   const TerminalSelection selection =

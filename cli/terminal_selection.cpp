@@ -5,6 +5,8 @@
 #include <system_error>
 
 #include "base/case_folding.h"
+#include "base/escaped_name.h"
+#include "base/shown_path.h"
 #include "base/text.h"
 #include "terminals/display_names.h"
 #include "terminals/added_folders.h"
@@ -33,16 +35,24 @@ bool starts_with_folder_name(const std::string& folder, const std::string& start
   return folder.size() >= start.size() && same_folder_name(folder.substr(0, start.size()), start);
 }
 
+// The shortest start of a data folder's name that names it: the short id the window shows.
+constexpr std::size_t SHORTEST_PREFIX = 8;
+
+std::size_t characters(const std::string& utf8) {
+  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// The path as the scan found it, or as --list shows it (made absolute), or any path to it.
 bool leads_to_same_folder(const std::string& name, const fs::path& given, const TerminalInfo& terminal) {
-  if (name == terminal.path) return true;
+  if (name == terminal.path || name == shown_path(terminal.path)) return true;
   std::error_code error;
   return fs::equivalent(given, path_from_utf8(terminal.path), error) && !error;
 }
 
 // The indexes of the terminals `name` stands for, by the first rule any terminal meets: the
 // data folder's name; a path to the same folder; the row's label as the window shows it; a
-// display name; the start of a data folder's name (one terminal's alone, or the name is
-// ambiguous). Labels
+// display name; the start of a data folder's name of 8 characters or more (one terminal's
+// alone, or the name is ambiguous). Labels
 // and display names compare without regard to case (Unicode simple case folding).
 std::vector<std::size_t> matches_of(const std::vector<TerminalInfo>& scanned, const std::vector<std::string>& labels,
                                     const std::string& name) {
@@ -65,18 +75,18 @@ std::vector<std::size_t> matches_of(const std::vector<TerminalInfo>& scanned, co
     return matches;
   if (auto matches = all_where([&](std::size_t i) { return fold_case(scanned[i].name) == folded; }); !matches.empty())
     return matches;
-  if (name.empty()) return {};
+  if (characters(name) < SHORTEST_PREFIX) return {};
   return all_where([&](std::size_t i) { return starts_with_folder_name(data_folder_name(scanned[i]), name); });
 }
 
 // "Terminal 'X' matches 3 terminals; ..." with each of them as the window shows it.
 std::string ambiguity(const std::string& name, const std::vector<std::size_t>& matches,
                       const std::vector<TerminalInfo>& scanned, const std::vector<std::string>& labels) {
-  std::string text = "Terminal '" + name + "' matches " + std::to_string(matches.size()) +
+  std::string text = "Terminal '" + escaped_name(name) + "' matches " + std::to_string(matches.size()) +
                      " terminals; give the one you mean as the window shows it, or its full path:";
   for (const std::size_t i : matches) {
-    text += "\n  " + labels[i];
-    if (!labels[i].ends_with("(" + scanned[i].path + ")")) text += "  (" + scanned[i].path + ")";
+    text += "\n  " + escaped_name(labels[i]);
+    if (!labels[i].ends_with("(" + scanned[i].path + ")")) text += "  (" + escaped_name(shown_path(scanned[i].path)) + ")";
   }
   return text;
 }
@@ -102,7 +112,7 @@ TerminalSelection select_terminals(const std::vector<TerminalInfo>& scanned, con
       continue;
     }
     if (matches.empty())
-      return {{}, "Unknown terminal '" + name + "': --list shows the terminals found.", "unknown_terminal"};
+      return {{}, "Unknown terminal '" + escaped_name(name) + "': --list shows the terminals found.", "unknown_terminal"};
     if (matches.size() > 1) return {{}, ambiguity(name, matches, scanned, labels), "ambiguous_terminal"};
     chosen[matches.front()] = true;
   }

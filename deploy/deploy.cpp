@@ -45,7 +45,7 @@ std::string_view result_word(TerminalResult result) {
     case TerminalResult::Changed: return "changed";
     case TerminalResult::Unchanged: return "unchanged";
     case TerminalResult::Failed: return "failed";
-    case TerminalResult::NotFound: return "failed";
+    case TerminalResult::NotFound: return "not_found";
     case TerminalResult::Cancelled: return "cancelled";
   }
   return "failed";

@@ -29,8 +29,8 @@ enum class TerminalResult {
               // journal's commit point: the terminal is as it was
 };
 
-// The fixed word of a result for scripts (--json): "changed", "unchanged", "failed" (NotFound
-// too: its reason says not_found), "cancelled". Never translated, never changed once shipped.
+// The fixed word of a result for scripts (--json): "changed", "unchanged", "failed",
+// "not_found", "cancelled". Never translated, never changed once shipped.
 std::string_view result_word(TerminalResult result);
 
 // How a command goes about its work. A plain struct: each field has the default a script

@@ -1,7 +1,9 @@
 #include "deploy/install_status.h"
 
 #include <array>
+#include <system_error>
 
+#include "base/fs_error.h"
 #include "base/text.h"
 #include "deploy/entries.h"
 #include "deploy/file_stamp.h"
@@ -40,6 +42,14 @@ Message file_list(const std::vector<fs::path>& files) {
   return Message(AND_MORE, {joined_list(named), Message::number(static_cast<std::intmax_t>(files.size() - NAMED_FILES))});
 }
 
+// Why a target could not be examined (the second look, on this rare path only, gives the
+// system's reason).
+Message unexamined_reason(const fs::path& target) {
+  std::error_code error;
+  (void)fs::status(target, error);
+  return file_error_message(target, error ? error : std::make_error_code(std::errc::io_error));
+}
+
 // The files' status, examined one stat each; `out_of_place` hears each file that keeps the
 // terminal from being Installed.
 template <typename Heard>
@@ -63,7 +73,7 @@ InstallStatus examine_files(const Kit& kit, const fs::path& terminal_dir, Heard&
     const auto named = [&] { return below_data_folder[static_cast<std::size_t>(file.category)] / file.target_name; };
     const Examined examined = examine(target);
     switch (examined.kind) {
-      case Examined::failed: return {InstallState::Unknown, 0, 0, {}};
+      case Examined::failed: return {InstallState::Unknown, 0, 0, {}, unexamined_reason(target)};
       case Examined::folder:
         status.folders_at_targets.push_back(target);
         all_match = false;

@@ -51,7 +51,8 @@ struct InstallStatus {
   int total = 0;
   std::vector<std::filesystem::path> folders_at_targets;
   // Interrupted: what the next install or uninstall will do, or why it cannot; Busy: who holds
-  // it; NotFound: that the folder is gone.
+  // it; NotFound: that the folder is gone; Unknown: the system's reason for the file it could
+  // not examine.
   Message reason;
   // The kit files that differ from the kit and those missing, as paths below the data folder.
   std::vector<std::filesystem::path> differing;

@@ -17,14 +17,15 @@ namespace installer {
 
 namespace {
 
+// The commands these texts name, as the window's buttons say them; another front end words
+// them by their codes (recovery.h).
+constexpr MessageText INSTALL_COMMAND{"command_install", VORMALIN_TEXT("Message", "INSTALL FILES")};
+constexpr MessageText UNINSTALL_COMMAND{"command_uninstall", VORMALIN_TEXT("Message", "UNINSTALL FILES")};
 constexpr MessageText WILL_COMPLETE{
-    "recovery_will_complete",
-    VORMALIN_TEXT("Message", "INSTALL FILES and UNINSTALL FILES will first finish the install interrupted at %1.")};
+    "recovery_will_complete", VORMALIN_TEXT("Message", "%1 and %2 will first finish the install interrupted at %3.")};
 constexpr MessageText WILL_ROLL_BACK{
     "recovery_will_roll_back",
-    VORMALIN_TEXT("Message",
-                  "INSTALL FILES and UNINSTALL FILES will first put back the earlier kit of the install interrupted "
-                  "at %1.")};
+    VORMALIN_TEXT("Message", "%1 and %2 will first put back the earlier kit of the install interrupted at %3.")};
 constexpr MessageText COMPLETED{"recovery_completed", VORMALIN_TEXT("Message", "finished the install interrupted at %1")};
 constexpr MessageText ROLLED_BACK{"recovery_rolled_back", VORMALIN_TEXT("Message", "put the earlier kit back")};
 constexpr MessageText NOT_PUT_RIGHT{
@@ -135,7 +136,7 @@ Message joined(const std::vector<Message>& items) {
 }
 
 Message not_put_right(const TerminalFolder& terminal, const Journal& journal, const std::vector<Message>& problems) {
-  return Message(NOT_PUT_RIGHT, {Message::text(journal.started), joined(problems), Message::path(terminal.path() / JOURNAL_NAME)});
+  return Message(NOT_PUT_RIGHT, {Message::time(journal.started), joined(problems), Message::path(terminal.path() / JOURNAL_NAME)});
 }
 
 // The plan for a journal that was read: what recovery will do, or why it will not.
@@ -357,8 +358,10 @@ RecoveryPlan plan_recovery(const fs::path& terminal_dir) {
 Message plan_description(const RecoveryPlan& plan) {
   switch (plan.action) {
     case RecoveryPlan::nothing: return Message();
-    case RecoveryPlan::complete: return Message(WILL_COMPLETE, {Message::text(plan.started)});
-    case RecoveryPlan::roll_back: return Message(WILL_ROLL_BACK, {Message::text(plan.started)});
+    case RecoveryPlan::complete:
+      return Message(WILL_COMPLETE, {Message(INSTALL_COMMAND), Message(UNINSTALL_COMMAND), Message::time(plan.started)});
+    case RecoveryPlan::roll_back:
+      return Message(WILL_ROLL_BACK, {Message(INSTALL_COMMAND), Message(UNINSTALL_COMMAND), Message::time(plan.started)});
     case RecoveryPlan::refuse: return plan.reason;
   }
   return Message();
@@ -366,7 +369,7 @@ Message plan_description(const RecoveryPlan& plan) {
 
 Message RecoveryResult::told() const {
   switch (outcome) {
-    case completed: return Message(COMPLETED, {Message::text(started)});
+    case completed: return Message(COMPLETED, {Message::time(started)});
     case rolled_back: return Message(ROLLED_BACK);
     case nothing: return Message();
     case refused:

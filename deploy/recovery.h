@@ -33,8 +33,11 @@ struct RecoveryPlan {
 // nothing is written). Never throws: a terminal that cannot be looked at has nothing to plan.
 RecoveryPlan plan_recovery(const std::filesystem::path& terminal_dir);
 
-// What the plan means for the user: "INSTALL FILES and UNINSTALL FILES will first finish the
-// install interrupted at …", "… put the earlier kit back …", or the refusal.
+// What the plan means for the user: "%1 and %2 will first finish the install interrupted at
+// %3.", "… put back the earlier kit …", or the refusal. %1 and %2 name the commands, as
+// catalogue arguments with the codes "command_install" and "command_uninstall" (English: the
+// window's buttons, INSTALL FILES and UNINSTALL FILES), which a front end with other words for
+// them (the command line: --install, --uninstall) fills in by code; %3 is a Message::time.
 Message plan_description(const RecoveryPlan& plan);
 
 struct RecoveryResult {
@@ -50,7 +53,8 @@ struct RecoveryResult {
 
   // The terminal is whole: nothing was unfinished, or the install was finished or undone.
   bool whole() const { return outcome == nothing || outcome == completed || outcome == rolled_back; }
-  // "finished the install interrupted at <time>", "put the earlier kit back", or the reason.
+  // "finished the install interrupted at <time>" (a Message::time), "put the earlier kit
+  // back", or the reason.
   Message told() const;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -10,16 +11,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/escaped_name.h"
 #include "base/fs_error.h"
 #include "base/text.h"
 #include "cli/arguments.h"
+#include "cli/message_words.h"
 #include "cli/run_command.h"
 #include "config/config_store.h"
 #include "deploy/entries.h"
 #include "support/failures.h"
 #include "support/files.h"
+#include "support/killed_install.h"
 #include "support/privileges.h"
 #include "support/temp_dir.h"
+#include "support/time_zone.h"
 #include "terminals/added_folders.h"
 #include "terminals/discovery.h"
 
@@ -87,6 +92,10 @@ struct ParseCase {
   std::string error;  // empty: the arguments are usable
 };
 
+constexpr const char* TERMINAL_NEEDS_A_VALUE =
+    "--terminal needs a value: the data folder's name, its full path, the start of the data folder's name (8 "
+    "characters or more) or the terminal's name as the window shows it";
+
 TEST(CommandLineParse, UsageErrors) {
   const std::string COMMANDS = "--list, --install, --uninstall, --recover, --add-folder, --remove-folder, --help, --version";
   const std::vector<ParseCase> cases = {
@@ -106,10 +115,10 @@ TEST(CommandLineParse, UsageErrors) {
       {{"--add-folder", "/x", "--all"}, "--all and --terminal go with --install, --uninstall or --recover only"},
       {{"--recover"}, "--recover needs --all or --terminal NAME"},
       {{"--help=x"}, "unknown option '--help=x'"},
-      {{"--install", "--terminal"}, "--terminal needs a value: the data folder's name or its full path"},
-      {{"--install", "--terminal", "--all"}, "--terminal needs a value: the data folder's name or its full path"},
-      {{"--install", "--terminal", ""}, "--terminal needs a value: the data folder's name or its full path"},
-      {{"--install", "--terminal="}, "--terminal needs a value: the data folder's name or its full path"},
+      {{"--install", "--terminal"}, TERMINAL_NEEDS_A_VALUE},
+      {{"--install", "--terminal", "--all"}, TERMINAL_NEEDS_A_VALUE},
+      {{"--install", "--terminal", ""}, TERMINAL_NEEDS_A_VALUE},
+      {{"--install", "--terminal="}, TERMINAL_NEEDS_A_VALUE},
       {{"--install", "--all", "--terminal", "A"}, "give either --all or --terminal NAME, not both"},
       {{"--list", "--all"}, "--all and --terminal go with --install, --uninstall or --recover only"},
       {{"--version", "--terminal", "A"}, "--all and --terminal go with --install, --uninstall or --recover only"},
@@ -122,7 +131,7 @@ TEST(CommandLineParse, UsageErrors) {
       {{"--list", "--check"}, "--check goes with --install, --uninstall and --recover only"},
       {{"--uninstall", "--all", "--force"}, "--force goes with --install only"},
       {{"--version", "--json"}, "--json goes with --list, --install, --uninstall and --recover only"},
-      {{"--install", "--terminal", "--json"}, "--terminal needs a value: the data folder's name or its full path"},
+      {{"--install", "--terminal", "--json"}, TERMINAL_NEEDS_A_VALUE},
   };
   for (const ParseCase& c : cases) {
     std::string joined;
@@ -172,6 +181,24 @@ TEST(CommandLineLanguage, AloneItOpensTheWindowInThatLanguage) {
   ASSERT_TRUE(listed.ok()) << listed.error;
   EXPECT_EQ(listed.command_line.command, Command::List);
   EXPECT_EQ(parse_arguments({"--list", "--language=de"}).error, "");
+}
+
+// The core's messages in the command line's words: its own commands named, names escaped
+// (for --json as they are), the template's line breaks kept.
+TEST(CommandLineWords, CommandsNamesAndTimes) {
+  const test::TimeZone zone("XYZ+5");
+  static constexpr MessageText INSTALL{"command_install", "INSTALL FILES"};
+  static constexpr MessageText UNINSTALL{"command_uninstall", "UNINSTALL FILES"};
+  static constexpr MessageText PLAN{"plan", "%1 and %2 will first finish the install interrupted at %3."};
+  static constexpr MessageText TWO_LINES{"two_lines", "Files not found:\n%1\nLooked in: %2"};
+  const Message plan(PLAN, {Message(INSTALL), Message(UNINSTALL), Message::time("2027-01-02 01:18:42 UTC")});
+  EXPECT_EQ(plan.english(), "INSTALL FILES and UNINSTALL FILES will first finish the install interrupted at 2027-01-01 20:18:42 -05:00.");
+  EXPECT_EQ(command_line_text(plan), "--install and --uninstall will first finish the install interrupted at 2027-01-01 20:18:42 -05:00.");
+  EXPECT_EQ(named_time(plan), "2027-01-02T01:18:42Z");
+  EXPECT_EQ(named_time(Message(TWO_LINES, {Message::text("a"), Message::text("b")})), std::nullopt);
+  const Message lines(TWO_LINES, {Message::text("Core\x1b[2K.ex5"), Message::path("/kit\tfolder")});
+  EXPECT_EQ(command_line_text(lines), "Files not found:\nCore\\x1B[2K.ex5\nLooked in: /kit\\x09folder");
+  EXPECT_EQ(command_line_text(lines, Names::as_they_are), "Files not found:\nCore\x1b[2K.ex5\nLooked in: /kit\tfolder");
 }
 
 // Lines of a text, without their line feeds.
@@ -320,23 +347,47 @@ TEST_F(CommandLineRun, NonAsciiFolderNamesWork) {
   EXPECT_EQ(out.str(), folder + "\tInstalled\tBroker MT5\t" + path_to_utf8(terminal(folder)) + "\n");
 }
 
-TEST_F(CommandLineRun, TabsAndLineBreaksInNamesNeverSplitALine) {
-  // Windows folder names cannot hold them; an origin.txt can, and so can a Linux folder name.
-  const std::string folder = test::on_windows() ? "Plain" : "Line\nFeed";
-  add_terminal(folder, "Tab\tBroker\r\nMT5");
-  const std::vector<TerminalInfo> scanned = get_mt5_folders(context.environment);
-  ASSERT_EQ(scanned.size(), 1u);
-  ASSERT_NE(scanned.front().name.find('\t'), std::string::npos) << "the display name keeps the tab";
-  std::string shown_name = scanned.front().name;
-  std::replace_if(shown_name.begin(), shown_name.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
-  const std::string shown_folder = test::on_windows() ? "Plain" : "Line Feed";
+// Control bytes of the output, which no name may bring to it.
+bool holds_controls(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && c != '\t' && c != '\n') || byte == 0x7F;
+  });
+}
 
-  ASSERT_EQ(run({"--list"}), 0);
-  std::string shown_path = scanned.front().path;
-  std::replace(shown_path.begin(), shown_path.end(), '\n', ' ');
-  EXPECT_EQ(out.str(), shown_folder + "\tNot installed\t" + shown_name + "\t" + shown_path + "\n");
-  ASSERT_EQ(run({"--install", "--all"}), 0);
-  EXPECT_EQ(lines_of(out.str()).front(), "ok\t" + shown_folder + "\t" + shown_name);
+TEST_F(CommandLineRun, NamesCannotForgeTheOutput) {
+  // Windows folder names cannot hold control characters; an origin.txt can, and so can a
+  // Linux folder name.
+  struct Case {
+    std::string folder;
+    std::string broker;  // the origin.txt's folder name, which becomes the display name
+  };
+  const bool windows = test::on_windows();
+  const std::vector<Case> cases = {
+      {windows ? "Tab_ID" : "Tab\tID", "Clear\x1b[1A\x1b[2KInstalled\x1b]0;title\x07"},
+      {"Tab ID", "Nul\x01Vt\vFf\f"},
+      {windows ? "Line_Feed" : "Line\nFeed", "Nel\xc2\x85Ls\xe2\x80\xa8Ps\xe2\x80\xa9Rlo\xe2\x80\xae"},
+      {"Plain", "Tab\tBroker\r\nMT5"},
+  };
+  for (const Case& c : cases) add_terminal(c.folder, c.broker);
+  ASSERT_EQ(run({"--list"}), 0) << err.str();
+  const std::vector<std::string> lines = lines_of(out.str());
+  ASSERT_EQ(lines.size(), cases.size()) << out.str();
+  EXPECT_FALSE(holds_controls(out.str())) << out.str();
+  EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), lines.size()) << out.str();
+  for (const std::string& line : lines) EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 3) << line;
+  if (!windows) {
+    EXPECT_NE(out.str().find("Tab\\x09ID\tNot installed"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("Tab ID\tNot installed"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("/Line\\x0AFeed\n"), std::string::npos) << out.str();
+  }
+  EXPECT_NE(out.str().find("Clear\\x1B[1A\\x1B[2KInstalled\\x1B]0;title\\x07"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("Nel\\u0085Ls\\u2028Ps\\u2029Rlo\\u202E"), std::string::npos) << out.str();
+
+  // The lines of a command, and its log, hold one line per terminal too.
+  ASSERT_EQ(run({"--install", "--all"}), 0) << err.str();
+  EXPECT_EQ(lines_of(out.str()).size(), cases.size() + 1) << out.str();
+  EXPECT_FALSE(holds_controls(out.str())) << out.str();
 }
 
 TEST_F(CommandLineRun, AFailingTerminalIsNamedWithItsReasonAndTheOthersAreServed) {
@@ -621,6 +672,120 @@ TEST_F(CommandLineRun, AnAddedFolderNotFoundIsReportedApart) {
   EXPECT_EQ(run({"--install", "--terminal", path_to_utf8(gone), "--terminal", "AAA"}), 1);
   EXPECT_EQ(lines_of(out.str()).back(), "Not found: 1 terminals.");
   EXPECT_FALSE(fs::exists(gone));
+
+  // --all means the same in every command, with --check and in the document.
+  EXPECT_EQ(run({"--recover", "--all"}), 0) << out.str();
+  EXPECT_EQ(lines_of(out.str()), (std::vector<std::string>{"ok\tAAA\tAlpha MT5", "not found\tgone\tgone\t" + reason,
+                                                           "Whole: 1 of 1 terminals.", "Not found: 1 terminals."}));
+  EXPECT_EQ(run({"--recover", "--terminal", path_to_utf8(gone)}), 1);
+  EXPECT_EQ(run({"--install", "--all", "--check"}), 0) << out.str();
+  EXPECT_EQ(lines_of(out.str())[1], "not found\tgone\tgone\t" + reason);
+  EXPECT_EQ(lines_of(out.str()).back(),
+            "Check only, nothing was changed: 0 terminals would change, 1 unchanged, 0 would fail, 1 not found.");
+  for (const char* command : {"--install", "--uninstall", "--recover"}) {
+    for (const bool check : {false, true}) {
+      SCOPED_TRACE(std::string(command) + (check ? " --check" : ""));
+      Args args{command, "--all"};
+      if (check) args.push_back("--check");
+      const json document = run_json(args, 0);
+      EXPECT_EQ(document.at("totals").at("failed"), 0);
+      EXPECT_EQ(document.at("totals").at("not_found"), 1);
+      const json& entry = document.at("terminals").at(1);
+      EXPECT_EQ(entry.at("result"), "not_found");
+      EXPECT_EQ(entry.at("reason").at("code"), "added_folder_gone");
+    }
+  }
+  EXPECT_FALSE(fs::exists(gone));
+}
+
+// An interrupted install, as the command line tells it: its own commands named, the time
+// local with its offset, and in the document the moment in UTC.
+TEST_F(CommandLineRun, AnInterruptedInstallIsToldInTheCommandLinesWordsAndLocalTime) {
+  const test::TimeZone zone("XYZ-2");
+  add_terminal("AAA", "Alpha MT5");
+  test::leave_killed_install(terminal("AAA"), prepare_kit(program(), KIT_LISTS), 1);
+  const std::string will = "--install and --uninstall will first finish the install interrupted at 2026-12-15 12:00:00 +02:00.";
+  ASSERT_EQ(run({"--list"}), 0) << err.str();
+  EXPECT_EQ(out.str(), "AAA\tInterrupted\tAlpha MT5\t" + terminal_text("AAA") + "\t" + will + "\n");
+  ASSERT_EQ(run({"--recover", "--all", "--check"}), 0) << err.str();
+  EXPECT_EQ(lines_of(out.str()).front(), "changed\tAAA\tAlpha MT5\t" + will);
+
+  const json listed = run_json({"--list"}, 0);
+  EXPECT_EQ(listed.at("terminals").at(0).at("status_reason").at("text"), will);
+  EXPECT_EQ(listed.at("terminals").at(0).at("status_reason").at("interrupted_at"), "2026-12-15T10:00:00Z");
+  const json recovered = run_json({"--recover", "--all"}, 0);
+  EXPECT_EQ(recovered.at("terminals").at(0).at("recovered"),
+            json({{"code", "recovery_completed"},
+                  {"text", "finished the install interrupted at 2026-12-15 12:00:00 +02:00"},
+                  {"interrupted_at", "2026-12-15T10:00:00Z"}}));
+}
+
+// A terminal whose files cannot be examined says why, in the line and in the document.
+TEST_F(CommandLineRun, AnUnknownStatusGivesItsReason) {
+  if (test::on_windows()) GTEST_SKIP() << "symbolic links need privileges on Windows";
+  add_terminal("AAA", "Alpha MT5");
+  const fs::path core = copy_in("AAA", Category::Experts, "Core.ex5");
+  fs::create_directories(core.parent_path());
+  fs::create_symlink("Core.ex5", core);  // a link to itself
+  ASSERT_EQ(run({"--list"}), 0) << err.str();
+  const std::vector<std::string> fields = [&] {
+    std::vector<std::string> split;
+    std::istringstream line(lines_of(out.str()).at(0));
+    for (std::string field; std::getline(line, field, '\t');) split.push_back(field);
+    return split;
+  }();
+  ASSERT_EQ(fields.size(), 5u) << out.str();
+  EXPECT_EQ(fields[1], "Unknown");
+  EXPECT_NE(fields[4].find(path_to_utf8(core)), std::string::npos) << fields[4];
+  const json listed = run_json({"--list"}, 0);
+  EXPECT_EQ(listed.at("terminals").at(0).at("status_reason").at("text"), fields[4]);
+}
+
+// With an empty APPDATA the scan finds the terminals relative to the working folder; they
+// are shown by their full paths, and --terminal takes either form.
+TEST_F(CommandLineRun, PathsFoundRelativeAreShownFull) {
+  add_terminal("AAA", "Alpha MT5");
+  const fs::path before = fs::current_path();
+  fs::current_path(dir / "appdata");
+  context.environment.appdata = "";
+  const std::vector<TerminalInfo> scanned = get_mt5_folders(context.environment);
+  const std::string full = terminal_text("AAA");
+  const bool relative = scanned.size() == 1 && path_from_utf8(scanned.front().path).is_relative();
+  std::vector<std::string> listed;
+  std::vector<int> statuses;
+  statuses.push_back(run({"--list"}));
+  listed.push_back(out.str());
+  const json document = run_json({"--list"}, 0);
+  if (relative) {
+    statuses.push_back(run({"--install", "--terminal", scanned.front().path}));
+    statuses.push_back(run({"--uninstall", "--terminal", full}));
+  }
+  fs::current_path(before);
+  if (!relative) GTEST_SKIP() << "this platform's scan finds no terminal relative to an empty APPDATA";
+  EXPECT_EQ(listed.front(), "AAA\tNot installed\tAlpha MT5\t" + full + "\n");
+  EXPECT_EQ(document.at("terminals").at(0).at("path"), full);
+  EXPECT_EQ(statuses, (std::vector<int>{0, 0, 0}));
+}
+
+// Linux folder names may hold any bytes: two that differ only in a stray byte print apart,
+// and the document tells them apart by their bytes.
+TEST_F(CommandLineRun, NamesThatAreNotUtf8StayApart) {
+  if (test::on_windows()) GTEST_SKIP() << "Windows names are UTF-16";
+  add_terminal("Bad\xff", "Alpha MT5");
+  add_terminal("Bad\xfe", "Beta MT5");
+  ASSERT_EQ(run({"--list"}), 0) << err.str();
+  EXPECT_NE(out.str().find("Bad\\xFF\tNot installed\tAlpha MT5\t"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("Bad\\xFE\tNot installed\tBeta MT5\t"), std::string::npos) << out.str();
+  const json document = run_json({"--list"}, 0);
+  std::set<std::string> bytes;
+  for (const json& entry : document.at("terminals")) {
+    EXPECT_EQ(entry.at("path"), terminal_text("Bad\xef\xbf\xbd"));  // U+FFFD for the stray byte
+    bytes.insert(entry.at("path_bytes").get<std::string>());
+  }
+  EXPECT_EQ(bytes, (std::set<std::string>{hex_bytes(terminal_text("Bad\xff")), hex_bytes(terminal_text("Bad\xfe"))}));
+  ASSERT_EQ(run({"--install", "--terminal", "Bad\xfe"}), 0) << err.str();
+  EXPECT_TRUE(fs::exists(copy_in("Bad\xfe", Category::Experts, "Core.ex5")));
+  EXPECT_FALSE(fs::exists(copy_in("Bad\xff", Category::Experts, "Core.ex5")));
 }
 
 // --terminal takes what the window shows for twins, their ids and unique starts of them, and
@@ -648,9 +813,11 @@ TEST_F(CommandLineRun, TwinsAreNamedAsTheWindowShowsThem) {
       {"0F0F0F0F2222", two},
       {"B\xC3\x96RSE Z\xC3\x9CRICH mt5", "5A2F0C61B83D4E97A1C6E2B7F9043D18"},  // "BÖRSE ZÜRICH mt5"
       {"5A2F0C61", "5A2F0C61B83D4E97A1C6E2B7F9043D18"},
-      {"5A2F", "5A2F0C61B83D4E97A1C6E2B7F9043D18"},  // any unique start, shorter than a short id too
+      {"5A2F0C6", ""},                                  // a start shorter than the short id
+      {"5A2F", ""},
       {"0F0F0F0F", ""},                                // the start of two
       {"0F", ""},
+      {"5A2F0C61B83D4E97A1C6E2B7F9043D18X", ""},
       {"Twin Broker MT5", ""},
   };
   for (const Case& c : cases) {
@@ -745,7 +912,7 @@ TEST_F(CommandLineRun, ASecondInstallIsUnchangedAndWritesNothing) {
   add_terminal("AAA", "Alpha MT5");
   add_terminal("BBB", "Beta MT5");
   const json first = run_json({"--install", "--all"}, 0);
-  EXPECT_EQ(first.at("totals"), json::parse(R"({"terminals": 2, "changed": 2, "unchanged": 0, "failed": 0, "cancelled": 0})"));
+  EXPECT_EQ(first.at("totals"), json::parse(R"({"terminals": 2, "changed": 2, "unchanged": 0, "failed": 0, "not_found": 0, "cancelled": 0})"));
   for (const json& terminal : first.at("terminals")) {
     EXPECT_EQ(terminal.at("result"), "changed");
     EXPECT_EQ(terminal.at("reason"), nullptr);

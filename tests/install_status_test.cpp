@@ -265,7 +265,10 @@ TEST_F(InstallStatusTest, ALinkLoopMakesTheTerminalUnknown) {
   fs::remove(experts() / "Beta.ex5");
   fs::create_symlink("Beta.ex5", experts() / "Beta.ex5");  // points to itself
   const Kit kit = prepare_kit(program(), KIT_LISTS);
-  EXPECT_EQ(kit_status(kit, terminal()), (InstallStatus{InstallState::Unknown, 0, 0}));
+  const InstallStatus unknown = kit_status(kit, terminal());
+  EXPECT_EQ(unknown.state, InstallState::Unknown);
+  EXPECT_EQ(unknown.reason.code(), "file_error");  // why, for --list and the tooltip
+  EXPECT_NE(unknown.reason.english().find("Beta.ex5"), std::string::npos) << unknown.reason.english();
   EXPECT_EQ(kit_status(kit, terminal("Other")).state, InstallState::Installed);  // the same kit serves the next
 }
 

@@ -18,6 +18,7 @@
 #include "deploy/progress_tally.h"
 #include "deploy/recovery.h"
 #include "deploy/terminal_lock.h"
+#include "support/time_zone.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
 
@@ -214,6 +215,7 @@ TEST_F(ProgressAndCancel, AStopOnceTheJournalIsWrittenPutsTheEarlierKitBack) {
 }
 
 TEST_F(ProgressAndCancel, WhatPuttingRightAnInterruptedInstallDidIsReportedWithTheStop) {
+  const test::TimeZone zone("XYZ-2");  // the time shown is local, with its offset
   // The journal of a run killed before it staged anything: the next run finishes it first.
   {
     const TerminalFolder folder = TerminalFolder::open(terminal("T1"));
@@ -225,7 +227,7 @@ TEST_F(ProgressAndCancel, WhatPuttingRightAnInterruptedInstallDidIsReportedWithT
   }
   const DeployOutcome outcome = run(DeployCommand::Install, [](const std::string& call) { return call == "file A.ex5 5"; });
   EXPECT_EQ(outcome.terminals[0].result, TerminalResult::Cancelled);
-  EXPECT_EQ(outcome.terminals[0].recovered.english(), "finished the install interrupted at 2026-12-15 10:00:00 UTC");
+  EXPECT_EQ(outcome.terminals[0].recovered.english(), "finished the install interrupted at 2026-12-15 12:00:00 +02:00");
   EXPECT_FALSE(fs::exists(terminal("T1") / JOURNAL_NAME));
 }
 

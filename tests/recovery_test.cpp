@@ -20,6 +20,7 @@
 #include "deploy/journal.h"
 #include "deploy/own_names.h"
 #include "deploy/terminal_lock.h"
+#include "support/time_zone.h"
 #include "support/failures.h"
 #include "support/files.h"
 #include "support/killed_install.h"
@@ -85,6 +86,7 @@ class Recovery : public test::TempDirTest {
 // Reading changes nothing
 
 TEST_F(Recovery, AStatusReadAfterAKillChangesNothingAtAnyMoment) {
+  const test::TimeZone zone("XYZ-2");  // the time shown is local, with its offset
   for (int renames = 0; renames <= kAllRenames; ++renames) {
     SCOPED_TRACE(renames);
     leave_killed_install(renames);
@@ -93,13 +95,13 @@ TEST_F(Recovery, AStatusReadAfterAKillChangesNothingAtAnyMoment) {
     EXPECT_EQ(shown.state, InstallState::Interrupted);
     EXPECT_EQ(shown.reason.code(), "recovery_will_complete") << shown.reason.english();
     EXPECT_EQ(shown.reason.english(),
-              "INSTALL FILES and UNINSTALL FILES will first finish the install interrupted at 2026-12-15 10:00:00 UTC.");
+              "INSTALL FILES and UNINSTALL FILES will first finish the install interrupted at 2026-12-15 12:00:00 +02:00.");
     EXPECT_EQ(plan_recovery(terminal()).action, RecoveryPlan::complete);
     EXPECT_EQ(everything(), before);
     // And the next install finishes it, says so, and leaves nothing of the killed run.
     const DeployOutcome outcome = deploy_to_terminals(DeployCommand::Install, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}});
     ASSERT_EQ(outcome.served(), 1) << outcome.terminals[0].reason.english();
-    EXPECT_EQ(outcome.terminals[0].recovered.english(), "finished the install interrupted at 2026-12-15 10:00:00 UTC");
+    EXPECT_EQ(outcome.terminals[0].recovered.english(), "finished the install interrupted at 2026-12-15 12:00:00 +02:00");
     EXPECT_EQ(kit_files(), kNewKit);
     EXPECT_EQ(test::tree_listing(experts()), (std::vector<std::string>{"A.ex5", "B.ex5"}));
     EXPECT_EQ(test::tree_listing(templates()), std::vector<std::string>{"T.tpl"});

@@ -206,14 +206,6 @@ INSTALL FILES needs them in that folder.</source>
         <translation>يذكر ملفًا ليس من ملفاته: %1</translation>
     </message>
     <message>
-        <source>INSTALL FILES and UNINSTALL FILES will first finish the install interrupted at %1.</source>
-        <translation>سيُكمل زرا «تثبيت الملفات» و«إزالة الملفات» أولًا التثبيت الذي توقف في %1.</translation>
-    </message>
-    <message>
-        <source>INSTALL FILES and UNINSTALL FILES will first put back the earlier kit of the install interrupted at %1.</source>
-        <translation>سيُعيد زرا «تثبيت الملفات» و«إزالة الملفات» أولًا الحزمة السابقة للتثبيت الذي توقف في %1.</translation>
-    </message>
-    <message>
         <source>finished the install interrupted at %1</source>
         <translation>اكتمل التثبيت الذي توقف في %1</translation>
     </message>
@@ -276,6 +268,22 @@ INSTALL FILES needs them in that folder.</source>
     <message>
         <source>it holds nothing</source>
         <translation>لا يحتوي على شيء</translation>
+    </message>
+    <message>
+        <source>INSTALL FILES</source>
+        <translation>تثبيت الملفات</translation>
+    </message>
+    <message>
+        <source>UNINSTALL FILES</source>
+        <translation>إزالة الملفات</translation>
+    </message>
+    <message>
+        <source>%1 and %2 will first finish the install interrupted at %3.</source>
+        <translation>سيُكمل زرا «%1» و«%2» أولًا التثبيت الذي توقف في %3.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 will first put back the earlier kit of the install interrupted at %3.</source>
+        <translation>سيُعيد زرا «%1» و«%2» أولًا الحزمة السابقة للتثبيت الذي توقف في %3.</translation>
     </message>
 </context>
 <context>

@@ -206,14 +206,6 @@ DATEIEN INSTALLIEREN braucht sie in diesem Ordner.</translation>
         <translation>es nennt eine Datei, die nicht zu ihm gehört: %1</translation>
     </message>
     <message>
-        <source>INSTALL FILES and UNINSTALL FILES will first finish the install interrupted at %1.</source>
-        <translation>DATEIEN INSTALLIEREN und DATEIEN DEINSTALLIEREN schließen zuerst die unterbrochene Installation vom %1 ab.</translation>
-    </message>
-    <message>
-        <source>INSTALL FILES and UNINSTALL FILES will first put back the earlier kit of the install interrupted at %1.</source>
-        <translation>DATEIEN INSTALLIEREN und DATEIEN DEINSTALLIEREN stellen zuerst das vorherige Kit der unterbrochenen Installation vom %1 wieder her.</translation>
-    </message>
-    <message>
         <source>finished the install interrupted at %1</source>
         <translation>unterbrochene Installation vom %1 abgeschlossen</translation>
     </message>
@@ -276,6 +268,22 @@ DATEIEN INSTALLIEREN braucht sie in diesem Ordner.</translation>
     <message>
         <source>it holds nothing</source>
         <translation>es enthält nichts</translation>
+    </message>
+    <message>
+        <source>INSTALL FILES</source>
+        <translation>DATEIEN INSTALLIEREN</translation>
+    </message>
+    <message>
+        <source>UNINSTALL FILES</source>
+        <translation>DATEIEN DEINSTALLIEREN</translation>
+    </message>
+    <message>
+        <source>%1 and %2 will first finish the install interrupted at %3.</source>
+        <translation>%1 und %2 schließen zuerst die unterbrochene Installation vom %3 ab.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 will first put back the earlier kit of the install interrupted at %3.</source>
+        <translation>%1 und %2 stellen zuerst das vorherige Kit der unterbrochenen Installation vom %3 wieder her.</translation>
     </message>
 </context>
 <context>

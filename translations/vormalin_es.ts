@@ -206,14 +206,6 @@ INSTALAR ARCHIVOS los necesita en esa carpeta.</translation>
         <translation>nombra un archivo que no es suyo: %1</translation>
     </message>
     <message>
-        <source>INSTALL FILES and UNINSTALL FILES will first finish the install interrupted at %1.</source>
-        <translation>INSTALAR ARCHIVOS y DESINSTALAR ARCHIVOS terminarán primero la instalación interrumpida el %1.</translation>
-    </message>
-    <message>
-        <source>INSTALL FILES and UNINSTALL FILES will first put back the earlier kit of the install interrupted at %1.</source>
-        <translation>INSTALAR ARCHIVOS y DESINSTALAR ARCHIVOS restaurarán primero el kit anterior de la instalación interrumpida el %1.</translation>
-    </message>
-    <message>
         <source>finished the install interrupted at %1</source>
         <translation>se terminó la instalación interrumpida el %1</translation>
     </message>
@@ -276,6 +268,22 @@ INSTALAR ARCHIVOS los necesita en esa carpeta.</translation>
     <message>
         <source>it holds nothing</source>
         <translation>no contiene nada</translation>
+    </message>
+    <message>
+        <source>INSTALL FILES</source>
+        <translation>INSTALAR ARCHIVOS</translation>
+    </message>
+    <message>
+        <source>UNINSTALL FILES</source>
+        <translation>DESINSTALAR ARCHIVOS</translation>
+    </message>
+    <message>
+        <source>%1 and %2 will first finish the install interrupted at %3.</source>
+        <translation>%1 y %2 terminarán primero la instalación interrumpida el %3.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 will first put back the earlier kit of the install interrupted at %3.</source>
+        <translation>%1 y %2 restaurarán primero el kit anterior de la instalación interrumpida el %3.</translation>
     </message>
 </context>
 <context>

@@ -206,14 +206,6 @@ INSTALL FILES needs them in that folder.</source>
         <translation>自身のものではないファイルを指しています: %1</translation>
     </message>
     <message>
-        <source>INSTALL FILES and UNINSTALL FILES will first finish the install interrupted at %1.</source>
-        <translation>「ファイルをインストール」と「ファイルをアンインストール」は、まず %1 に中断されたインストールを完了します。</translation>
-    </message>
-    <message>
-        <source>INSTALL FILES and UNINSTALL FILES will first put back the earlier kit of the install interrupted at %1.</source>
-        <translation>「ファイルをインストール」と「ファイルをアンインストール」は、まず %1 に中断されたインストールを取り消して以前のキットに戻します。</translation>
-    </message>
-    <message>
         <source>finished the install interrupted at %1</source>
         <translation>%1 に中断されたインストールを完了しました</translation>
     </message>
@@ -276,6 +268,22 @@ INSTALL FILES needs them in that folder.</source>
     <message>
         <source>it holds nothing</source>
         <translation>何も含まれていません</translation>
+    </message>
+    <message>
+        <source>INSTALL FILES</source>
+        <translation>ファイルをインストール</translation>
+    </message>
+    <message>
+        <source>UNINSTALL FILES</source>
+        <translation>ファイルをアンインストール</translation>
+    </message>
+    <message>
+        <source>%1 and %2 will first finish the install interrupted at %3.</source>
+        <translation>「%1」と「%2」は、まず %3 に中断されたインストールを完了します。</translation>
+    </message>
+    <message>
+        <source>%1 and %2 will first put back the earlier kit of the install interrupted at %3.</source>
+        <translation>「%1」と「%2」は、まず %3 に中断されたインストールを取り消して以前のキットに戻します。</translation>
     </message>
 </context>
 <context>

@@ -206,14 +206,6 @@ INSTALAR ARQUIVOS precisa deles nessa pasta.</translation>
         <translation>cita um arquivo que não é dele: %1</translation>
     </message>
     <message>
-        <source>INSTALL FILES and UNINSTALL FILES will first finish the install interrupted at %1.</source>
-        <translation>INSTALAR ARQUIVOS e DESINSTALAR ARQUIVOS vão primeiro concluir a instalação interrompida em %1.</translation>
-    </message>
-    <message>
-        <source>INSTALL FILES and UNINSTALL FILES will first put back the earlier kit of the install interrupted at %1.</source>
-        <translation>INSTALAR ARQUIVOS e DESINSTALAR ARQUIVOS vão primeiro restaurar o kit anterior da instalação interrompida em %1.</translation>
-    </message>
-    <message>
         <source>finished the install interrupted at %1</source>
         <translation>a instalação interrompida em %1 foi concluída</translation>
     </message>
@@ -276,6 +268,22 @@ INSTALAR ARQUIVOS precisa deles nessa pasta.</translation>
     <message>
         <source>it holds nothing</source>
         <translation>não contém nada</translation>
+    </message>
+    <message>
+        <source>INSTALL FILES</source>
+        <translation>INSTALAR ARQUIVOS</translation>
+    </message>
+    <message>
+        <source>UNINSTALL FILES</source>
+        <translation>DESINSTALAR ARQUIVOS</translation>
+    </message>
+    <message>
+        <source>%1 and %2 will first finish the install interrupted at %3.</source>
+        <translation>%1 e %2 vão primeiro concluir a instalação interrompida em %3.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 will first put back the earlier kit of the install interrupted at %3.</source>
+        <translation>%1 e %2 vão primeiro restaurar o kit anterior da instalação interrompida em %3.</translation>
     </message>
 </context>
 <context>

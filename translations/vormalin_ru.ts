@@ -206,14 +206,6 @@ INSTALL FILES needs them in that folder.</source>
         <translation>в нём указан файл, который ему не принадлежит: %1</translation>
     </message>
     <message>
-        <source>INSTALL FILES and UNINSTALL FILES will first finish the install interrupted at %1.</source>
-        <translation>Кнопки «УСТАНОВИТЬ ФАЙЛЫ» и «УДАЛИТЬ ФАЙЛЫ» сначала завершат прерванную установку от %1.</translation>
-    </message>
-    <message>
-        <source>INSTALL FILES and UNINSTALL FILES will first put back the earlier kit of the install interrupted at %1.</source>
-        <translation>Кнопки «УСТАНОВИТЬ ФАЙЛЫ» и «УДАЛИТЬ ФАЙЛЫ» сначала вернут прежний комплект прерванной установки от %1.</translation>
-    </message>
-    <message>
         <source>finished the install interrupted at %1</source>
         <translation>завершена прерванная установка от %1</translation>
     </message>
@@ -276,6 +268,22 @@ INSTALL FILES needs them in that folder.</source>
     <message>
         <source>it holds nothing</source>
         <translation>он ничего не содержит</translation>
+    </message>
+    <message>
+        <source>INSTALL FILES</source>
+        <translation>УСТАНОВИТЬ ФАЙЛЫ</translation>
+    </message>
+    <message>
+        <source>UNINSTALL FILES</source>
+        <translation>УДАЛИТЬ ФАЙЛЫ</translation>
+    </message>
+    <message>
+        <source>%1 and %2 will first finish the install interrupted at %3.</source>
+        <translation>Кнопки «%1» и «%2» сначала завершат прерванную установку от %3.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 will first put back the earlier kit of the install interrupted at %3.</source>
+        <translation>Кнопки «%1» и «%2» сначала вернут прежний комплект прерванной установки от %3.</translation>
     </message>
 </context>
 <context>

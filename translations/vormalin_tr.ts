@@ -206,14 +206,6 @@ DOSYALARI YÜKLE için bunların o klasörde olması gerekir.</translation>
         <translation>kendisine ait olmayan bir dosyayı içeriyor: %1</translation>
     </message>
     <message>
-        <source>INSTALL FILES and UNINSTALL FILES will first finish the install interrupted at %1.</source>
-        <translation>DOSYALARI YÜKLE ve DOSYALARI KALDIR önce %1 tarihinde yarıda kalan yüklemeyi tamamlayacak.</translation>
-    </message>
-    <message>
-        <source>INSTALL FILES and UNINSTALL FILES will first put back the earlier kit of the install interrupted at %1.</source>
-        <translation>DOSYALARI YÜKLE ve DOSYALARI KALDIR önce %1 tarihinde yarıda kalan yüklemenin önceki kitini geri yükleyecek.</translation>
-    </message>
-    <message>
         <source>finished the install interrupted at %1</source>
         <translation>%1 tarihinde yarıda kalan yükleme tamamlandı</translation>
     </message>
@@ -276,6 +268,22 @@ DOSYALARI YÜKLE için bunların o klasörde olması gerekir.</translation>
     <message>
         <source>it holds nothing</source>
         <translation>hiçbir şey içermiyor</translation>
+    </message>
+    <message>
+        <source>INSTALL FILES</source>
+        <translation>DOSYALARI YÜKLE</translation>
+    </message>
+    <message>
+        <source>UNINSTALL FILES</source>
+        <translation>DOSYALARI KALDIR</translation>
+    </message>
+    <message>
+        <source>%1 and %2 will first finish the install interrupted at %3.</source>
+        <translation>%1 ve %2 önce %3 tarihinde yarıda kalan yüklemeyi tamamlayacak.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 will first put back the earlier kit of the install interrupted at %3.</source>
+        <translation>%1 ve %2 önce %3 tarihinde yarıda kalan yüklemenin önceki kitini geri yükleyecek.</translation>
     </message>
 </context>
 <context>

@@ -206,14 +206,6 @@ INSTALL FILES needs them in that folder.</source>
         <translation>它记录了不属于它的文件：%1</translation>
     </message>
     <message>
-        <source>INSTALL FILES and UNINSTALL FILES will first finish the install interrupted at %1.</source>
-        <translation>“安装文件”和“卸载文件”将先完成于 %1 中断的安装。</translation>
-    </message>
-    <message>
-        <source>INSTALL FILES and UNINSTALL FILES will first put back the earlier kit of the install interrupted at %1.</source>
-        <translation>“安装文件”和“卸载文件”将先撤销于 %1 中断的安装，恢复之前的套件。</translation>
-    </message>
-    <message>
         <source>finished the install interrupted at %1</source>
         <translation>已完成于 %1 中断的安装</translation>
     </message>
@@ -276,6 +268,22 @@ INSTALL FILES needs them in that folder.</source>
     <message>
         <source>it holds nothing</source>
         <translation>它不含任何内容</translation>
+    </message>
+    <message>
+        <source>INSTALL FILES</source>
+        <translation>安装文件</translation>
+    </message>
+    <message>
+        <source>UNINSTALL FILES</source>
+        <translation>卸载文件</translation>
+    </message>
+    <message>
+        <source>%1 and %2 will first finish the install interrupted at %3.</source>
+        <translation>“%1”和“%2”将先完成于 %3 中断的安装。</translation>
+    </message>
+    <message>
+        <source>%1 and %2 will first put back the earlier kit of the install interrupted at %3.</source>
+        <translation>“%1”和“%2”将先撤销于 %3 中断的安装，恢复之前的套件。</translation>
     </message>
 </context>
 <context>

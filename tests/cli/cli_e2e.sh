@@ -173,6 +173,32 @@ grep -qF '"changed": 2,' <<<"$out" || fail "the check of an uninstall foresaw no
 [[ "$(files_now)" == "$before" ]] || fail "--check wrote to a terminal"
 json_run 2 --install
 grep -qF '"code": "usage"' <<<"$out" || fail "a usage error gave no error document: $out"
+
+# Names cannot forge the output: folder names with a tab, a line feed and stray bytes, and
+# origin.txt names with terminal controls, each keep one line, print apart from each other,
+# and bring no control byte to standard output.
+add_forged() {  # FOLDER ORIGIN-BYTES: an origin.txt with any bytes of UTF-16 LE
+  mkdir -p "$terminals/$1/MQL5"
+  { printf '\xff\xfe'; printf "C:\\\\Brokers\\\\$2" | iconv -f UTF-8 -t UTF-16LE; } >"$terminals/$1/origin.txt"
+}
+add_forged $'Tab\tID' 'Clear\x1b[1A\x1b[2KInstalled'
+add_forged 'Tab ID' 'Nul\x01Vt\x0bFf\x0cEnd'
+add_forged $'Line\nFeed' 'Nel\xc2\x85Ls\xe2\x80\xa8Rlo\xe2\x80\xaeEnd'
+add_forged $'Bad\xff' 'Stray one'
+add_forged $'Bad\xfe' 'Stray two'
+run --list
+[[ "$status" == 0 ]] || fail "--list with forged names ended with $status: $err"
+[[ "$(wc -l <"$work/out")" == 7 ]] || fail "--list with forged names printed $(wc -l <"$work/out") lines, expected 7: $out"
+[[ "$(sort -u "$work/out" | wc -l)" == 7 ]] || fail "--list printed two terminals alike: $out"
+LC_ALL=C grep -qP '[\x00-\x08\x0b-\x1f\x7f]|\xc2[\x80-\x9f]|\xe2\x80[\xa8\xa9\xaa-\xae]' "$work/out" &&
+  fail "--list let a control character through: $(od -c "$work/out" | head -20)"
+for shown in 'Tab\x09ID	' 'Tab ID	' 'Line\x0AFeed	' 'Bad\xFF	' 'Bad\xFE	' 'Clear\x1B[1A\x1B[2KInstalled' 'Nel\u0085Ls\u2028Rlo\u202EEnd'; do
+  grep -qF "$shown" "$work/out" || fail "--list does not show '$shown': $out"
+done
+json_run 0 --list
+[[ "$(grep -c '"path_bytes"' <<<"$out")" == 2 ]] || fail "--list --json gives no path_bytes to the two names that are not UTF-8: $out"
+grep -qF "$(printf '%s' "$terminals/Bad" | od -An -tx1 | tr -d ' \n')ff\"" <<<"$out" || fail "path_bytes of Bad\\xff is not its bytes: $out"
+rm -rf "$terminals"/Tab* "$terminals"/Line* "$terminals"/Bad*
 if [[ -n "$schema" ]]; then
   /usr/bin/python3 "$(dirname "$0")/validate_json.py" "$schema" "${documents[@]}" >"$work/validation" ||
     fail "the --json documents do not meet the schema: $(cat "$work/validation")"

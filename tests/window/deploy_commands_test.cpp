@@ -12,8 +12,13 @@
 
 #include "app/dialogs.h"
 #include "base/fs_error.h"
+#include "config/config_store.h"
 #include "deploy/journal.h"
+#include "deploy/kit.h"
 
+#include "support/failures.h"
+#include "support/killed_install.h"
+#include "support/time_zone.h"
 #include "window/window_fixture.h"
 
 namespace installer::test {
@@ -353,6 +358,25 @@ TEST_F(DeployCommandsTest, AnInterruptedInstallThatCannotBeFinishedShowsWhyInThe
   EXPECT_EQ(row_status(row_of(terminal)), "Installed");
   EXPECT_EQ(row_data(row_of(terminal), Qt::ToolTipRole).toString(),
             "One\n" + QString::fromStdString(path_to_utf8(terminal)));
+}
+
+// A name shows with the command line's escapes, in the row and its tooltip, and the time of an
+// interrupted install is local, with its offset.
+TEST_F(DeployCommandsTest, NamesShowEscapedAndAnInterruptedInstallsTimeIsLocal) {
+  const TimeZone zone("XYZ-2");
+  use_small_kit();
+  const std::string folder = on_windows() ? "T1" : "Tab\tID";
+  const fs::path terminal = add_terminal(folder, "C:\\Brokers\\Clear\x1b[2KInstalled\xe2\x80\xae");
+  leave_killed_install(terminal, prepare_kit(program_dir(), load_config(program_dir()).lists), 1);
+  open_window();
+  const int row = row_of(terminal);
+  EXPECT_EQ(row_data(row, Qt::DisplayRole).toString(), "Clear\\x1B[2KInstalled\\u202E");
+  EXPECT_EQ(row_status(row), "Interrupted");
+  const std::string shown_folder = on_windows() ? "T1" : "Tab\\x09ID";
+  EXPECT_EQ(row_data(row, Qt::ToolTipRole).toString(),
+            QString::fromStdString("Clear\\x1B[2KInstalled\\u202E\n" + path_to_utf8(terminal_root() / shown_folder) +
+                                   "\nINSTALL FILES and UNINSTALL FILES will first finish the install interrupted at "
+                                   "2026-12-15 12:00:00 +02:00."));
 }
 
 }  // namespace
