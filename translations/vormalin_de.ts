@@ -277,6 +277,14 @@ DATEIEN INSTALLIEREN braucht sie in diesem Ordner.</translation>
         <source>it holds nothing</source>
         <translation>es enthält nichts</translation>
     </message>
+    <message>
+        <source>The lock file belongs to the account &apos;%2&apos;, whose run here was interrupted: &apos;%1&apos;. Let that account run Vormalin Manager once on this terminal to finish it.</source>
+        <translation>Die Sperrdatei gehört dem Konto „%2“, dessen Lauf hier unterbrochen wurde: „%1“. Lassen Sie dieses Konto Vormalin Manager einmal für dieses Terminal ausführen, um ihn abzuschließen.</translation>
+    </message>
+    <message>
+        <source>A run with administrator (or root) rights was interrupted here and left its lock file: &apos;%1&apos;. Run Vormalin Manager once as administrator (or root) to finish it.</source>
+        <translation>Ein Lauf mit Administratorrechten (oder als root) wurde hier unterbrochen und hat seine Sperrdatei hinterlassen: „%1“. Führen Sie Vormalin Manager einmal als Administrator (oder root) aus, um ihn abzuschließen.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>

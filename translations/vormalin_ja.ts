@@ -277,6 +277,14 @@ INSTALL FILES needs them in that folder.</source>
         <source>it holds nothing</source>
         <translation>何も含まれていません</translation>
     </message>
+    <message>
+        <source>The lock file belongs to the account &apos;%2&apos;, whose run here was interrupted: &apos;%1&apos;. Let that account run Vormalin Manager once on this terminal to finish it.</source>
+        <translation>ロックファイルはアカウント「%2」のもので、そのアカウントのここでの実行は中断されました: 「%1」。完了させるには、そのアカウントでこのターミナルに対して Vormalin Manager を一度実行してください。</translation>
+    </message>
+    <message>
+        <source>A run with administrator (or root) rights was interrupted here and left its lock file: &apos;%1&apos;. Run Vormalin Manager once as administrator (or root) to finish it.</source>
+        <translation>管理者（または root）権限での実行がここで中断され、ロックファイルが残っています: 「%1」。完了させるには、管理者（または root）として Vormalin Manager を一度実行してください。</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>
