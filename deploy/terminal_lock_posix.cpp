@@ -86,9 +86,16 @@ TerminalLock::TerminalLock(const TerminalFolder& terminal) : terminal_(terminal)
   const int folder = fd_of(terminal.native_handle());
   const fs::path file = terminal.path() / TERMINAL_LOCK_NAME;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(LOCK_PATIENCE_MS);
+  // Another try after a pause: a status look holds the file for an instant; a command, of
+  // any account, for as long as it works; a holder removing it makes it vanish in between.
+  const auto once_more = [&] {
+    if (std::chrono::steady_clock::now() >= deadline) throw TerminalBusy(terminal.path());
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  };
   for (;;) {
-    // A new file only ever exclusively: nothing at the name is opened for writing here. One
-    // there is opened for reading, which any account may do, to learn whether a run holds it.
+    // A new file only ever exclusively: nothing already at the name is opened for writing
+    // here. One there is opened for reading, which any account may do, to learn whether a
+    // run holds it.
     bool created = true;
     int fd = ::openat(folder, TERMINAL_LOCK_NAME, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
                       LOCK_FILE_MODE);
@@ -97,12 +104,16 @@ TerminalLock::TerminalLock(const TerminalFolder& terminal) : terminal_(terminal)
       // A device, FIFO or socket there is never opened, so opening it has no effect.
       struct stat named {};
       if (::fstatat(folder, TERMINAL_LOCK_NAME, &named, AT_SYMLINK_NOFOLLOW) != 0) {
-        if (errno == ENOENT) continue;  // removed by its holder in between
-        throw FsError(file, last_system_error());
+        if (errno != ENOENT) throw FsError(file, last_system_error());
+        once_more();  // removed by its holder in between
+        continue;
       }
       if (!S_ISREG(named.st_mode)) throw lock_file_refused(file);
       fd = ::openat(folder, TERMINAL_LOCK_NAME, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-      if (fd < 0 && errno == ENOENT) continue;
+      if (fd < 0 && errno == ENOENT) {
+        once_more();
+        continue;
+      }
     }
     if (fd < 0) {
       if (errno == ELOOP) throw lock_file_refused(file);
@@ -112,11 +123,7 @@ TerminalLock::TerminalLock(const TerminalFolder& terminal) : terminal_(terminal)
     struct stat status {};
     if (::fstat(fd, &status) != 0) throw FsError(file, last_system_error());
     // Readable by all whatever the umask (no other account can have it yet).
-    if (created && ::fchmod(fd, LOCK_FILE_MODE) != 0) {
-      const std::error_code error = last_system_error();
-      ::unlinkat(folder, TERMINAL_LOCK_NAME, 0);
-      throw FsError(file, error);
-    }
+    if (created && ::fchmod(fd, LOCK_FILE_MODE) != 0) throw FsError(file, last_system_error());
     if (!S_ISREG(status.st_mode) || status.st_nlink != 1 || static_cast<std::uintmax_t>(status.st_size) > LOCK_FILE_CAP)
       throw lock_file_refused(file);
     Taken taken = Taken::busy;
@@ -125,13 +132,10 @@ TerminalLock::TerminalLock(const TerminalFolder& terminal) : terminal_(terminal)
     } catch (const std::system_error& failure) {
       throw FsError(file, failure.code());
     }
-    if (taken == Taken::busy) {
-      // A status look holds it for an instant; a command, of any account, for as long as it works.
-      if (std::chrono::steady_clock::now() >= deadline) throw TerminalBusy(terminal.path());
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (taken != Taken::yes) {
+      once_more();
       continue;
     }
-    if (taken == Taken::replaced) continue;
     // Held, so no live run has it: another account's is left as it is, with its owner named.
     if (!is_own_file(status)) throw foreign(file, fd, status);
     handle_ = opened.release();
@@ -146,17 +150,27 @@ void TerminalLock::take_over(std::string_view token) {
   const fs::path file = terminal_.path() / TERMINAL_LOCK_NAME;
   struct stat locked {};
   if (::fstat(fd_of(handle_), &locked) != 0) throw FsError(file, last_system_error());
-  // The file opened for reading is written through a descriptor of its own, proven to be
-  // the same file, still this account's with one link.
-  Fd writer(::openat(folder, TERMINAL_LOCK_NAME, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (writer.get() < 0) throw FsError(file, last_system_error());
+  // A file this run made was opened for writing; one a killed run left, for reading only,
+  // is written through a descriptor of its own, opened only while the name still leads to
+  // the file locked. Either is written only while it is still this account's with one link.
+  struct stat named {};
+  if (::fstatat(folder, TERMINAL_LOCK_NAME, &named, AT_SYMLINK_NOFOLLOW) != 0 || !same_file(named, locked) ||
+      !S_ISREG(named.st_mode))
+    throw lock_file_refused(file);
+  const auto reopen = [&] {
+    const int fd = ::openat(folder, TERMINAL_LOCK_NAME, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) throw FsError(file, last_system_error());
+    return fd;
+  };
+  const Fd reopened(created_ ? -1 : reopen());
+  const int writer = created_ ? fd_of(handle_) : reopened.get();
   struct stat status {};
-  if (::fstat(writer.get(), &status) != 0) throw FsError(file, last_system_error());
+  if (::fstat(writer, &status) != 0) throw FsError(file, last_system_error());
   if (!same_file(status, locked) || !is_own_file(status)) throw lock_file_refused(file);
   const std::string content = lock_file_content(token);
-  if (::ftruncate(writer.get(), 0) != 0 ||
-      ::pwrite(writer.get(), content.data(), content.size(), 0) != static_cast<ssize_t>(content.size()) ||
-      ::fsync(writer.get()) != 0)
+  if (::ftruncate(writer, 0) != 0 ||
+      ::pwrite(writer, content.data(), content.size(), 0) != static_cast<ssize_t>(content.size()) ||
+      ::fsync(writer) != 0)
     throw FsError(file, last_system_error());
   // A file this run made is only found after a power cut once its name is durable too.
   if (created_ && !name_synced_) {
