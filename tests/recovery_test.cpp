@@ -421,7 +421,7 @@ TEST_F(Recovery, ALockFileOfAnotherAccountOrALinkIsRefused) {
   write_bytes(terminal() / TERMINAL_LOCK_NAME, "");
   ASSERT_EQ(::chown((terminal() / TERMINAL_LOCK_NAME).c_str(), 65534, 65534), 0);
   const DeployOutcome foreign = deploy_to_terminals(DeployCommand::Install, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}});
-  EXPECT_EQ(foreign.terminals[0].reason.code(), "lock_file_refused");
+  EXPECT_EQ(foreign.terminals[0].reason.code(), "lock_file_of_other_account");
   EXPECT_EQ(kit_files(), kEarlierKit);
 }
 #endif

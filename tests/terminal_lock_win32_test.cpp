@@ -2,7 +2,8 @@
 // process holding it makes the terminal busy; a status look (every sharing mode, reading
 // only) never makes a command busy; a lock file this account may not write gives the
 // access-denied failure (so the caller can say "Run as administrator"), not "Busy"; a lock
-// file this program did not make is refused.
+// file that is no plain file of one link is refused, another account's is refused naming the
+// account, and neither is ever written.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -132,11 +133,12 @@ INSTANTIATE_TEST_SUITE_P(Windows, DeniedLock,
                                            DeniedCase{"FileCannotBeWritten", true}),
                          [](const auto& test_info) { return std::string(test_info.param.label); });
 
-enum class Planted { folder, link_to_folder, too_large, other_account };
+enum class Planted { folder, link_to_folder, too_large, hard_link, other_account };
 
 struct PlantedCase {
   const char* label;
   Planted what;
+  const char* code;
 };
 
 class PlantedLockFile : public WindowsLock, public ::testing::WithParamInterface<PlantedCase> {};
@@ -155,32 +157,66 @@ TEST_P(PlantedLockFile, IsRefusedAndLeftAsItIs) {
     case Planted::too_large:
       write_bytes(lock_file(), std::string(LOCK_FILE_CAP + 1, 'x'));
       break;
+    case Planted::hard_link:
+      // A file of this account's own elsewhere: its bytes must survive the install's token.
+      if (!CreateHardLinkW(lock_file().c_str(), (elsewhere / "keep.txt").c_str(), nullptr))
+        GTEST_SKIP() << "this machine cannot make a hard link";
+      break;
     case Planted::other_account:
-      write_bytes(lock_file(), "");
+      write_bytes(lock_file(), lock_file_content(TOKEN));
       if (!test::give_to_another_account(lock_file())) GTEST_SKIP() << "this machine cannot give a file to another account";
       break;
   }
   const TerminalFolder folder = TerminalFolder::open(terminal());
   try {
-    const TerminalLock lock(folder);
+    TerminalLock lock(folder);
+    lock.take_over(TOKEN);
     ADD_FAILURE() << "the lock file was taken";
   } catch (const MessageError& failure) {
-    EXPECT_EQ(failure.message().code(), "lock_file_refused") << failure.what();
+    EXPECT_EQ(failure.message().code(), GetParam().code) << failure.what();
     EXPECT_NE(std::string(failure.what()).find("'" + path_to_utf8(lock_file()) + "'"), std::string::npos);
+    if (GetParam().what == Planted::other_account) {
+      // The owner by name (under Wine another uid's files show S-1-5-7, ANONYMOUS LOGON).
+      EXPECT_EQ(failure.message().arguments().size(), 2u);
+      if (failure.message().arguments().size() == 2) {
+        EXPECT_FALSE(failure.message().arguments()[1].verbatim().empty());
+      }
+    }
   }
   EXPECT_EQ(read_bytes(elsewhere / "keep.txt"), "the user's own");
   if (GetParam().what == Planted::too_large) {
     EXPECT_EQ(fs::file_size(lock_file()), LOCK_FILE_CAP + 1);
   }
+  if (GetParam().what == Planted::other_account) {
+    EXPECT_EQ(read_bytes(lock_file()), lock_file_content(TOKEN));
+  }
   if (GetParam().what == Planted::link_to_folder) test::remove_folder_link(lock_file());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PlantedLockFile,
-                         ::testing::Values(PlantedCase{"Folder", Planted::folder},
-                                           PlantedCase{"LinkToAFolder", Planted::link_to_folder},
-                                           PlantedCase{"LargerThanTheCap", Planted::too_large},
-                                           PlantedCase{"OfAnotherAccount", Planted::other_account}),
+                         ::testing::Values(PlantedCase{"Folder", Planted::folder, "lock_file_refused"},
+                                           PlantedCase{"LinkToAFolder", Planted::link_to_folder, "lock_file_refused"},
+                                           PlantedCase{"LargerThanTheCap", Planted::too_large, "lock_file_refused"},
+                                           PlantedCase{"HardLinkToAFileOfThisAccount", Planted::hard_link,
+                                                       "lock_file_refused"},
+                                           PlantedCase{"OfAnotherAccount", Planted::other_account,
+                                                       "lock_file_of_other_account"}),
                          [](const auto& test_info) { return std::string(test_info.param.label); });
+
+// A link made to the lock file after it was taken: the token is not written through it.
+TEST_F(WindowsLock, ALinkMadeToTheLockFileStopsTheTokenBeingWritten) {
+  const TerminalFolder folder = TerminalFolder::open(terminal());
+  TerminalLock lock(folder);
+  const fs::path link = dir / "link";
+  if (!CreateHardLinkW(link.c_str(), lock_file().c_str(), nullptr)) GTEST_SKIP() << "the held file cannot be linked here";
+  try {
+    lock.take_over(TOKEN);
+    ADD_FAILURE() << "the token was written";
+  } catch (const MessageError& failure) {
+    EXPECT_EQ(failure.message().code(), "lock_file_refused") << failure.what();
+  }
+  EXPECT_EQ(fs::file_size(link), 0u);
+}
 
 }  // namespace
 }  // namespace installer

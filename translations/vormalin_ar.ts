@@ -285,6 +285,14 @@ INSTALL FILES needs them in that folder.</source>
         <source>%1 and %2 will first put back the earlier kit of the install interrupted at %3.</source>
         <translation>سيُعيد زرا «%1» و«%2» أولًا الحزمة السابقة للتثبيت الذي توقف في %3.</translation>
     </message>
+    <message>
+        <source>The lock file belongs to the account &apos;%2&apos;, whose run here was interrupted: &apos;%1&apos;. Let that account run Vormalin Manager once on this terminal to finish it.</source>
+        <translation>ملف القفل يخص الحساب «%2» الذي انقطع تشغيله هنا: «%1». دع هذا الحساب يشغّل Vormalin Manager مرة واحدة على هذه المنصة لإكماله.</translation>
+    </message>
+    <message>
+        <source>A run with administrator (or root) rights was interrupted here and left its lock file: &apos;%1&apos;. Run Vormalin Manager once as administrator (or root) to finish it.</source>
+        <translation>انقطع هنا تشغيل بصلاحيات المسؤول (أو root) وترك ملف القفل الخاص به: «%1». شغّل Vormalin Manager مرة واحدة كمسؤول (أو root) لإكماله.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>

@@ -285,6 +285,14 @@ DATEIEN INSTALLIEREN braucht sie in diesem Ordner.</translation>
         <source>%1 and %2 will first put back the earlier kit of the install interrupted at %3.</source>
         <translation>%1 und %2 stellen zuerst das vorherige Kit der unterbrochenen Installation vom %3 wieder her.</translation>
     </message>
+    <message>
+        <source>The lock file belongs to the account &apos;%2&apos;, whose run here was interrupted: &apos;%1&apos;. Let that account run Vormalin Manager once on this terminal to finish it.</source>
+        <translation>Die Sperrdatei gehört dem Konto „%2“, dessen Lauf hier unterbrochen wurde: „%1“. Lassen Sie dieses Konto Vormalin Manager einmal für dieses Terminal ausführen, um ihn abzuschließen.</translation>
+    </message>
+    <message>
+        <source>A run with administrator (or root) rights was interrupted here and left its lock file: &apos;%1&apos;. Run Vormalin Manager once as administrator (or root) to finish it.</source>
+        <translation>Ein Lauf mit Administratorrechten (oder als root) wurde hier unterbrochen und hat seine Sperrdatei hinterlassen: „%1“. Führen Sie Vormalin Manager einmal als Administrator (oder root) aus, um ihn abzuschließen.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>

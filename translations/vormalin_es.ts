@@ -285,6 +285,14 @@ INSTALAR ARCHIVOS los necesita en esa carpeta.</translation>
         <source>%1 and %2 will first put back the earlier kit of the install interrupted at %3.</source>
         <translation>%1 y %2 restaurarán primero el kit anterior de la instalación interrumpida el %3.</translation>
     </message>
+    <message>
+        <source>The lock file belongs to the account &apos;%2&apos;, whose run here was interrupted: &apos;%1&apos;. Let that account run Vormalin Manager once on this terminal to finish it.</source>
+        <translation>El archivo de bloqueo pertenece a la cuenta «%2», cuya ejecución aquí se interrumpió: «%1». Deje que esa cuenta ejecute Vormalin Manager una vez en este terminal para terminarla.</translation>
+    </message>
+    <message>
+        <source>A run with administrator (or root) rights was interrupted here and left its lock file: &apos;%1&apos;. Run Vormalin Manager once as administrator (or root) to finish it.</source>
+        <translation>Una ejecución con derechos de administrador (o root) se interrumpió aquí y dejó su archivo de bloqueo: «%1». Ejecute Vormalin Manager una vez como administrador (o root) para terminarla.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>

@@ -285,6 +285,14 @@ INSTALL FILES needs them in that folder.</source>
         <source>%1 and %2 will first put back the earlier kit of the install interrupted at %3.</source>
         <translation>「%1」と「%2」は、まず %3 に中断されたインストールを取り消して以前のキットに戻します。</translation>
     </message>
+    <message>
+        <source>The lock file belongs to the account &apos;%2&apos;, whose run here was interrupted: &apos;%1&apos;. Let that account run Vormalin Manager once on this terminal to finish it.</source>
+        <translation>ロックファイルはアカウント「%2」のもので、そのアカウントのここでの実行は中断されました: 「%1」。完了させるには、そのアカウントでこのターミナルに対して Vormalin Manager を一度実行してください。</translation>
+    </message>
+    <message>
+        <source>A run with administrator (or root) rights was interrupted here and left its lock file: &apos;%1&apos;. Run Vormalin Manager once as administrator (or root) to finish it.</source>
+        <translation>管理者（または root）権限での実行がここで中断され、ロックファイルが残っています: 「%1」。完了させるには、管理者（または root）として Vormalin Manager を一度実行してください。</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>

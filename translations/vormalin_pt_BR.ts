@@ -285,6 +285,14 @@ INSTALAR ARQUIVOS precisa deles nessa pasta.</translation>
         <source>%1 and %2 will first put back the earlier kit of the install interrupted at %3.</source>
         <translation>%1 e %2 vão primeiro restaurar o kit anterior da instalação interrompida em %3.</translation>
     </message>
+    <message>
+        <source>The lock file belongs to the account &apos;%2&apos;, whose run here was interrupted: &apos;%1&apos;. Let that account run Vormalin Manager once on this terminal to finish it.</source>
+        <translation>O arquivo de bloqueio pertence à conta “%2”, cuja execução aqui foi interrompida: “%1”. Deixe essa conta executar o Vormalin Manager uma vez neste terminal para concluí-la.</translation>
+    </message>
+    <message>
+        <source>A run with administrator (or root) rights was interrupted here and left its lock file: &apos;%1&apos;. Run Vormalin Manager once as administrator (or root) to finish it.</source>
+        <translation>Uma execução com direitos de administrador (ou root) foi interrompida aqui e deixou seu arquivo de bloqueio: “%1”. Execute o Vormalin Manager uma vez como administrador (ou root) para concluí-la.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>

@@ -285,6 +285,14 @@ INSTALL FILES needs them in that folder.</source>
         <source>%1 and %2 will first put back the earlier kit of the install interrupted at %3.</source>
         <translation>Кнопки «%1» и «%2» сначала вернут прежний комплект прерванной установки от %3.</translation>
     </message>
+    <message>
+        <source>The lock file belongs to the account &apos;%2&apos;, whose run here was interrupted: &apos;%1&apos;. Let that account run Vormalin Manager once on this terminal to finish it.</source>
+        <translation>Файл блокировки принадлежит учётной записи «%2», чья работа здесь была прервана: «%1». Пусть эта учётная запись один раз запустит Vormalin Manager для этого терминала, чтобы завершить её.</translation>
+    </message>
+    <message>
+        <source>A run with administrator (or root) rights was interrupted here and left its lock file: &apos;%1&apos;. Run Vormalin Manager once as administrator (or root) to finish it.</source>
+        <translation>Работа с правами администратора (или root) была здесь прервана и оставила файл блокировки: «%1». Запустите Vormalin Manager один раз от имени администратора (или root), чтобы завершить её.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>

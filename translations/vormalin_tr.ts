@@ -285,6 +285,14 @@ DOSYALARI YÜKLE için bunların o klasörde olması gerekir.</translation>
         <source>%1 and %2 will first put back the earlier kit of the install interrupted at %3.</source>
         <translation>%1 ve %2 önce %3 tarihinde yarıda kalan yüklemenin önceki kitini geri yükleyecek.</translation>
     </message>
+    <message>
+        <source>The lock file belongs to the account &apos;%2&apos;, whose run here was interrupted: &apos;%1&apos;. Let that account run Vormalin Manager once on this terminal to finish it.</source>
+        <translation>Kilit dosyası, buradaki çalışması yarıda kesilen “%2” hesabına ait: “%1”. Tamamlamak için bu hesabın Vormalin Manager&apos;ı bu terminalde bir kez çalıştırmasını sağlayın.</translation>
+    </message>
+    <message>
+        <source>A run with administrator (or root) rights was interrupted here and left its lock file: &apos;%1&apos;. Run Vormalin Manager once as administrator (or root) to finish it.</source>
+        <translation>Yönetici (veya root) haklarıyla yapılan bir çalışma burada yarıda kesildi ve kilit dosyasını bıraktı: “%1”. Tamamlamak için Vormalin Manager&apos;ı bir kez yönetici (veya root) olarak çalıştırın.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>

@@ -285,6 +285,14 @@ INSTALL FILES needs them in that folder.</source>
         <source>%1 and %2 will first put back the earlier kit of the install interrupted at %3.</source>
         <translation>“%1”和“%2”将先撤销于 %3 中断的安装，恢复之前的套件。</translation>
     </message>
+    <message>
+        <source>The lock file belongs to the account &apos;%2&apos;, whose run here was interrupted: &apos;%1&apos;. Let that account run Vormalin Manager once on this terminal to finish it.</source>
+        <translation>锁文件属于账户“%2”，该账户在此处的运行被中断：“%1”。请让该账户在此交易终端上运行一次 Vormalin Manager 以完成它。</translation>
+    </message>
+    <message>
+        <source>A run with administrator (or root) rights was interrupted here and left its lock file: &apos;%1&apos;. Run Vormalin Manager once as administrator (or root) to finish it.</source>
+        <translation>一次具有管理员（或 root）权限的运行在此处被中断，并留下了锁文件：“%1”。请以管理员（或 root）身份运行一次 Vormalin Manager 以完成它。</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>
