@@ -1,9 +1,9 @@
 // Memory: resident memory (VmRSS, and the peak VmHWM) of the program idle with 20
-// terminals against a bare Qt window of the same size (target <= 1.15x), both read from
-// /proc after the window is on screen and has idled. The bare window showing one line of text
-// is measured for reference (no target): it tells what the text stack alone costs. The
-// program in Russian (--language ru: its translation and Qt's loaded) against the same in
-// English: target <= 1.05x.
+// terminals against a bare Qt window of the same size showing one line of text (target <=
+// 1.12x), both read from /proc after the window is on screen and has idled: every window
+// with text pays for its fonts and text stack, so that window is the floor. The bare window
+// without text is measured for reference (no target). The program in Russian (--language ru:
+// its translation and Qt's loaded) against the same in English: target <= 1.05x.
 // Usage: bench_memory [--runs=N] [--idle-ms=N] [--program=PATH] [--bare=PATH]
 
 #include <chrono>
@@ -57,13 +57,15 @@ int main(int argc, char** argv) try {
   const std::vector<double>& bare_hwm = variants[0].hwm;
   const std::vector<double>& program_rss = variants[1].rss;
   const std::vector<double>& program_hwm = variants[1].hwm;
-  const Comparison rss{"resident memory idle (VmRSS): program with 20 terminals vs bare window",
-                       "program, 20 terminals", "bare window", "KiB", program_rss, bare_rss, 1.15};
-  const Comparison hwm{"peak resident memory (VmHWM): program with 20 terminals vs bare window",
-                       "program, 20 terminals", "bare window", "KiB", program_hwm, bare_hwm, 1.15};
-  const Comparison text_reference{"resident memory idle (VmRSS, for reference): program with 20 terminals vs bare window with text",
-                                  "program, 20 terminals", "bare window with one line of text", "KiB", program_rss,
-                                  variants[2].rss, 0};
+  const Comparison rss{"resident memory idle (VmRSS): program with 20 terminals vs bare window with text",
+                       "program, 20 terminals", "bare window with one line of text", "KiB", program_rss,
+                       variants[2].rss, 1.12};
+  const Comparison hwm{"peak resident memory (VmHWM): program with 20 terminals vs bare window with text",
+                       "program, 20 terminals", "bare window with one line of text", "KiB", program_hwm,
+                       variants[2].hwm, 1.12};
+  const Comparison text_reference{"resident memory idle (VmRSS, for reference): program with 20 terminals vs bare window",
+                                  "program, 20 terminals", "bare window", "KiB", program_rss, bare_rss, 0};
+  (void)bare_hwm;
   const Comparison text_cost{"resident memory idle (VmRSS, for reference): bare window with text vs bare window",
                              "bare window with one line of text", "bare window", "KiB", variants[2].rss, bare_rss, 0};
   const Comparison language_rss{"resident memory idle (VmRSS): program with 20 terminals in Russian vs in English",

@@ -1,12 +1,13 @@
 // Start-up: process start to the main window on screen (mapped and first drawn), measured
 // from outside in a private virtual X display.
-//   the program with 20 terminals against a bare Qt window of the same size (target <= 1.2x);
-//   the program with 1,000 terminals against the program with 10 (target <= 1.3x).
+//   the program with 20 terminals against a bare Qt window of the same size showing one line
+//   of text (target <= 1.2x): every window with text pays for its fonts and text stack, so
+//   that window is the floor the program's own work stands on;
+//   the program with 1,000 terminals against the program with 10 (target <= 1.2x);
 //   the program with 20 terminals in Russian (--language ru: its translation and Qt's loaded)
 //   against the same in English (target <= 1.05x).
-// A third start, the bare window showing one line of text, is printed for reference (no
-// target): it separates the cost of the text stack, which any window with text pays, from
-// the program's own.
+// The bare window without text is printed for reference (no target), and a warning when its
+// first drawing lags its mapping by more than 100 ms (a machine too loaded to measure on).
 // Usage: bench_startup [--runs=N] [--program=PATH] [--bare=PATH]
 
 #include <array>
@@ -63,27 +64,28 @@ int main(int argc, char** argv) try {
     }
   }
 
-  const Comparison startup{"start-up to first drawing: program with 20 terminals vs bare window",
-                           variants[1].label, variants[0].label, "s", variants[1].painted,
-                           variants[0].painted, 1.2};
+  const Comparison startup{"start-up to first drawing: program with 20 terminals vs bare window with text",
+                           variants[1].label, variants[4].label, "s", variants[1].painted,
+                           variants[4].painted, 1.2};
   const Comparison scale{"start-up to first drawing: 1000 terminals vs 10",
                          variants[3].label, variants[2].label, "s", variants[3].painted,
-                         variants[2].painted, 1.3};
+                         variants[2].painted, 1.2};
   const Comparison startup_mapped{"start-up to window mapped (for reference): program with 20 terminals vs bare window",
                                   variants[1].label, variants[0].label, "s", variants[1].mapped,
                                   variants[0].mapped, 0};
   const Comparison scale_mapped{"start-up to window mapped (for reference): 1000 terminals vs 10",
                                 variants[3].label, variants[2].label, "s", variants[3].mapped,
                                 variants[2].mapped, 0};
-  const Comparison text_reference{"start-up to first drawing (for reference): program with 20 terminals vs bare window with text",
-                                  variants[1].label, variants[4].label, "s", variants[1].painted,
-                                  variants[4].painted, 0};
+  const Comparison text_reference{"start-up to first drawing (for reference): program with 20 terminals vs bare window",
+                                  variants[1].label, variants[0].label, "s", variants[1].painted,
+                                  variants[0].painted, 0};
   const Comparison text_cost{"start-up to first drawing (for reference): bare window with text vs bare window",
                              variants[4].label, variants[0].label, "s", variants[4].painted,
                              variants[0].painted, 0};
   const Comparison language{"start-up to first drawing: program with 20 terminals in Russian vs in English",
                             variants[5].label, variants[1].label, "s", variants[5].painted,
                             variants[1].painted, 1.05};
+  warn_if_drawing_lags(variants[0].label, variants[0].mapped, variants[0].painted);
   print(startup);
   print(scale);
   print(language);

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -279,11 +280,20 @@ std::vector<std::string> base_environment(const std::string& runtime_dir) {
       "XDG_RUNTIME_DIR=" + runtime_dir,
       "LANG=C.UTF-8",
       "PATH=/usr/local/bin:/usr/bin:/bin",
+      "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/vormalin-bench-no-session-bus",
   };
   for (const char* name : {"HOME", "FONTCONFIG_PATH", "XDG_CACHE_HOME"}) {
     if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
   }
   return environment;
+}
+
+void warn_if_drawing_lags(const std::string& label, const std::vector<double>& mapped_s,
+                          const std::vector<double>& painted_s) {
+  const double lag_ms = (median(painted_s) - median(mapped_s)) * 1000;
+  if (lag_ms > 100)
+    std::cerr << "warning: " << label << " draws " << lag_ms
+              << " ms after it is mapped (over 100 ms): the figures of this run are suspect\n";
 }
 
 }  // namespace bench

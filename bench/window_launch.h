@@ -55,6 +55,14 @@ class VirtualDisplay {
 pid_t spawn_silenced(std::vector<std::string> argv, std::vector<std::string> environment, bool search_path);
 
 // The environment every launched program gets: the same for the program and its baselines.
+// Its session-bus address fails at once: without one, some machines make each start wait
+// about 3 s for dbus-launch --autolaunch.
 std::vector<std::string> base_environment(const std::string& runtime_dir);
+
+// Warns on standard error when the median first drawing of `label` lags its mapping by more
+// than 100 ms: the machine is then too loaded, or its display too slow, for the figures to
+// mean much.
+void warn_if_drawing_lags(const std::string& label, const std::vector<double>& mapped_s,
+                          const std::vector<double>& painted_s);
 
 }  // namespace bench

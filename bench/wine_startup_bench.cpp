@@ -1,6 +1,8 @@
 // Start-up of the Windows program under Wine: process start to the main window on screen
 // (mapped and first drawn), against a bare Qt window built for Windows with the same static
-// Qt (target <= 1.2x). Wine's windows are X windows, so the same private Xvfb display and
+// Qt showing one line of text (target <= 1.05x): the floor every window with text stands on.
+// The bare window without text is timed for reference, and every median is printed in ms too
+// (a Qt built for size slows the bare window as well, which a ratio alone hides). Wine's windows are X windows, so the same private Xvfb display and
 // XCB watch as bench_startup time them from outside.
 //
 // One Wine prefix and one persistent Wine server serve every round: a round is the start of
@@ -107,9 +109,10 @@ int main(int argc, char** argv) try {
     std::vector<double> painted;
     std::vector<double> mapped;
   };
-  std::array<Variant, 2> variants = {{
+  std::array<Variant, 3> variants = {{
       {"bare window (Windows Qt, Wine)", {"/usr/bin/wine", bare}, {}, {}},
       {"program, 20 terminals (Wine)", {"/usr/bin/wine", fixture.program()}, {}, {}},
+      {"bare window with one line of text (Windows Qt, Wine)", {"/usr/bin/wine", bare, "--with-text"}, {}, {}},
   }};
 
   // One unmeasured start of each, so every run finds the libraries and fonts cached.
@@ -124,14 +127,22 @@ int main(int argc, char** argv) try {
     }
   }
 
-  const Comparison startup{"start-up to first drawing under Wine: program with 20 terminals vs bare window",
-                           variants[1].label, variants[0].label, "s", variants[1].painted,
-                           variants[0].painted, 1.2};
+  const Comparison startup{"start-up to first drawing under Wine: program with 20 terminals vs bare window with text",
+                           variants[1].label, variants[2].label, "s", variants[1].painted,
+                           variants[2].painted, 1.05};
+  const Comparison bare_reference{"start-up to first drawing under Wine (for reference): program vs bare window",
+                                  variants[1].label, variants[0].label, "s", variants[1].painted,
+                                  variants[0].painted, 0};
   const Comparison startup_mapped{"start-up to window mapped under Wine (for reference)",
-                                  variants[1].label, variants[0].label, "s", variants[1].mapped,
-                                  variants[0].mapped, 0};
+                                  variants[1].label, variants[2].label, "s", variants[1].mapped,
+                                  variants[2].mapped, 0};
+  warn_if_drawing_lags(variants[0].label, variants[0].mapped, variants[0].painted);
   print(startup);
+  print(bare_reference);
   print(startup_mapped);
+  for (const Variant& variant : variants)
+    std::cout << "median start-up to first drawing, " << variant.label << ": " << median(variant.painted) * 1000
+              << " ms\n";
   return startup.met() ? 0 : 1;
 } catch (const std::exception& failure) {
   std::cerr << "bench_wine_startup: " << failure.what() << '\n';

@@ -14,6 +14,9 @@ cache_root="${VORMALIN_QT_CACHE:-/var/cache/vormalin-qt}"
 qt_version="$(dpkg-query -W -f='${Version}' libqt6core6)"
 options=(
   -static -release -qt-host-path /usr -xplatform win32-g++
+  # -Os: the program is small and its Qt is most of the exe; the window's speed is bound by
+  # the text stack, not by Qt's code generation.
+  -optimize-size
   -nomake examples -nomake tests
   -no-dbus -no-opengl -no-icu
   -no-feature-network -no-feature-sql -no-feature-xml -no-feature-printsupport -no-feature-concurrent
@@ -23,7 +26,15 @@ options=(
   # misses QWindowsDirectWriteFontDatabase at link time.
   -no-feature-direct2d -no-feature-directwrite3
   # Bundled libraries only: nothing may pull a DLL of the mingw sysroot into the program.
-  -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype
+  -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-freetype
+  # What the program never reaches (nm of the exe before and after, docs/benchmarks.md): it
+  # shows no JPEG or GIF image, draws with Fusion through its own proxy style and never sets
+  # a style sheet, has no graphics view, hashes nothing with SHA-3, and neither reads nor
+  # writes ODF, PDF or Markdown.
+  -no-libjpeg -no-gif
+  -no-feature-style-windowsvista -no-feature-style-stylesheet -no-feature-cssparser
+  -no-feature-graphicsview -no-feature-sha3-fast
+  -no-feature-textodfwriter -no-feature-pdf -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
 )
 toolchain="$root/cmake/mingw-w64-x86_64-qt-build.cmake"
 fingerprint="$( { printf '%s\n' "${options[@]}"; cat "$root/cmake/mingw-w64-x86_64.cmake" "$toolchain";
@@ -75,6 +86,10 @@ cmake --install "$work/build" >/dev/null
 # Users of the cache name their own chain-loaded toolchain (QT_CHAINLOAD_TOOLCHAIN_FILE), so
 # the cache does not depend on the checkout that built it.
 touch "$prefix/.complete"
+# Builds of other options or versions are never used again: their folders go (about 300 MB
+# each). Under the lock, so no other run is building or reading one meanwhile.
+find "$cache_root" -mindepth 1 -maxdepth 1 -type d -name 'qt-*-mingw64-static-*' ! -name "$name" \
+  -exec rm -rf {} +
 elapsed=$((SECONDS - started))
 printf 'Qt for Windows: built in %dm%02ds (%s)\n' $((elapsed / 60)) $((elapsed % 60)) "$prefix" >&2
 echo "$prefix"

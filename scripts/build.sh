@@ -26,6 +26,12 @@ case "$lane" in
     args=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake"
           -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
           -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+    # A build folder configured with another Qt (its options changed) keeps that Qt's
+    # toolchain in its cache: it starts anew.
+    if [[ -f "$root/build/win-gui/CMakeCache.txt" ]] &&
+       ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$qt/lib/cmake/Qt6/qt.toolchain.cmake" "$root/build/win-gui/CMakeCache.txt"; then
+      rm -rf "$root/build/win-gui"
+    fi
     cmake -S "$root" -B "$root/build/win-gui" -G Ninja -Wno-dev "${args[@]}" "${launcher[@]}" >/dev/null
     targets=(VormalinManager bench_bare_window)
     # The window tests for Windows (offscreen platform, run under Wine) only on request:

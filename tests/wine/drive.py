@@ -6,8 +6,12 @@ the driver: the program's main buttons are filled with a strong colour (the them
 UNINSTALL FILES red) on grey.
 
   drive.py window TITLE [SECONDS]       waits for a visible window titled TITLE, prints its id
-  drive.py click WINDOW BUTTON          BUTTON: select-all | clear-all | install | uninstall |
-                                        second-tab (the tab right of the selected one)
+  drive.py click WINDOW BUTTON          BUTTON: select-all | clear-all | add-folder | install |
+                                        uninstall | second-tab (the tab right of the selected one)
+  drive.py opens WINDOW BUTTON          clicks BUTTON and prints the id of the new window it
+                                        opened (a folder picker)
+  drive.py context-menu WINDOW          right-clicks the File Settings tab's first text box:
+                                        exit 0 when a menu opened (and closed again)
   drive.py dialog SECONDS TITLE...      waits for a dialog with one of the titles, prints
                                         "<id> <title>"
   drive.py answer WINDOW BUTTON         BUTTON: ok (the last button) | yes (first) | no (second)
@@ -136,7 +140,60 @@ def main_window_button(window: str, button: str) -> tuple[int, int, int, int]:
     lowest = max(r[1] + r[3] for r in row)
     select = min((r for r in row if r[1] + r[3] >= lowest - 3), key=lambda r: r[0])
     gap = round(10 * unit)
+    if button == "add-folder":
+        # Add Folder…, blue, ends the row.
+        return max((r for r in row if r[1] + r[3] >= lowest - 3), key=lambda r: r[0])
     return select if button == "select-all" else (select[0] + select[2] + gap, select[1], select[2], select[3])
+
+
+def first_text_box(window: str) -> tuple[int, int]:
+    """A point inside the first list's text box of the File Settings tab: below the tabs, in
+    the middle of the page's width."""
+    regions = coloured_regions(window)
+    tab = min(regions, key=lambda r: r[1])
+    width = window_geometry(window)[2]
+    unit = width / 600
+    return width // 2, tab[1] + tab[3] + round(90 * unit)
+
+
+def visible_windows_all() -> set[str]:
+    """Every visible window, titled or not (a pop-up menu has no title)."""
+    try:
+        return set(run("xdotool", "search", "--onlyvisible", "--name", "").split())
+    except subprocess.CalledProcessError:
+        return set()
+
+
+def opened_by(window: str, button: str) -> str:
+    """Clicks a main window button and gives the new visible window it opened (a native
+    dialog's title is Wine's, not the program's, so it is found by being new)."""
+    before = visible_windows_all()
+    click(window, main_window_button(window, button))
+    for _ in range(300):
+        time.sleep(0.1)
+        new = visible_windows_all() - before
+        if new:
+            time.sleep(0.5)  # let it draw
+            return sorted(new)[0]
+    raise SystemExit(f"drive: {button} opened no window within 30 s")
+
+
+def context_menu(window: str) -> int:
+    """Right-clicks the first text box and tells whether a new window (the menu) appeared; a
+    click beside it closes it again (keys are unreliable without a window manager)."""
+    before = visible_windows_all()
+    x, y = first_text_box(window)
+    run("xdotool", "mousemove", "--window", window, str(x), str(y))
+    time.sleep(0.1)
+    run("xdotool", "click", "3")
+    for _ in range(50):
+        time.sleep(0.1)
+        if visible_windows_all() - before:
+            run("xdotool", "mousemove", "--window", window, "5", str(y))
+            run("xdotool", "click", "1")
+            time.sleep(0.3)
+            return 0 if not visible_windows_all() - before else 1
+    return 1
 
 
 def dialog_button(window: str, button: str) -> tuple[int, int, int, int]:
@@ -172,6 +229,10 @@ def main(argv: list[str]) -> int:
         click(argv[1], main_window_button(argv[1], argv[2]))
     elif len(argv) == 3 and argv[0] == "answer":
         click(argv[1], dialog_button(argv[1], argv[2]))
+    elif len(argv) == 3 and argv[0] == "opens":
+        print(opened_by(argv[1], argv[2]))
+    elif len(argv) == 2 and argv[0] == "context-menu":
+        return context_menu(argv[1])
     elif len(argv) == 2 and argv[0] == "geometry":
         print(*window_geometry(argv[1]))
     elif len(argv) == 2 and argv[0] == "buttons":

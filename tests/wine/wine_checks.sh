@@ -14,6 +14,8 @@
 #  3. with Wine's DPI at 144 (Windows' 150 % scaling) on the 1920x1080 screen, the window fits
 #     the screen and INSTALL FILES is found and clicked (the window asks for 600x850 logical
 #     pixels, 1275 physical ones at that scaling, more than the screen's height);
+#     the warning (nothing ticked), the error (a kit file missing), Qt's folder picker (Add
+#     Folder…) and a text box's context menu open too;
 #  4. --language ru opens the window in Russian, and --list with it stays English.
 # All Wine work happens inside one display, in a throw-away Wine prefix whose server is ended
 # before the display goes (a Wine server left without its display shows no windows).
@@ -200,6 +202,32 @@ for terminal in "$terminals"/*/ "${portables[@]}"; do
   done
 done
 echo "wine checks: UNINSTALL FILES with Yes removed them from all 3 terminals and 3 portable installations"
+
+# Every other kind of box and window the program opens, on the exe as shipped (features left
+# out of its Qt must not be ones these reach): the warning, the error, Qt's folder picker and
+# a text box's context menu.
+drive click "$window" clear-all || fail "could not press Clear All"
+drive click "$window" install || fail "could not press INSTALL FILES with nothing ticked"
+read -r box box_title < <(drive dialog 30 Warning) || fail "no warning with no terminal ticked"
+drive answer "$box" ok || fail "could not close the warning"
+missing_kit_file="$sandbox/program/$(basename "${kit[0]}")"
+mv "$missing_kit_file" "$missing_kit_file.away"
+drive click "$window" select-all || fail "could not press Select All"
+drive click "$window" install || fail "could not press INSTALL FILES with a kit file missing"
+read -r box box_title < <(drive dialog 30 "Missing Files") || fail "no Missing Files box with a kit file missing"
+drive answer "$box" ok || fail "could not close the Missing Files box"
+mv "$missing_kit_file.away" "$missing_kit_file"
+picker="$(drive opens "$window" add-folder)" || fail "Add Folder… opened no folder picker"
+/usr/bin/python3 "$here/../e2e/close_window.py" "$picker" || fail "could not close the folder picker"
+for _ in $(seq 100); do
+  xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$picker" || break
+  sleep 0.1
+done
+xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$picker" && fail "the folder picker did not close"
+drive click "$window" second-tab || fail "could not open the File Settings tab"
+sleep 0.5
+drive context-menu "$window" || fail "a right click in a text box opened no context menu"
+echo "wine checks: the warning, Missing Files, the folder picker and a text box's context menu opened"
 close_program "$window"
 check_planted "the window"
 echo "wine checks: none of the DLLs planted beside the program was loaded (${planted%=n,b})"
