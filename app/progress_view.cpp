@@ -15,7 +15,6 @@
 #include "app/theme.h"
 #include "app/translation.h"
 #include "base/text.h"
-#include "terminals/display_names.h"
 
 namespace installer {
 
@@ -114,8 +113,9 @@ ProgressView::ProgressView(QWidget* parent) : QWidget(parent) {
   hide();
 }
 
-void ProgressView::begin(DeployCommand command, int count) {
+void ProgressView::begin(DeployCommand command, int count, TerminalLabels labels) {
   command_ = command;
+  labels_ = std::move(labels);
   cancelling_ = false;
   action_->setText(command == DeployCommand::Install ? tr("Installing") : tr("Uninstalling"));
   //: Which terminal of how many is in progress: "3 of 12".
@@ -131,7 +131,7 @@ void ProgressView::begin(DeployCommand command, int count) {
 void ProgressView::show_progress(const ProgressSnapshot& progress) {
   if (progress.index >= 0) {
     count_->setText(tr("%1 of %2", "terminals").arg(QLocale().toString(progress.index + 1), QLocale().toString(progress.count)));
-    elided(terminal_)->set_full_text(translated(terminal_name_message(progress.terminal)));
+    elided(terminal_)->set_full_text(labels_(progress.terminal));
   }
   if (!cancelling_) {
     QString file;

@@ -28,6 +28,12 @@ constexpr FileErrorKind FILE_BUSY{{"file_busy", VORMALIN_TEXT("Message", "%1: '%
                                 {"file_busy", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
 constexpr FileErrorKind IS_A_FOLDER{{"is_a_folder", VORMALIN_TEXT("Message", "%1: '%2'")},
                                 {"is_a_folder", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
+constexpr FileErrorKind READ_ONLY{{"read_only", VORMALIN_TEXT("Message", "%1: '%2'")},
+                                {"read_only", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
+constexpr FileErrorKind PATH_TOO_LONG{{"path_too_long", VORMALIN_TEXT("Message", "%1: '%2'")},
+                                {"path_too_long", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
+constexpr FileErrorKind LINK_LOOP{{"link_loop", VORMALIN_TEXT("Message", "%1: '%2'")},
+                                {"link_loop", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
 constexpr FileErrorKind FILE_ERROR{{"file_error", VORMALIN_TEXT("Message", "%1: '%2'")},
                                 {"file_error", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
 
@@ -51,7 +57,13 @@ const FileErrorKind& kind_of(std::error_code code) {
   if (code == std::errc::text_file_busy || code == std::errc::device_or_resource_busy ||
       is_windows_error(code, 32) /* ERROR_SHARING_VIOLATION */ || is_windows_error(code, 33) /* LOCK_VIOLATION */)
     return FILE_BUSY;
-  if (code == std::errc::is_a_directory) return IS_A_FOLDER;
+  if (code == std::errc::is_a_directory || is_windows_error(code, 267) /* ERROR_DIRECTORY */) return IS_A_FOLDER;
+  if (code == std::errc::read_only_file_system || is_windows_error(code, 19) /* ERROR_WRITE_PROTECT */)
+    return READ_ONLY;
+  if (code == std::errc::filename_too_long || is_windows_error(code, 206) /* ERROR_FILENAME_EXCED_RANGE */)
+    return PATH_TOO_LONG;
+  // ERROR_CANT_RESOLVE_FILENAME: Windows' word for links that lead round in a circle.
+  if (code == std::errc::too_many_symbolic_link_levels || is_windows_error(code, 1921)) return LINK_LOOP;
   return FILE_ERROR;
 }
 

@@ -129,7 +129,8 @@ TEST_F(DeployCommandsTest, FailuresAreReportedAsAWarningWithEveryReasonInFull) {
   ASSERT_EQ(lines.size(), 4);
   EXPECT_EQ(lines[0], "Installed successfully to 1 terminals.");
   EXPECT_EQ(lines[1], "Failed on 2 terminals:");
-  // The diagnostics carry "Error at <name>: <reason>" per failure, in the order of the box.
+  // The box words each failure with the next step; the diagnostics keep the core's text,
+  // "Error at <name>: <reason>" per failure, in the order of the box.
   QStringList logged = QString::fromStdString(diagnostics.str()).split('\n', Qt::SkipEmptyParts);
   ASSERT_EQ(logged.size(), 2);
   for (int i = 0; i < 2; ++i) {
@@ -138,8 +139,10 @@ TEST_F(DeployCommandsTest, FailuresAreReportedAsAWarningWithEveryReasonInFull) {
     SCOPED_TRACE(line.toStdString());
     EXPECT_TRUE(line.startsWith(row_name(row_of(terminal)) + ": "));
     EXPECT_TRUE(line.contains(QString::fromStdString(path_to_utf8(terminal.filename()))));
-    EXPECT_TRUE(line.endsWith(": '" + QString::fromStdString(path_to_utf8(expert_in(terminal))) + "'"));
-    EXPECT_EQ("Error at " + line, logged[i]);
+    const QString expert = QString::fromStdString(path_to_utf8(expert_in(terminal)));
+    EXPECT_EQ(line, row_name(row_of(terminal)) + ": A folder stands where a kit file belongs: '" + expert +
+                        "'. Delete or rename that folder, then click INSTALL FILES again. (Is a directory)");
+    EXPECT_EQ(logged[i], "Error at " + row_name(row_of(terminal)) + ": Is a directory: '" + expert + "'");
   }
   EXPECT_EQ(read_bytes(expert_in(good)), "kit:EA.ex5");
 }
@@ -182,8 +185,10 @@ TEST_F(DeployCommandsTest, TheProgramsOwnBoxShowsTwoHundredFailuresWholeAndFitsT
   ASSERT_EQ(lines.size(), 202);
   EXPECT_EQ(lines[1], "Failed on 200 terminals:");
   for (const fs::path& terminal : terminals) {
-    const std::string reason = describe(expert_in(terminal), std::make_error_code(std::errc::is_a_directory));
-    EXPECT_TRUE(lines.contains(row_name(row_of(terminal)) + ": " + QString::fromStdString(reason))) << reason;
+    const QString reason = "A folder stands where a kit file belongs: '" +
+                           QString::fromStdString(path_to_utf8(expert_in(terminal))) +
+                           "'. Delete or rename that folder, then click INSTALL FILES again. (Is a directory)";
+    EXPECT_TRUE(lines.contains(row_name(row_of(terminal)) + ": " + reason)) << reason.toStdString();
   }
   const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_LE(seen->size.height(), available.height());

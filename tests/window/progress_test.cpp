@@ -208,7 +208,8 @@ TEST_P(CancelMoments, StopAfterTheTerminalInProgressIsWhole) {
       cancelled_names += '\n' + name_of(ordered[i]);
     }
   }
-  QString text = "Installed successfully to " + QString::number(c.done) + " terminals.";
+  // It says first that it was cancelled, and how far it came.
+  QString text = "Cancelled: installed to " + QString::number(c.done) + " of 3 terminals.";
   if (c.done > 0) text += "\n\nDone:" + done_names;
   text += "\n\nCancelled, each left as it was:" + cancelled_names;
   EXPECT_EQ(dialogs.shown, (std::vector<ShownBox>{{"warning", "Cancelled", text}}));
@@ -240,7 +241,7 @@ TEST_F(ProgressTest, TheResultBoxListsDoneCancelledAndFailedTerminals) {
   ASSERT_EQ(dialogs.shown.size(), 1u);
   const QStringList lines = dialogs.shown[0].text.split('\n');
   ASSERT_EQ(lines.size(), 10) << dialogs.shown[0].text.toStdString();
-  EXPECT_EQ(lines.mid(0, 8), (QStringList{"Installed successfully to 1 terminals.", "", "Done:", name_of(ordered[0]),
+  EXPECT_EQ(lines.mid(0, 8), (QStringList{"Cancelled: installed to 1 of 3 terminals.", "", "Done:", name_of(ordered[0]),
                                           "", "Cancelled, each left as it was:", name_of(ordered[2]), ""}));
   EXPECT_EQ(lines[8], "Failed on 1 terminals:");
   EXPECT_TRUE(lines[9].startsWith(name_of(ordered[1]) + ": ")) << lines[9].toStdString();
@@ -260,7 +261,7 @@ TEST_F(ProgressTest, AnUninstallStopsBetweenTerminals) {
   EXPECT_FALSE(fs::exists(ordered[1] / "MQL5" / "Experts" / "EA.ex5"));
   EXPECT_EQ(tree(ordered[2]), installed());
   ASSERT_EQ(dialogs.shown.size(), 2u);
-  EXPECT_EQ(dialogs.shown[1].text, "Deleted files from 2 terminals.\n\nDone:\n" + name_of(ordered[0]) + '\n' +
+  EXPECT_EQ(dialogs.shown[1].text, "Cancelled: deleted files from 2 of 3 terminals.\n\nDone:\n" + name_of(ordered[0]) + '\n' +
                                        name_of(ordered[1]) + "\n\nCancelled, each left as it was:\n" +
                                        name_of(ordered[2]));
 }
