@@ -19,6 +19,7 @@
 #include "app/qt_text.h"
 #include "app/settings_page.h"
 #include "app/theme.h"
+#include "app/tooltip_text.h"
 #include "app/translation.h"
 #include "base/log_file.h"
 #include "base/text.h"
@@ -130,7 +131,7 @@ const Kit& ModernInstallerApp::prepare_current_kit() {
 TerminalListModel::RowStatus ModernInstallerApp::row_status(const TerminalInfo& terminal) const {
   const InstallStatus status = kit_status(kit_, path_from_utf8(terminal.path));
   QStringList details;
-  for (const Message& line : status_details(status)) details.push_back(translated(line));
+  for (const Message& line : status_details(status)) details.push_back(TooltipText::detail(line));
   return {translated(status_message(status)), details.join(QLatin1Char('\n'))};
 }
 

@@ -247,6 +247,32 @@ TEST_F(ProgressTest, TheResultBoxListsDoneCancelledAndFailedTerminals) {
   EXPECT_TRUE(lines[9].startsWith(name_of(ordered[1]) + ": ")) << lines[9].toStdString();
 }
 
+// Twins read in the progress view and in the box as the list labels them, not by the name
+// they share; the diagnostic line keeps the name.
+TEST_F(ProgressTest, TwinsAreNamedAsTheListNamesThem) {
+  const fs::path twin_a = add_terminal("0123456789ABCDEF0123456789ABCDEF", "C:\\A\\Twin Broker MT5");
+  const fs::path twin_b = add_terminal("FEDCBA9876543210FEDCBA9876543210", "C:\\B\\Twin Broker MT5");
+  fs::create_directories(twin_b / "MQL5" / "Experts" / "EA.ex5");  // a folder in the way: it fails
+  open_window();
+  show_window();
+  click("btn_select_all");
+  const QString label_a = row_name(row_of(twin_a));
+  const QString label_b = row_name(row_of(twin_b));
+  ASSERT_NE(label_a, "Twin Broker MT5");
+  ASSERT_TRUE(label_a.startsWith("Twin Broker MT5 (")) << label_a.toStdString();
+
+  start_and_hold("btn_install", std::to_string(row_of(twin_a) + 1) + " start");
+  EXPECT_EQ(widget<QLabel>("progress_terminal").toolTip(), label_a);
+  release_and_wait();
+
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  const QStringList lines = dialogs.shown[0].text.split('\n');
+  ASSERT_EQ(lines.size(), 3) << dialogs.shown[0].text.toStdString();
+  EXPECT_TRUE(lines[2].startsWith(label_b + ": A folder stands where a kit file belongs: ")) << lines[2].toStdString();
+  EXPECT_TRUE(QString::fromStdString(diagnostics.str()).startsWith("Error at Twin Broker MT5: Is a directory: "))
+      << diagnostics.str();
+}
+
 TEST_F(ProgressTest, AnUninstallStopsBetweenTerminals) {
   click("btn_install");
   dialogs.shown.clear();
