@@ -11,7 +11,7 @@ namespace {
 
 // The button that runs the command again, as the Installation tab labels it.
 QString command_button(DeployCommand command) {
-  return QCoreApplication::translate("InstallPage",
+  return QCoreApplication::translate("installer::InstallPage",
                                      command == DeployCommand::Install ? "INSTALL FILES" : "UNINSTALL FILES");
 }
 
