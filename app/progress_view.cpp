@@ -33,9 +33,11 @@ class ElidedLabel final : public QLabel {
  public:
   explicit ElidedLabel(QWidget* parent) : QLabel(parent) { setMinimumWidth(1); }
 
+  // In a right-to-left window the line reads right to left from the right edge, also when it
+  // begins with a Latin name (a label's alignment follows its text's direction).
   void set_full_text(const QString& text) {
-    full_ = text;
-    setToolTip(text);
+    full_ = directed_lines(text, layoutDirection());
+    setToolTip(full_);
     setAccessibleName(text);
     elide();
   }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/message_dialog.h"
+#include "app/progress_view.h"
 #include "app/result_box.h"
 #include "app/theme.h"
 #include "app/translation.h"
@@ -261,8 +262,8 @@ TEST_P(LanguagesTest, ResultBoxesReadInTheLanguageAndItsDirection) {
   const std::filesystem::path expert = terminal / "MQL5" / "Experts" / "Vormalin_EA.ex5";
   const TerminalInfo one{path_to_utf8(terminal), "Northwind Markets MT5 Terminal"};
   const TerminalInfo two{path_to_utf8(terminal_root() / "5A2F0C61B83D4E97A1C6E2B7F9043D18"), "Bluewater FX MetaTrader 5"};
-  const auto report = [](const TerminalInfo& terminal, TerminalResult result, Message reason = {}) {
-    return TerminalReport{terminal, result, std::move(reason), {}};
+  const auto report = [](const TerminalInfo& whose, TerminalResult result, Message reason = {}) {
+    return TerminalReport{whose, result, std::move(reason), {}};
   };
   const Message folder_in_way = file_error_message(expert, std::make_error_code(std::errc::is_a_directory));
   const Message disk_full = file_error_message(expert, std::make_error_code(std::errc::no_space_on_device));
@@ -297,6 +298,25 @@ TEST_P(LanguagesTest, ResultBoxesReadInTheLanguageAndItsDirection) {
       EXPECT_EQ(name_x > end_x, mirrored) << name_x << " " << end_x;
     }
     dialog.close();
+  }
+  // The progress view's terminal line: from the start edge of the language, as the list.
+  ProgressView progress;
+  progress.begin(DeployCommand::Install, 2, labels);
+  ProgressSnapshot snapshot;
+  snapshot.index = 0;
+  snapshot.count = 2;
+  snapshot.terminal = one;
+  progress.show_progress(snapshot);
+  const QLabel& terminal_line = *progress.findChild<QLabel*>("progress_terminal");
+  EXPECT_EQ(terminal_line.text().isRightToLeft(), mirrored) << terminal_line.text().toStdString();
+  EXPECT_EQ(terminal_line.toolTip().contains(labels(one)), true);
+
+  // A row's tooltip (its name, its path, its status's lines): each line right to left too.
+  const QString tooltip = terminal_list().shown_tooltip(row_of(terminal));
+  EXPECT_EQ(tooltip.contains(QChar(0x200F)), mirrored);
+  for (const QString& line : tooltip.split('\n')) {
+    QTextDocument laid_out(line);
+    EXPECT_EQ(laid_out.firstBlock().textDirection(), mirrored ? Qt::RightToLeft : Qt::LeftToRight) << line.toStdString();
   }
 }
 

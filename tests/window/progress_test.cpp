@@ -5,9 +5,12 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QImage>
 #include <QProgressBar>
 #include <condition_variable>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <mutex>
 
 #include "app/progress_view.h"
@@ -271,6 +274,48 @@ TEST_F(ProgressTest, TwinsAreNamedAsTheListNamesThem) {
   EXPECT_TRUE(lines[2].startsWith(label_b + ": A folder stands where a kit file belongs: ")) << lines[2].toStdString();
   EXPECT_TRUE(QString::fromStdString(diagnostics.str()).startsWith("Error at Twin Broker MT5: Is a directory: "))
       << diagnostics.str();
+}
+
+// The contrast of the drawn colour `ink` against `ground` (WCAG's ratio, 1 to 21).
+double contrast(const QColor& ink, const QColor& ground) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double a = luminance(ink);
+  const double b = luminance(ground);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The percentage on the bar reads in both directions: over the part still to do it is drawn
+// dark on the light ground, over the part done light on the accent.
+TEST_F(ProgressTest, ThePercentageOnTheBarReadsInEitherDirection) {
+  for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+    SCOPED_TRACE(direction);
+    QProgressBar bar;
+    bar.setLayoutDirection(direction);
+    bar.setRange(0, 1000);
+    bar.setTextVisible(true);
+    bar.setFormat(QStringLiteral("%p\u066A"));
+    bar.resize(300, 22);
+    for (const int value : {0, 1000}) {
+      SCOPED_TRACE(value);
+      bar.setValue(value);
+      const QImage drawn = bar.grab().toImage();
+      // The ground: the colour most pixels of the bar's middle row have; the ink: the one
+      // that stands out most from it.
+      std::map<QRgb, int> seen;
+      for (int x = 4; x < drawn.width() - 4; ++x) ++seen[drawn.pixel(x, drawn.height() / 2)];
+      const QColor ground = QColor::fromRgb(std::max_element(seen.begin(), seen.end(), [](auto& a, auto& b) {
+                                              return a.second < b.second;
+                                            })->first);
+      double best = 1;
+      for (int y = 3; y < drawn.height() - 3; ++y)
+        for (int x = drawn.width() / 3; x < drawn.width() * 2 / 3; ++x)
+          best = std::max(best, contrast(drawn.pixelColor(x, y), ground));
+      EXPECT_GE(best, 4.5) << ground.name().toStdString();
+    }
+  }
 }
 
 TEST_F(ProgressTest, AnUninstallStopsBetweenTerminals) {
