@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -68,6 +69,16 @@ MessageDialog::MessageDialog(MessageKind kind, const QString& title, const QStri
   text_view_->setAccessibleName(title);
   text_view_->setPlainText(directed_lines(text, layoutDirection()));
   lay_out_entries(*text_view_->document(), layoutDirection());
+  // Never scrolled sideways: the lines wrap to the view, but with a hanging indent the
+  // document can claim a few pixels more, and a right-to-left view scrolled by them shows
+  // every line cut at its left.
+  QScrollBar* sideways = text_view_->horizontalScrollBar();
+  const bool right_to_left = layoutDirection() == Qt::RightToLeft;
+  const auto pin = [sideways, right_to_left] {
+    sideways->setValue(right_to_left ? sideways->maximum() : sideways->minimum());
+  };
+  connect(sideways, &QScrollBar::rangeChanged, this, pin);
+  connect(sideways, &QScrollBar::valueChanged, this, pin);
   text_view_->setReadOnly(true);
   text_view_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   text_view_->setFocusPolicy(Qt::ClickFocus);

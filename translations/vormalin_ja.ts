@@ -6,73 +6,73 @@
     <message>
         <source>&apos;%1&apos; is open in MetaTrader 5 (%2). Close MetaTrader 5, then click %3 again.</source>
         <extracomment>%1 a kit file, %2 the MetaTrader program that holds it (terminal64.exe), %3 the button.</extracomment>
-        <translation>「%1」は MetaTrader 5（%2）で開かれています。MetaTrader 5 を閉じてから、もう一度 %3 をクリックしてください。</translation>
+        <translation>「%1」は MetaTrader 5（%2）で開かれています。MetaTrader 5 を閉じてから、もう一度「%3」をクリックしてください。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is open in %2. Close %2, then click %3 again.</source>
         <extracomment>%1 a kit file, %2 the program that holds it, %3 the button that runs the command.</extracomment>
-        <translation>「%1」は %2 で開かれています。%2 を閉じてから、もう一度 %3 をクリックしてください。</translation>
+        <translation>「%1」は %2 で開かれています。%2 を閉じてから、もう一度「%3」をクリックしてください。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is open in another program. Close that program, then click %2 again.</source>
         <extracomment>%1 a kit file, %2 the button that runs the command.</extracomment>
-        <translation>「%1」は別のプログラムで開かれています。そのプログラムを閉じてから、もう一度 %2 をクリックしてください。</translation>
+        <translation>「%1」は別のプログラムで開かれています。そのプログラムを閉じてから、もう一度「%2」をクリックしてください。</translation>
     </message>
     <message>
         <source>A folder stands where a kit file belongs: &apos;%1&apos;. Delete or rename that folder, then click %2 again.</source>
-        <translation>キットのファイルがあるべき場所にフォルダがあります: 「%1」。そのフォルダを削除するか名前を変えてから、もう一度 %2 をクリックしてください。</translation>
+        <translation>キットのファイルがあるべき場所にフォルダがあります: 「%1」。そのフォルダを削除するか名前を変えてから、もう一度「%2」をクリックしてください。</translation>
     </message>
     <message>
         <source>This account may not change &apos;%1&apos;. Ask the computer&apos;s administrator for the rights to it, then click %2 again.</source>
-        <translation>このアカウントには「%1」を変更する権限がありません。コンピューターの管理者に権限を依頼してから、もう一度 %2 をクリックしてください。</translation>
+        <translation>このアカウントには「%1」を変更する権限がありません。コンピューターの管理者に権限を依頼してから、もう一度「%2」をクリックしてください。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; lies on a drive or in a folder that can only be read. Make it writable, then click %2 again.</source>
-        <translation>「%1」は読み取り専用のドライブまたはフォルダにあります。書き込み可能にしてから、もう一度 %2 をクリックしてください。</translation>
+        <translation>「%1」は読み取り専用のドライブまたはフォルダにあります。書き込み可能にしてから、もう一度「%2」をクリックしてください。</translation>
     </message>
     <message>
         <source>The disk is full: &apos;%1&apos; could not be written. Free some space on it, then click %2 again.</source>
-        <translation>ディスクがいっぱいです: 「%1」を書き込めませんでした。空き容量を作ってから、もう一度 %2 をクリックしてください。</translation>
+        <translation>ディスクがいっぱいです: 「%1」を書き込めませんでした。空き容量を作ってから、もう一度「%2」をクリックしてください。</translation>
     </message>
     <message>
         <source>The path is too long for the system: &apos;%1&apos;. Move the terminal to a shorter folder, then click %2 again.</source>
-        <translation>パスがシステムには長すぎます: 「%1」。ターミナルをもっと短いパスのフォルダへ移してから、もう一度 %2 をクリックしてください。</translation>
+        <translation>パスがシステムには長すぎます: 「%1」。ターミナルをもっと短いパスのフォルダへ移してから、もう一度「%2」をクリックしてください。</translation>
     </message>
     <message>
         <source>Links lead round in a circle at &apos;%1&apos;. Remove or mend the link, then click %2 again.</source>
-        <translation>「%1」のリンクが循環しています。リンクを削除または修正してから、もう一度 %2 をクリックしてください。</translation>
+        <translation>「%1」のリンクが循環しています。リンクを削除または修正してから、もう一度「%2」をクリックしてください。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is gone: it was moved or deleted meanwhile. Check the terminal&apos;s folder, then click %2 again.</source>
-        <translation>「%1」がありません: 処理中に移動または削除されました。ターミナルのフォルダを確認してから、もう一度 %2 をクリックしてください。</translation>
+        <translation>「%1」がありません: 処理中に移動または削除されました。ターミナルのフォルダを確認してから、もう一度「%2」をクリックしてください。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; could not be changed. Check it, then click %2 again.</source>
-        <translation>「%1」を変更できませんでした。確認してから、もう一度 %2 をクリックしてください。</translation>
+        <translation>「%1」を変更できませんでした。確認してから、もう一度「%2」をクリックしてください。</translation>
     </message>
     <message>
         <source>Only an administrator may change &apos;%1&apos;. Start Vormalin Manager with &apos;Run as administrator&apos;, then click %2 again.</source>
         <extracomment>%1 the file or folder, %2 the button that runs the command.</extracomment>
-        <translation>「%1」を変更できるのは管理者だけです。「管理者として実行」で Vormalin Manager を起動してから、もう一度 %2 をクリックしてください。</translation>
+        <translation>「%1」を変更できるのは管理者だけです。「管理者として実行」で Vormalin Manager を起動してから、もう一度「%2」をクリックしてください。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is a link another account made, and a run with administrator rights does not follow it. Remove the link, then click %2 again.</source>
         <extracomment>%1 the link, %2 the button that runs the command.</extracomment>
-        <translation>「%1」は別のアカウントが作成したリンクで、管理者権限での実行ではたどりません。リンクを削除してから、もう一度 %2 をクリックしてください。</translation>
+        <translation>「%1」は別のアカウントが作成したリンクで、管理者権限での実行ではたどりません。リンクを削除してから、もう一度「%2」をクリックしてください。</translation>
     </message>
     <message>
         <source>Another copy of Vormalin Manager is working on this terminal: &apos;%1&apos;. Wait until it has finished, then click %2 again.</source>
         <extracomment>%1 the terminal&apos;s folder, %2 the button that runs the command.</extracomment>
-        <translation>別の Vormalin Manager がこのターミナルで処理中です: 「%1」。終わるのを待ってから、もう一度 %2 をクリックしてください。</translation>
+        <translation>別の Vormalin Manager がこのターミナルで処理中です: 「%1」。終わるのを待ってから、もう一度「%2」をクリックしてください。</translation>
     </message>
     <message>
         <source>The lock file &apos;%1&apos; was not made by this program for this account. Delete it, then click %2 again.</source>
-        <translation>ロックファイル「%1」は、このアカウント用にこのプログラムが作成したものではありません。削除してから、もう一度 %2 をクリックしてください。</translation>
+        <translation>ロックファイル「%1」は、このアカウント用にこのプログラムが作成したものではありません。削除してから、もう一度「%2」をクリックしてください。</translation>
     </message>
     <message>
         <source>The journal of an interrupted install was not used (%1): &apos;%2&apos;. The earlier copies it set aside, if any, are the hidden files named &apos;.&lt;file name&gt;.&lt;number&gt;.part&apos; beside their places in MQL5. Put them back or delete them as you need, delete the journal, then click %3 again.</source>
         <extracomment>%1 why the journal was not used, %2 the journal file, %3 the button that runs the command.</extracomment>
-        <translation>中断されたインストールのジャーナルは使用されませんでした（%1）: 「%2」。退避された以前のコピーがあれば、MQL5 内の元の場所の隣にある「.&lt;ファイル名&gt;.&lt;番号&gt;.part」という名前の隠しファイルです。必要に応じて元に戻すか削除し、ジャーナルを削除してから、もう一度 %3 をクリックしてください。</translation>
+        <translation>中断されたインストールのジャーナルは使用されませんでした（%1）: 「%2」。退避された以前のコピーがあれば、MQL5 内の元の場所の隣にある「.&lt;ファイル名&gt;.&lt;番号&gt;.part」という名前の隠しファイルです。必要に応じて元に戻すか削除し、ジャーナルを削除してから、もう一度「%3」をクリックしてください。</translation>
     </message>
     <message>
         <source>There is no MQL5 folder in &apos;%1&apos; any more: the folder was moved or deleted. Add it again where it is now, or remove it from the list.</source>

@@ -6,73 +6,73 @@
     <message>
         <source>&apos;%1&apos; is open in MetaTrader 5 (%2). Close MetaTrader 5, then click %3 again.</source>
         <extracomment>%1 a kit file, %2 the MetaTrader program that holds it (terminal64.exe), %3 the button.</extracomment>
-        <translation>&apos;%1&apos; открыт в MetaTrader 5 (%2). Закройте MetaTrader 5, затем снова нажмите %3.</translation>
+        <translation>&apos;%1&apos; открыт в MetaTrader 5 (%2). Закройте MetaTrader 5, затем снова нажмите «%3».</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is open in %2. Close %2, then click %3 again.</source>
         <extracomment>%1 a kit file, %2 the program that holds it, %3 the button that runs the command.</extracomment>
-        <translation>&apos;%1&apos; открыт в %2. Закройте %2, затем снова нажмите %3.</translation>
+        <translation>&apos;%1&apos; открыт в %2. Закройте %2, затем снова нажмите «%3».</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is open in another program. Close that program, then click %2 again.</source>
         <extracomment>%1 a kit file, %2 the button that runs the command.</extracomment>
-        <translation>&apos;%1&apos; открыт в другой программе. Закройте эту программу, затем снова нажмите %2.</translation>
+        <translation>&apos;%1&apos; открыт в другой программе. Закройте эту программу, затем снова нажмите «%2».</translation>
     </message>
     <message>
         <source>A folder stands where a kit file belongs: &apos;%1&apos;. Delete or rename that folder, then click %2 again.</source>
-        <translation>На месте файла комплекта находится папка: &apos;%1&apos;. Удалите или переименуйте эту папку, затем снова нажмите %2.</translation>
+        <translation>На месте файла комплекта находится папка: &apos;%1&apos;. Удалите или переименуйте эту папку, затем снова нажмите «%2».</translation>
     </message>
     <message>
         <source>This account may not change &apos;%1&apos;. Ask the computer&apos;s administrator for the rights to it, then click %2 again.</source>
-        <translation>Этой учётной записи нельзя изменять &apos;%1&apos;. Попросите администратора компьютера дать права на него, затем снова нажмите %2.</translation>
+        <translation>Этой учётной записи нельзя изменять &apos;%1&apos;. Попросите администратора компьютера дать права на него, затем снова нажмите «%2».</translation>
     </message>
     <message>
         <source>&apos;%1&apos; lies on a drive or in a folder that can only be read. Make it writable, then click %2 again.</source>
-        <translation>&apos;%1&apos; находится на диске или в папке только для чтения. Разрешите запись, затем снова нажмите %2.</translation>
+        <translation>&apos;%1&apos; находится на диске или в папке только для чтения. Разрешите запись, затем снова нажмите «%2».</translation>
     </message>
     <message>
         <source>The disk is full: &apos;%1&apos; could not be written. Free some space on it, then click %2 again.</source>
-        <translation>Диск заполнен: не удалось записать &apos;%1&apos;. Освободите на нём место, затем снова нажмите %2.</translation>
+        <translation>Диск заполнен: не удалось записать &apos;%1&apos;. Освободите на нём место, затем снова нажмите «%2».</translation>
     </message>
     <message>
         <source>The path is too long for the system: &apos;%1&apos;. Move the terminal to a shorter folder, then click %2 again.</source>
-        <translation>Путь слишком длинный для системы: &apos;%1&apos;. Перенесите терминал в папку с более коротким путём, затем снова нажмите %2.</translation>
+        <translation>Путь слишком длинный для системы: &apos;%1&apos;. Перенесите терминал в папку с более коротким путём, затем снова нажмите «%2».</translation>
     </message>
     <message>
         <source>Links lead round in a circle at &apos;%1&apos;. Remove or mend the link, then click %2 again.</source>
-        <translation>Ссылки в &apos;%1&apos; ведут по кругу. Удалите или исправьте ссылку, затем снова нажмите %2.</translation>
+        <translation>Ссылки в &apos;%1&apos; ведут по кругу. Удалите или исправьте ссылку, затем снова нажмите «%2».</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is gone: it was moved or deleted meanwhile. Check the terminal&apos;s folder, then click %2 again.</source>
-        <translation>&apos;%1&apos; исчез: его переместили или удалили во время работы. Проверьте папку терминала, затем снова нажмите %2.</translation>
+        <translation>&apos;%1&apos; исчез: его переместили или удалили во время работы. Проверьте папку терминала, затем снова нажмите «%2».</translation>
     </message>
     <message>
         <source>&apos;%1&apos; could not be changed. Check it, then click %2 again.</source>
-        <translation>Не удалось изменить &apos;%1&apos;. Проверьте его, затем снова нажмите %2.</translation>
+        <translation>Не удалось изменить &apos;%1&apos;. Проверьте его, затем снова нажмите «%2».</translation>
     </message>
     <message>
         <source>Only an administrator may change &apos;%1&apos;. Start Vormalin Manager with &apos;Run as administrator&apos;, then click %2 again.</source>
         <extracomment>%1 the file or folder, %2 the button that runs the command.</extracomment>
-        <translation>Изменять &apos;%1&apos; может только администратор. Запустите Vormalin Manager командой «Запуск от имени администратора», затем снова нажмите %2.</translation>
+        <translation>Изменять &apos;%1&apos; может только администратор. Запустите Vormalin Manager командой «Запуск от имени администратора», затем снова нажмите «%2».</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is a link another account made, and a run with administrator rights does not follow it. Remove the link, then click %2 again.</source>
         <extracomment>%1 the link, %2 the button that runs the command.</extracomment>
-        <translation>&apos;%1&apos; — ссылка, созданная другой учётной записью, а запуск с правами администратора по ней не переходит. Удалите ссылку, затем снова нажмите %2.</translation>
+        <translation>&apos;%1&apos; — ссылка, созданная другой учётной записью, а запуск с правами администратора по ней не переходит. Удалите ссылку, затем снова нажмите «%2».</translation>
     </message>
     <message>
         <source>Another copy of Vormalin Manager is working on this terminal: &apos;%1&apos;. Wait until it has finished, then click %2 again.</source>
         <extracomment>%1 the terminal&apos;s folder, %2 the button that runs the command.</extracomment>
-        <translation>С этим терминалом работает другая копия Vormalin Manager: &apos;%1&apos;. Дождитесь её завершения, затем снова нажмите %2.</translation>
+        <translation>С этим терминалом работает другая копия Vormalin Manager: &apos;%1&apos;. Дождитесь её завершения, затем снова нажмите «%2».</translation>
     </message>
     <message>
         <source>The lock file &apos;%1&apos; was not made by this program for this account. Delete it, then click %2 again.</source>
-        <translation>Файл блокировки &apos;%1&apos; создан не этой программой для этой учётной записи. Удалите его, затем снова нажмите %2.</translation>
+        <translation>Файл блокировки &apos;%1&apos; создан не этой программой для этой учётной записи. Удалите его, затем снова нажмите «%2».</translation>
     </message>
     <message>
         <source>The journal of an interrupted install was not used (%1): &apos;%2&apos;. The earlier copies it set aside, if any, are the hidden files named &apos;.&lt;file name&gt;.&lt;number&gt;.part&apos; beside their places in MQL5. Put them back or delete them as you need, delete the journal, then click %3 again.</source>
         <extracomment>%1 why the journal was not used, %2 the journal file, %3 the button that runs the command.</extracomment>
-        <translation>Журнал прерванной установки не использован (%1): &apos;%2&apos;. Прежние копии, которые он отложил (если они есть), — это скрытые файлы &apos;.&lt;имя файла&gt;.&lt;номер&gt;.part&apos; рядом с их местами в MQL5. Верните или удалите их по необходимости, удалите журнал, затем снова нажмите %3.</translation>
+        <translation>Журнал прерванной установки не использован (%1): &apos;%2&apos;. Прежние копии, которые он отложил (если они есть), — это скрытые файлы &apos;.&lt;имя файла&gt;.&lt;номер&gt;.part&apos; рядом с их местами в MQL5. Верните или удалите их по необходимости, удалите журнал, затем снова нажмите «%3».</translation>
     </message>
     <message>
         <source>There is no MQL5 folder in &apos;%1&apos; any more: the folder was moved or deleted. Add it again where it is now, or remove it from the list.</source>

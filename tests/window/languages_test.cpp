@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTextDocument>
@@ -283,11 +285,21 @@ TEST_P(LanguagesTest, ResultBoxesReadInTheLanguageAndItsDirection) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     EXPECT_EQ(clipped_texts(dialog), std::vector<std::string>()) << GetParam().code;
     EXPECT_EQ(outside(dialog), std::vector<std::string>()) << GetParam().code;
-    const QTextDocument& shown = *dialog.findChild<QTextEdit*>("message_text")->document();
+    const QTextEdit& view = *dialog.findChild<QTextEdit*>("message_text");
+    const QTextDocument& shown = *view.document();
     EXPECT_EQ(shown.toPlainText().contains(QChar(0x200F)), mirrored);
+    // Nothing to scroll sideways: a text view scrolled in right to left shows its lines cut.
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
     for (QTextBlock line = shown.firstBlock(); line.isValid(); line = line.next()) {
       if (line.text().isEmpty()) continue;
       SCOPED_TRACE(line.text().toStdString());
+      // Every wrapped line of the entry within the box's text, none cut at an edge.
+      const QRectF block = shown.documentLayout()->blockBoundingRect(line);
+      for (int i = 0; i < line.layout()->lineCount(); ++i) {
+        const QRectF drawn = line.layout()->lineAt(i).naturalTextRect().translated(block.topLeft());
+        EXPECT_GE(drawn.left(), -1.0) << i;
+        EXPECT_LE(drawn.right(), view.viewport()->width() + 1.0) << i;
+      }
       EXPECT_EQ(line.textDirection(), mirrored ? Qt::RightToLeft : Qt::LeftToRight);
       // A line that begins with a terminal's name: the name at the line's start edge.
       const qsizetype name = line.text().indexOf(labels(one));
