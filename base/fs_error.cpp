@@ -18,24 +18,19 @@ struct FileErrorKind {
   MessageText plain;
   MessageText with_note;
 };
-constexpr FileErrorKind ACCESS_DENIED{{"access_denied", VORMALIN_TEXT("Message", "%1: '%2'")},
-                                {"access_denied", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
-constexpr FileErrorKind DISK_FULL{{"disk_full", VORMALIN_TEXT("Message", "%1: '%2'")},
-                                {"disk_full", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
-constexpr FileErrorKind NOT_FOUND{{"not_found", VORMALIN_TEXT("Message", "%1: '%2'")},
-                                {"not_found", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
-constexpr FileErrorKind FILE_BUSY{{"file_busy", VORMALIN_TEXT("Message", "%1: '%2'")},
-                                {"file_busy", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
-constexpr FileErrorKind IS_A_FOLDER{{"is_a_folder", VORMALIN_TEXT("Message", "%1: '%2'")},
-                                {"is_a_folder", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
-constexpr FileErrorKind READ_ONLY{{"read_only", VORMALIN_TEXT("Message", "%1: '%2'")},
-                                {"read_only", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
-constexpr FileErrorKind PATH_TOO_LONG{{"path_too_long", VORMALIN_TEXT("Message", "%1: '%2'")},
-                                {"path_too_long", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
-constexpr FileErrorKind LINK_LOOP{{"link_loop", VORMALIN_TEXT("Message", "%1: '%2'")},
-                                {"link_loop", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
-constexpr FileErrorKind FILE_ERROR{{"file_error", VORMALIN_TEXT("Message", "%1: '%2'")},
-                                {"file_error", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
+// The kind whose messages carry `code`.
+constexpr FileErrorKind file_error_kind(const char* code) {
+  return {{code, VORMALIN_TEXT("Message", "%1: '%2'")}, {code, VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
+}
+constexpr FileErrorKind ACCESS_DENIED = file_error_kind("access_denied");
+constexpr FileErrorKind DISK_FULL = file_error_kind("disk_full");
+constexpr FileErrorKind NOT_FOUND = file_error_kind("not_found");
+constexpr FileErrorKind FILE_BUSY = file_error_kind("file_busy");
+constexpr FileErrorKind IS_A_FOLDER = file_error_kind("is_a_folder");
+constexpr FileErrorKind READ_ONLY = file_error_kind("read_only");
+constexpr FileErrorKind PATH_TOO_LONG = file_error_kind("path_too_long");
+constexpr FileErrorKind LINK_LOOP = file_error_kind("link_loop");
+constexpr FileErrorKind FILE_ERROR = file_error_kind("file_error");
 
 bool is_windows_error(std::error_code code, int value) {
 #ifdef _WIN32
