@@ -1,10 +1,11 @@
 // Every failure a terminal can meet, as the window words it: each made for real where the
 // machine lets a test make it (as root: a read-only bind mount and a small tmpfs in a mount
-// namespace of a child, rights dropped in a child), run through the core, and worded as the
+// namespace of a child, a child playing another account), run through the core, and worded as the
 // result box shows it: the file, the next step for the command, the system's own text in
 // brackets.
 
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <fcntl.h>
@@ -26,7 +27,6 @@
 #include "deploy/terminal_lock.h"
 #include "support/child_process.h"
 #include "support/files.h"
-#include "support/privileges.h"
 #include "support/small_disk.h"
 #include "support/temp_dir.h"
 
@@ -68,6 +68,13 @@ std::string make_read_only(const fs::path& folder) {
   if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return "making / private";
   if (mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0) return "binding the folder";
   if (mount("none", folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) return "remounting read-only";
+  return {};
+}
+
+// The child plays another account, as `setpriv --reuid=nobody --regid=nogroup --clear-groups`.
+std::string become_nobody() {
+  constexpr uid_t NOBODY = 65534;
+  if (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0) return "switching to nobody";
   return {};
 }
 
@@ -146,7 +153,7 @@ TEST_F(FailureTextTest, EveryKindOfFailureNamesTheFileAndTheNextStep) {
          make_terminal(t);
          const ChildRun run = run_in_child([&] { return make_read_only(t); },
                                            [&] { return worded(DeployCommand::Install, t); });
-         return run.outcome == ChildRun::ran ? run.text : "skip: " + run.text;
+         return run.outcome == ChildRun::refused ? "skip: " + run.text : run.text;
        },
        [&] {
          // The first write is the terminal's lock file.
@@ -163,24 +170,26 @@ TEST_F(FailureTextTest, EveryKindOfFailureNamesTheFileAndTheNextStep) {
            fs::create_directories(on_disk / "MQL5");
            return worded(DeployCommand::Install, on_disk);
          });
-         return run.outcome == ChildRun::ran ? run.text : "skip: " + run.text;
+         return run.outcome == ChildRun::refused ? "skip: " + run.text : run.text;
        },
        [&] {
          return "The disk is full: " + quoted(expert(on_disk)) +
                 " could not be written. Free some space on it, then click INSTALL FILES again. (" +
                 system_text(std::errc::no_space_on_device) + ")";
        }},
-      {"no rights",
+      {"no rights: the terminal belongs to another account",
        [&] {
          make_terminal(t);
-         fs::create_directories(t / "MQL5" / "Experts");
-         fs::permissions(t / "MQL5" / "Experts", fs::perms::owner_read | fs::perms::owner_exec);
-         if (!can_run_without_overrides()) return std::string("skip: rights cannot be dropped here");
-         const std::optional<std::string> text = run_without_overrides([&] { return worded(DeployCommand::Install, t); });
-         return text.value_or("skip: the child did not run");
+         // The folders open to all for reading, so the other account meets the refusal in the terminal.
+         for (const fs::path& open : {dir.path(), program(), t, t / "MQL5"})
+           fs::permissions(open, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+         const ChildRun run = run_in_child(become_nobody, [&] { return worded(DeployCommand::Install, t); });
+         return run.outcome == ChildRun::refused ? "skip: " + run.text : run.text;
        },
        [&] {
-         return "This account may not change " + quoted(expert(t)) +
+         // The first write is the terminal's lock file.
+         return "This account may not change " + quoted(t / TERMINAL_LOCK_NAME) +
                 ". Ask the computer's administrator for the rights to it, then click INSTALL FILES again. (" +
                 system_text(std::errc::permission_denied) + ")";
        }},
