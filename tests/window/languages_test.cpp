@@ -300,6 +300,13 @@ TEST_P(LanguagesTest, ResultBoxesReadInTheLanguageAndItsDirection) {
         EXPECT_GE(drawn.left(), -1.0) << i;
         EXPECT_LE(drawn.right(), view.viewport()->width() + 1.0) << i;
       }
+      // An entry that wraps stays one: its further lines hang in from its start edge.
+      if (line.layout()->lineCount() > 1) {
+        const QRectF first = line.layout()->lineAt(0).naturalTextRect();
+        const QRectF further = line.layout()->lineAt(1).naturalTextRect();
+        if (mirrored) EXPECT_LT(further.right(), first.right() - 8);
+        else EXPECT_GT(further.left(), first.left() + 8);
+      }
       EXPECT_EQ(line.textDirection(), mirrored ? Qt::RightToLeft : Qt::LeftToRight);
       // A line that begins with a terminal's name: the name at the line's start edge.
       const qsizetype name = line.text().indexOf(labels(one));
