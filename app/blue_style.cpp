@@ -8,6 +8,7 @@
 #include <QStyleOption>
 #include <QTabWidget>
 #include <algorithm>
+#include <cmath>
 
 namespace installer {
 
@@ -17,6 +18,20 @@ constexpr qreal CORNER_RADIUS = 6;
 constexpr int SCROLLBAR_EXTENT = 12;
 constexpr int SCROLLBAR_MIN_HANDLE = 24;
 constexpr int TAB_MIN_WIDTH = 90;
+
+// Of a dark and a light ink, the one that reads better on `ground`.
+QColor ink_for(const QColor& ground) {
+  const QColor dark(0x1a, 0x1a, 0x1a);
+  const QColor light(Qt::white);
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * channel(c.redF()) + 0.7152f * channel(c.greenF()) + 0.0722f * channel(c.blueF());
+  };
+  const float g = luminance(ground);
+  const float on_dark = (g + 0.05f) / (luminance(dark) + 0.05f);
+  const float on_light = (luminance(light) + 0.05f) / (g + 0.05f);
+  return on_dark >= on_light ? dark : light;
+}
 
 QColor property_colour(const QWidget* widget, const char* name) {
   return widget != nullptr ? widget->property(name).value<QColor>() : QColor();
@@ -117,6 +132,12 @@ void BlueStyle::drawControl(ControlElement element, const QStyleOption* option, 
         return;
       }
       break;
+    case CE_ProgressBarLabel:
+      if (const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option)) {
+        draw_progress_label(*bar, painter);
+        return;
+      }
+      break;
     case CE_ShapedFrame:
       if (qobject_cast<const QPlainTextEdit*>(widget) != nullptr) {
         draw_text_box_frame(option, painter);
@@ -126,6 +147,30 @@ void BlueStyle::drawControl(ControlElement element, const QStyleOption* option, 
     default: break;
   }
   QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void BlueStyle::draw_progress_label(const QStyleOptionProgressBar& bar, QPainter* painter) {
+  // Fusion picks the inks as if the bar always filled from the left: in a right-to-left
+  // window its light ink lands on the light ground. Here the part done is found for either
+  // direction, and each part gets the ink that reads on it.
+  if (!bar.textVisible || bar.text.isEmpty()) return;
+  const qint64 span = qint64(bar.maximum) - bar.minimum;
+  const double done = span > 0 ? std::clamp(double(qint64(bar.progress) - bar.minimum) / double(span), 0.0, 1.0) : 0.0;
+  const QRect whole = bar.rect;
+  const int filled = static_cast<int>(whole.width() * done + 0.5);
+  const bool from_right = (bar.direction == Qt::RightToLeft) != bar.invertedAppearance;
+  const QRect done_part = from_right ? QRect(whole.right() - filled + 1, whole.top(), filled, whole.height())
+                                     : QRect(whole.left(), whole.top(), filled, whole.height());
+  const QRegion rest = QRegion(whole).subtracted(done_part);
+  const Qt::Alignment alignment = bar.textAlignment == Qt::AlignLeft ? Qt::AlignCenter : bar.textAlignment;
+  painter->save();
+  painter->setClipRegion(rest);
+  painter->setPen(ink_for(bar.palette.color(QPalette::Base)));
+  painter->drawText(whole, int(alignment | Qt::TextSingleLine), bar.text);
+  painter->setClipRect(done_part);
+  painter->setPen(ink_for(bar.palette.color(QPalette::Highlight)));
+  painter->drawText(whole, int(alignment | Qt::TextSingleLine), bar.text);
+  painter->restore();
 }
 
 QRect BlueStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,

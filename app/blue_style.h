@@ -8,6 +8,7 @@
 #include "app/theme.h"
 
 class QStyleOptionButton;
+class QStyleOptionProgressBar;
 class QStyleOptionSlider;
 class QStyleOptionTab;
 
@@ -44,6 +45,7 @@ class BlueStyle final : public QProxyStyle {
   void draw_button(const QStyleOptionButton& button, QPainter* painter, const QWidget* widget) const;
   void draw_tab_shape(const QStyleOptionTab& tab, QPainter* painter) const;
   void draw_text_box_frame(const QStyleOption* option, QPainter* painter) const;
+  static void draw_progress_label(const QStyleOptionProgressBar& bar, QPainter* painter);
 
   const ThemeColours& colours_;
 };

@@ -1,5 +1,6 @@
 #include "app/message_dialog.h"
 
+#include "app/qt_text.h"
 #include "app/theme.h"
 
 #include <QApplication>
@@ -7,7 +8,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextOption>
@@ -22,6 +26,8 @@ namespace {
 constexpr int ICON_SIZE = 32;
 constexpr int MIN_TEXT_WIDTH = 300;
 constexpr int MAX_TEXT_WIDTH = 520;
+// How far the wrapped lines of an entry stand in from its first line.
+constexpr int HANGING_INDENT = 16;
 
 QStyle::StandardPixmap icon_of(MessageKind kind) {
   switch (kind) {
@@ -31,6 +37,19 @@ QStyle::StandardPixmap icon_of(MessageKind kind) {
     case MessageKind::Question: return QStyle::SP_MessageBoxQuestion;
   }
   return QStyle::SP_MessageBoxInformation;
+}
+
+// Each line of the text is an entry of its own: its wrapped lines hang in under its first,
+// in the window's direction, set on every line.
+void lay_out_entries(QTextDocument& document, Qt::LayoutDirection direction) {
+  QTextBlockFormat format;
+  format.setLayoutDirection(direction);
+  format.setTextIndent(-HANGING_INDENT);
+  if (direction == Qt::RightToLeft) format.setRightMargin(HANGING_INDENT);
+  else format.setLeftMargin(HANGING_INDENT);
+  QTextCursor cursor(&document);
+  cursor.select(QTextCursor::Document);
+  cursor.mergeBlockFormat(format);
 }
 
 }  // namespace
@@ -48,7 +67,18 @@ MessageDialog::MessageDialog(MessageKind kind, const QString& title, const QStri
 
   text_view_->setObjectName(QStringLiteral("message_text"));
   text_view_->setAccessibleName(title);
-  text_view_->setPlainText(text);
+  text_view_->setPlainText(directed_lines(text, layoutDirection()));
+  lay_out_entries(*text_view_->document(), layoutDirection());
+  // Never scrolled sideways: the lines wrap to the view, but with a hanging indent the
+  // document can claim a few pixels more, and a right-to-left view scrolled by them shows
+  // every line cut at its left.
+  QScrollBar* sideways = text_view_->horizontalScrollBar();
+  const bool right_to_left = layoutDirection() == Qt::RightToLeft;
+  const auto pin = [sideways, right_to_left] {
+    sideways->setValue(right_to_left ? sideways->maximum() : sideways->minimum());
+  };
+  connect(sideways, &QScrollBar::rangeChanged, this, pin);
+  connect(sideways, &QScrollBar::valueChanged, this, pin);
   text_view_->setReadOnly(true);
   text_view_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   text_view_->setFocusPolicy(Qt::ClickFocus);
@@ -96,7 +126,7 @@ void MessageDialog::fit_text() {
   int widest = 0;
   for (const QString& line : text_view_->toPlainText().split(QLatin1Char('\n')))
     widest = std::max(widest, metrics.horizontalAdvance(line));
-  const int width = std::clamp(widest + 4, MIN_TEXT_WIDTH, MAX_TEXT_WIDTH);
+  const int width = std::clamp(widest + HANGING_INDENT + 4, MIN_TEXT_WIDTH, MAX_TEXT_WIDTH);
   // Measured on a document of its own: the box's own layout follows the widget's width,
   // which is not settled before the dialog is shown.
   QTextDocument probe;
@@ -106,6 +136,7 @@ void MessageDialog::fit_text() {
   wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   probe.setDefaultTextOption(wrapping);
   probe.setPlainText(text_view_->toPlainText());
+  lay_out_entries(probe, layoutDirection());
   probe.setTextWidth(width);
   const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
   const int screen_height = screen != nullptr ? screen->availableGeometry().height() : 768;

@@ -14,10 +14,12 @@
 #include "app/dialogs.h"
 #include "app/install_page.h"
 #include "app/progress_view.h"
+#include "app/result_box.h"
 #include "app/system_progress.h"
 #include "app/qt_text.h"
 #include "app/settings_page.h"
 #include "app/theme.h"
+#include "app/tooltip_text.h"
 #include "app/translation.h"
 #include "base/log_file.h"
 #include "base/text.h"
@@ -38,11 +40,6 @@ constexpr int TAB_VIEW_MARGIN = 20;
 constexpr int FOOTER_MARGIN = 5;
 
 }  // namespace
-
-QString ModernInstallerApp::failure_line(const TerminalInfo& terminal, const Message& reason) {
-  //: One failed terminal in the list of failures: %1 is the terminal's name, %2 why it failed.
-  return fill_placeholders(tr("%1: %2"), {translated(terminal_name_message(terminal)), translated(reason)});
-}
 
 ModernInstallerApp::ModernInstallerApp(AppContext context, Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), context_(std::move(context)), dialogs_(dialogs) {
@@ -134,7 +131,7 @@ const Kit& ModernInstallerApp::prepare_current_kit() {
 TerminalListModel::RowStatus ModernInstallerApp::row_status(const TerminalInfo& terminal) const {
   const InstallStatus status = kit_status(kit_, path_from_utf8(terminal.path));
   QStringList details;
-  for (const Message& line : status_details(status)) details.push_back(translated(line));
+  for (const Message& line : status_details(status)) details.push_back(TooltipText::detail(line));
   return {translated(status_message(status)), details.join(QLatin1Char('\n'))};
 }
 
@@ -143,61 +140,6 @@ bool ModernInstallerApp::passes_checks(DeployCommand command, const Kit& kit) {
   if (!refusal) return true;
   dialogs_.error(this, translated(refusal->title), translated(refusal->text));
   return false;
-}
-
-void ModernInstallerApp::report_outcome(const QString& summary, const DeployOutcome& outcome) {
-  // What was put right before terminals were served: an install interrupted earlier,
-  // finished or undone.
-  QString recovered;
-  for (const TerminalReport& report : outcome.terminals) {
-    if (!report.recovered.empty()) recovered += QLatin1Char('\n') + failure_line(report.terminal, report.recovered);
-  }
-  if (!recovered.isEmpty()) recovered = QStringLiteral("\n\n") + tr("Interrupted installs put right first:") + recovered;
-  if (outcome.count(TerminalResult::Cancelled) > 0) {
-    report_cancelled(summary, outcome, recovered);
-    return;
-  }
-  const std::vector<TerminalReport> failures = outcome.failures();
-  QString text = summary;
-  if (!failures.empty()) {
-    // Every failed terminal with its whole reason, one per line: the box wraps, scrolls and
-    // lets the user copy them.
-    text += QLatin1Char('\n') + tr("Failed on %n terminals:", nullptr, static_cast<int>(failures.size()));
-    for (const TerminalReport& failure : failures) text += QLatin1Char('\n') + failure_line(failure.terminal, failure.reason);
-  }
-  // Added folders that are gone: neither served nor failed, and the way to be rid of them.
-  if (const int not_found = outcome.count(TerminalResult::NotFound); not_found > 0) {
-    text += QStringLiteral("\n\n") + tr("Not found: %n terminals.", nullptr, not_found);
-    for (const TerminalReport& report : outcome.terminals) {
-      if (report.result == TerminalResult::NotFound) text += QLatin1Char('\n') + failure_line(report.terminal, report.reason);
-    }
-    text += QLatin1Char('\n') + tr("\"Remove from List\" (right-click the row) takes such a folder off the list.");
-  }
-  text += recovered;
-  if (failures.empty()) dialogs_.information(this, tr("Success"), text);
-  else dialogs_.warning(this, tr("Completed with Errors"), text);
-}
-
-void ModernInstallerApp::report_cancelled(const QString& summary, const DeployOutcome& outcome,
-                                          const QString& recovered) {
-  QString done;
-  QString cancelled;
-  QString failed;
-  int failures = 0;
-  for (const TerminalReport& report : outcome.terminals) {
-    const QString name = translated(terminal_name_message(report.terminal));
-    if (report.served()) done += QLatin1Char('\n') + name;
-    else if (report.result == TerminalResult::Cancelled) cancelled += QLatin1Char('\n') + name;
-    else {
-      failed += QLatin1Char('\n') + failure_line(report.terminal, report.reason);
-      ++failures;
-    }
-  }
-  QString text = summary;
-  if (!done.isEmpty()) text += QStringLiteral("\n\n") + tr("Done:") + done;
-  text += QStringLiteral("\n\n") + tr("Cancelled, each left as it was:") + cancelled;
-  if (failures > 0) text += QStringLiteral("\n\n") + tr("Failed on %n terminals:", nullptr, failures) + failed;
-  dialogs_.warning(this, tr("Cancelled"), text + recovered);
 }
 
 void ModernInstallerApp::start_install() { run_deploy_command(DeployCommand::Install); }
@@ -224,7 +166,7 @@ void ModernInstallerApp::run_deploy_command(DeployCommand command) {
   connect(run_, &DeployRun::progressed, this,
           [this](const ProgressSnapshot& progress) { system_progress_->show(progress.fraction); });
   connect(run_, &DeployRun::finished, this, &ModernInstallerApp::run_finished);
-  tab_install_->progress_view()->begin(command, count);
+  tab_install_->progress_view()->begin(command, count, TerminalLabels(tab_install_->terminals()));
   set_running(true);
   run_->start();
 }
@@ -279,9 +221,9 @@ void ModernInstallerApp::finish_run() {
     return;
   }
   tab_install_->refresh_statuses(selected);
-  report_outcome(install ? tr("Installed successfully to %n terminals.", nullptr, outcome.served())
-                         : tr("Deleted files from %n terminals.", nullptr, outcome.served()),
-                 outcome);
+  const ResultBox box = ResultBoxes::of(command, outcome, TerminalLabels(tab_install_->terminals()));
+  if (box.warning) dialogs_.warning(this, box.title, box.text);
+  else dialogs_.information(this, box.title, box.text);
 }
 
 void ModernInstallerApp::closeEvent(QCloseEvent* event) {

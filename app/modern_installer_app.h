@@ -76,11 +76,6 @@ class ModernInstallerApp final : public QMainWindow {
   const Kit& prepare_current_kit();
   // The checks before `command`: false, after showing the box of the first that fails.
   bool passes_checks(DeployCommand command, const Kit& kit);
-  void report_outcome(const QString& summary, const DeployOutcome& outcome);
-  // The box of a run the user cancelled: what was done, what was left as it was, what failed.
-  void report_cancelled(const QString& summary, const DeployOutcome& outcome, const QString& recovered);
-  // "<terminal>: <reason>", one line of the failures' list.
-  static QString failure_line(const TerminalInfo& terminal, const Message& reason);
   TerminalListModel::RowStatus row_status(const TerminalInfo& terminal) const;
 
   AppContext context_;

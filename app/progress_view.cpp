@@ -15,7 +15,6 @@
 #include "app/theme.h"
 #include "app/translation.h"
 #include "base/text.h"
-#include "terminals/display_names.h"
 
 namespace installer {
 
@@ -34,9 +33,11 @@ class ElidedLabel final : public QLabel {
  public:
   explicit ElidedLabel(QWidget* parent) : QLabel(parent) { setMinimumWidth(1); }
 
+  // In a right-to-left window the line reads right to left from the right edge, also when it
+  // begins with a Latin name (a label's alignment follows its text's direction).
   void set_full_text(const QString& text) {
-    full_ = text;
-    setToolTip(text);
+    full_ = directed_lines(text, layoutDirection());
+    setToolTip(full_);
     setAccessibleName(text);
     elide();
   }
@@ -114,8 +115,9 @@ ProgressView::ProgressView(QWidget* parent) : QWidget(parent) {
   hide();
 }
 
-void ProgressView::begin(DeployCommand command, int count) {
+void ProgressView::begin(DeployCommand command, int count, TerminalLabels labels) {
   command_ = command;
+  labels_ = std::move(labels);
   cancelling_ = false;
   action_->setText(command == DeployCommand::Install ? tr("Installing") : tr("Uninstalling"));
   //: Which terminal of how many is in progress: "3 of 12".
@@ -131,7 +133,7 @@ void ProgressView::begin(DeployCommand command, int count) {
 void ProgressView::show_progress(const ProgressSnapshot& progress) {
   if (progress.index >= 0) {
     count_->setText(tr("%1 of %2", "terminals").arg(QLocale().toString(progress.index + 1), QLocale().toString(progress.count)));
-    elided(terminal_)->set_full_text(translated(terminal_name_message(progress.terminal)));
+    elided(terminal_)->set_full_text(labels_(progress.terminal));
   }
   if (!cancelling_) {
     QString file;

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include "app/terminal_labels.h"
 #include "deploy/deploy.h"
 #include "deploy/progress_tally.h"
 
@@ -22,7 +23,8 @@ class ProgressView final : public QWidget {
   explicit ProgressView(QWidget* parent = nullptr);
 
   // A command over `count` terminals starts: the view shows itself, still at nothing done.
-  void begin(DeployCommand command, int count);
+  // Terminals are named by `labels`, as the list names them.
+  void begin(DeployCommand command, int count, TerminalLabels labels = {});
   void show_progress(const ProgressSnapshot& progress);
   // Cancel was asked for: the view says the terminal in progress is made whole first.
   void show_cancelling();
@@ -37,6 +39,7 @@ class ProgressView final : public QWidget {
   void update_description();
 
   DeployCommand command_ = DeployCommand::Install;
+  TerminalLabels labels_;
   QLabel* action_ = nullptr;
   QLabel* count_ = nullptr;
   QLabel* terminal_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QStringConverter>
 #include <QStringDecoder>
+#include <QStringList>
 
 namespace installer {
 
@@ -14,6 +15,15 @@ QString to_qstring(std::string_view utf8) {
 std::string to_utf8(const QString& text) {
   const QByteArray bytes = text.toUtf8();  // never adds a mark
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+QString directed_lines(const QString& text, Qt::LayoutDirection direction) {
+  constexpr QChar RIGHT_TO_LEFT_MARK(0x200F);
+  if (direction != Qt::RightToLeft) return text;
+  QStringList lines = text.split(QLatin1Char('\n'));
+  for (QString& line : lines)
+    if (!line.startsWith(RIGHT_TO_LEFT_MARK)) line.prepend(RIGHT_TO_LEFT_MARK);
+  return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace installer

@@ -4,11 +4,15 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QToolTip>
 
 #include "app/terminal_list_accessibility.h"
 #include "app/terminal_list_model.h"
 #include "app/terminal_row_delegate.h"
+#include "app/tooltip_text.h"
 
 namespace installer {
 
@@ -44,6 +48,27 @@ TerminalListView::TerminalListView(TerminalListModel* model, QWidget* parent)
 QRect TerminalListView::row_rect_on_screen(int row) const {
   const QRect rect = visualRect(model_->index(row));
   return {viewport()->mapToGlobal(rect.topLeft()), rect.size()};
+}
+
+QString TerminalListView::shown_tooltip(int row) const {
+  // The tooltip's own frame and margins come off the work area's width.
+  constexpr int TOOLTIP_FRAME = 24;
+  const QScreen* shown_on = screen();
+  const int work_width = shown_on != nullptr ? shown_on->availableGeometry().width() : 800;
+  return TooltipText::fitted(model_->index(row).data(Qt::ToolTipRole).toString(), QToolTip::font(),
+                             work_width - TOOLTIP_FRAME, layoutDirection());
+}
+
+bool TerminalListView::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QListView::viewportEvent(event);
+  auto* help = static_cast<QHelpEvent*>(event);
+  const QModelIndex index = indexAt(help->pos());
+  if (!index.isValid()) {
+    QToolTip::hideText();
+    return true;
+  }
+  QToolTip::showText(help->globalPos(), shown_tooltip(index.row()), viewport(), visualRect(index));
+  return true;
 }
 
 bool TerminalListView::is_removable(int row) const {

@@ -23,6 +23,10 @@ class TerminalListView final : public QListView {
   // The row's rectangle on the screen, for screen readers.
   QRect row_rect_on_screen(int row) const;
 
+  // The row's tooltip as it is shown: no line wider than the work area of the list's screen,
+  // each line's direction set in a right-to-left language (app/tooltip_text.h).
+  QString shown_tooltip(int row) const;
+
  signals:
   // "Remove from List" was chosen on a row the user added (its menu, or the Delete key).
   void remove_requested(int row);
@@ -33,6 +37,7 @@ class TerminalListView final : public QListView {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
 
  private:
   bool is_removable(int row) const;

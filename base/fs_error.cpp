@@ -18,18 +18,19 @@ struct FileErrorKind {
   MessageText plain;
   MessageText with_note;
 };
-constexpr FileErrorKind ACCESS_DENIED{{"access_denied", VORMALIN_TEXT("Message", "%1: '%2'")},
-                                {"access_denied", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
-constexpr FileErrorKind DISK_FULL{{"disk_full", VORMALIN_TEXT("Message", "%1: '%2'")},
-                                {"disk_full", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
-constexpr FileErrorKind NOT_FOUND{{"not_found", VORMALIN_TEXT("Message", "%1: '%2'")},
-                                {"not_found", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
-constexpr FileErrorKind FILE_BUSY{{"file_busy", VORMALIN_TEXT("Message", "%1: '%2'")},
-                                {"file_busy", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
-constexpr FileErrorKind IS_A_FOLDER{{"is_a_folder", VORMALIN_TEXT("Message", "%1: '%2'")},
-                                {"is_a_folder", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
-constexpr FileErrorKind FILE_ERROR{{"file_error", VORMALIN_TEXT("Message", "%1: '%2'")},
-                                {"file_error", VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
+// The kind whose messages carry `code`.
+constexpr FileErrorKind file_error_kind(const char* code) {
+  return {{code, VORMALIN_TEXT("Message", "%1: '%2'")}, {code, VORMALIN_TEXT("Message", "%1: '%2' (%3)")}};
+}
+constexpr FileErrorKind ACCESS_DENIED = file_error_kind("access_denied");
+constexpr FileErrorKind DISK_FULL = file_error_kind("disk_full");
+constexpr FileErrorKind NOT_FOUND = file_error_kind("not_found");
+constexpr FileErrorKind FILE_BUSY = file_error_kind("file_busy");
+constexpr FileErrorKind IS_A_FOLDER = file_error_kind("is_a_folder");
+constexpr FileErrorKind READ_ONLY = file_error_kind("read_only");
+constexpr FileErrorKind PATH_TOO_LONG = file_error_kind("path_too_long");
+constexpr FileErrorKind LINK_LOOP = file_error_kind("link_loop");
+constexpr FileErrorKind FILE_ERROR = file_error_kind("file_error");
 
 bool is_windows_error(std::error_code code, int value) {
 #ifdef _WIN32
@@ -51,7 +52,13 @@ const FileErrorKind& kind_of(std::error_code code) {
   if (code == std::errc::text_file_busy || code == std::errc::device_or_resource_busy ||
       is_windows_error(code, 32) /* ERROR_SHARING_VIOLATION */ || is_windows_error(code, 33) /* LOCK_VIOLATION */)
     return FILE_BUSY;
-  if (code == std::errc::is_a_directory) return IS_A_FOLDER;
+  if (code == std::errc::is_a_directory || is_windows_error(code, 267) /* ERROR_DIRECTORY */) return IS_A_FOLDER;
+  if (code == std::errc::read_only_file_system || is_windows_error(code, 19) /* ERROR_WRITE_PROTECT */)
+    return READ_ONLY;
+  if (code == std::errc::filename_too_long || is_windows_error(code, 206) /* ERROR_FILENAME_EXCED_RANGE */)
+    return PATH_TOO_LONG;
+  // ERROR_CANT_RESOLVE_FILENAME: Windows' word for links that lead round in a circle.
+  if (code == std::errc::too_many_symbolic_link_levels || is_windows_error(code, 1921)) return LINK_LOOP;
   return FILE_ERROR;
 }
 

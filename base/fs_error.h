@@ -44,7 +44,8 @@ std::string describe(std::error_code code);
 std::string describe(const std::filesystem::path& path, std::error_code code);
 
 // The message of an FsError for `path` and `code`: its code tells the kind of failure
-// (access_denied, disk_full, not_found, file_busy, is_a_folder, file_error).
+// (access_denied, disk_full, not_found, file_busy, is_a_folder, read_only, path_too_long,
+// link_loop, file_error).
 Message file_error_message(const std::filesystem::path& path, std::error_code code);
 
 // "<description>: '<path>' (<note>)" for a file another program holds, with a note that says

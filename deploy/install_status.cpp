@@ -1,5 +1,6 @@
 #include "deploy/install_status.h"
 
+#include <algorithm>
 #include <array>
 #include <system_error>
 
@@ -30,16 +31,20 @@ constexpr MessageText FOLDER_AT_TARGET{"folder_at_target",
 constexpr MessageText DIFFERING{"files_differ", VORMALIN_TEXT("Message", "Differs from the kit: %1")};
 constexpr MessageText MISSING{"files_missing", VORMALIN_TEXT("Message", "Missing: %1")};
 constexpr MessageText AND_MORE{"and_more", VORMALIN_TEXT("Message", "%1 and %2 more")};
+constexpr MessageText LISTED_FILES{"listed_files", VORMALIN_TEXT("Message", "%1, %2")};
 
 // How many files a line names before it says how many more there are.
 constexpr std::size_t NAMED_FILES = 5;
 
-// "a, b, c, d, e" or "a, b, c, d, e and 3 more".
+// "a, b, c, d, e" or "a, b, c, d, e and 3 more"; each file a message of its own (a chain of
+// listed_files), so the window can give each a line.
 Message file_list(const std::vector<fs::path>& files) {
-  std::vector<std::string> named;
-  for (std::size_t i = 0; i < files.size() && i < NAMED_FILES; ++i) named.push_back(path_to_utf8(files[i]));
-  if (files.size() <= NAMED_FILES) return joined_list(named);
-  return Message(AND_MORE, {joined_list(named), Message::number(static_cast<std::intmax_t>(files.size() - NAMED_FILES))});
+  const std::size_t named = std::min(files.size(), NAMED_FILES);
+  if (named == 0) return Message::text(std::string());
+  Message list = Message::text(path_to_utf8(files[named - 1]));
+  for (std::size_t i = named - 1; i-- > 0;) list = Message(LISTED_FILES, {Message::text(path_to_utf8(files[i])), list});
+  if (files.size() <= NAMED_FILES) return list;
+  return Message(AND_MORE, {list, Message::number(static_cast<std::intmax_t>(files.size() - NAMED_FILES))});
 }
 
 // Why a target could not be examined (the second look, on this rare path only, gives the

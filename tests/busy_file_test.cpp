@@ -66,12 +66,14 @@ class BusyFile : public test::TempDirTest {
     write_bytes(target(), "earlier copy");
   }
 
-  // The failure text of the install; empty when it succeeds.
-  std::string install() const {
+  // The failure of the install; empty when it succeeds.
+  Message install_reason() const {
     const DeployOutcome outcome = deploy_to_terminals(DeployCommand::Install, prepare_kit(program(), lists),
                                                       {TerminalInfo{path_to_utf8(terminal()), "T"}});
-    return outcome.failures().empty() ? std::string() : outcome.failures().front().reason.english();
+    return outcome.failures().empty() ? Message() : outcome.failures().front().reason;
   }
+  // Its text; empty when it succeeds.
+  std::string install() const { return install_reason().english(); }
 
   // Nothing but the listed file in the experts folder: no staged copy, no earlier copy set aside.
   std::vector<std::string> experts() const { return test::tree_listing(terminal() / "MQL5" / "Experts"); }
@@ -97,10 +99,21 @@ TEST_P(HeldTooLong, FailsNamingTheHeldFileAndLeavesTheTerminalAsItWas) {
   const HeldFile held(held_path, 10000, GetParam().kit_file, dir / "ready");
   ASSERT_TRUE(held.holding(dir / "ready"));
 
-  const std::string failure = install();
+  const Message reason = install_reason();
+  const std::string failure = reason.english();
 
   EXPECT_NE(failure.find("'" + path_to_utf8(held_path) + "'"), std::string::npos) << failure;
   EXPECT_NE(failure.find("(in use by "), std::string::npos) << failure;
+  // What the window words it from: the code, the system's text, the file, and a note whose
+  // code tells whether a holder is named (its name the note's argument) or none could be.
+  EXPECT_EQ(reason.code(), "file_busy");
+  ASSERT_EQ(reason.arguments().size(), 3u);
+  EXPECT_EQ(reason.arguments()[1], Message::path(held_path));
+  const Message& note = reason.arguments()[2];
+  if (note.code() == "in_use_by_another_program") EXPECT_TRUE(note.arguments().empty());
+  else if (note.code() == "in_use_by" || note.code() == "in_use_by_metatrader")
+    EXPECT_EQ(note.arguments().size(), 1u);
+  else ADD_FAILURE() << "a note of no known kind: " << note.code();
   EXPECT_EQ(read_bytes(target()), "earlier copy");
   EXPECT_EQ(experts(), std::vector<std::string>{"A.ex5"});
 }

@@ -36,6 +36,8 @@ TEST(FileErrorMessage, ItsCodeTellsTheKindOfFailure) {
       {std::errc::permission_denied, "access_denied"},       {std::errc::operation_not_permitted, "access_denied"},
       {std::errc::no_space_on_device, "disk_full"},          {std::errc::no_such_file_or_directory, "not_found"},
       {std::errc::is_a_directory, "is_a_folder"},            {std::errc::file_too_large, "file_error"},
+      {std::errc::read_only_file_system, "read_only"},       {std::errc::filename_too_long, "path_too_long"},
+      {std::errc::too_many_symbolic_link_levels, "link_loop"},
   };
   for (const auto& c : cases) {
     const FsError failure("/t/x.ex5", std::make_error_code(c.error));

@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_EG" sourcelanguage="en">
 <context>
+    <name>FailureText</name>
+    <message>
+        <source>&apos;%1&apos; is open in MetaTrader 5 (%2). Close MetaTrader 5, then click %3 again.</source>
+        <extracomment>%1 a kit file, %2 the MetaTrader program that holds it (terminal64.exe), %3 the button.</extracomment>
+        <translation>&apos;%1&apos; مفتوح في MetaTrader 5 ‏(%2). أغلق MetaTrader 5، ثم انقر %3 مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is open in %2. Close %2, then click %3 again.</source>
+        <extracomment>%1 a kit file, %2 the program that holds it, %3 the button that runs the command.</extracomment>
+        <translation>&apos;%1&apos; مفتوح في %2. أغلق %2، ثم انقر %3 مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is open in another program. Close that program, then click %2 again.</source>
+        <extracomment>%1 a kit file, %2 the button that runs the command.</extracomment>
+        <translation>&apos;%1&apos; مفتوح في برنامج آخر. أغلق ذلك البرنامج، ثم انقر %2 مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>A folder stands where a kit file belongs: &apos;%1&apos;. Delete or rename that folder, then click %2 again.</source>
+        <translation>يوجد مجلد في مكان ملف من الحزمة: &apos;%1&apos;. احذف ذلك المجلد أو غيّر اسمه، ثم انقر %2 مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>This account may not change &apos;%1&apos;. Ask the computer&apos;s administrator for the rights to it, then click %2 again.</source>
+        <translation>لا يحق لهذا الحساب تغيير &apos;%1&apos;. اطلب الصلاحيات من مسؤول الحاسوب، ثم انقر %2 مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; lies on a drive or in a folder that can only be read. Make it writable, then click %2 again.</source>
+        <translation>&apos;%1&apos; على محرك أو في مجلد للقراءة فقط. اجعله قابلاً للكتابة، ثم انقر %2 مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The disk is full: &apos;%1&apos; could not be written. Free some space on it, then click %2 again.</source>
+        <translation>القرص ممتلئ: تعذّرت كتابة &apos;%1&apos;. أفرغ بعض المساحة عليه، ثم انقر %2 مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The path is too long for the system: &apos;%1&apos;. Move the terminal to a shorter folder, then click %2 again.</source>
+        <translation>المسار أطول مما يقبله النظام: &apos;%1&apos;. انقل المنصة إلى مجلد بمسار أقصر، ثم انقر %2 مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Links lead round in a circle at &apos;%1&apos;. Remove or mend the link, then click %2 again.</source>
+        <translation>الروابط تدور في حلقة عند &apos;%1&apos;. احذف الرابط أو أصلحه، ثم انقر %2 مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is gone: it was moved or deleted meanwhile. Check the terminal&apos;s folder, then click %2 again.</source>
+        <translation>&apos;%1&apos; لم يعد موجوداً: نُقل أو حُذف أثناء العمل. افحص مجلد المنصة، ثم انقر %2 مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could not be changed. Check it, then click %2 again.</source>
+        <translation>تعذّر تغيير &apos;%1&apos;. افحصه، ثم انقر %2 مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Only an administrator may change &apos;%1&apos;. Start Vormalin Manager with &apos;Run as administrator&apos;, then click %2 again.</source>
+        <extracomment>%1 the file or folder, %2 the button that runs the command.</extracomment>
+        <translation>لا يغيّر &apos;%1&apos; إلا المسؤول. شغّل Vormalin Manager باستخدام «تشغيل كمسؤول»، ثم انقر %2 مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a link another account made, and a run with administrator rights does not follow it. Remove the link, then click %2 again.</source>
+        <extracomment>%1 the link, %2 the button that runs the command.</extracomment>
+        <translation>&apos;%1&apos; رابط أنشأه حساب آخر، والتشغيل بصلاحيات المسؤول لا يتبعه. احذف الرابط، ثم انقر %2 مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Another copy of Vormalin Manager is working on this terminal: &apos;%1&apos;. Wait until it has finished, then click %2 again.</source>
+        <extracomment>%1 the terminal&apos;s folder, %2 the button that runs the command.</extracomment>
+        <translation>نسخة أخرى من Vormalin Manager تعمل على هذه المنصة: &apos;%1&apos;. انتظر حتى تنتهي، ثم انقر %2 مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The lock file &apos;%1&apos; was not made by this program for this account. Delete it, then click %2 again.</source>
+        <translation>ملف القفل &apos;%1&apos; لم ينشئه هذا البرنامج لهذا الحساب. احذفه، ثم انقر %2 مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The journal of an interrupted install was not used (%1): &apos;%2&apos;. The earlier copies it set aside, if any, are the hidden files named &apos;.&lt;file name&gt;.&lt;number&gt;.part&apos; beside their places in MQL5. Put them back or delete them as you need, delete the journal, then click %3 again.</source>
+        <extracomment>%1 why the journal was not used, %2 the journal file, %3 the button that runs the command.</extracomment>
+        <translation>لم يُستخدم سجل تثبيت متقطع (%1): &apos;%2&apos;. النسخ السابقة التي وضعها جانباً، إن وُجدت، هي الملفات المخفية المسماة &apos;.&lt;اسم الملف&gt;.&lt;رقم&gt;.part&apos; بجانب أماكنها في MQL5. أعدها أو احذفها حسب حاجتك، واحذف السجل، ثم انقر %3 مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>There is no MQL5 folder in &apos;%1&apos; any more: the folder was moved or deleted. Add it again where it is now, or remove it from the list.</source>
+        <extracomment>%1 a folder the user added to the list.</extracomment>
+        <translation>لم يعد هناك مجلد MQL5 في &apos;%1&apos;: نُقل المجلد أو حُذف. أضفه مرة أخرى من مكانه الحالي، أو أزله من القائمة.</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>%1: &apos;%2&apos;</source>
@@ -293,12 +372,140 @@ INSTALL FILES needs them in that folder.</source>
         <source>A run with administrator (or root) rights was interrupted here and left its lock file: &apos;%1&apos;. Run Vormalin Manager once as administrator (or root) to finish it.</source>
         <translation>انقطع هنا تشغيل بصلاحيات المسؤول (أو root) وترك ملف القفل الخاص به: «%1». شغّل Vormalin Manager مرة واحدة كمسؤول (أو root) لإكماله.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+</context>
+<context>
+    <name>ResultBoxes</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One terminal in a result box: %1 is the terminal&apos;s name, %2 what became of it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>تم الإلغاء</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: installed to %1 of %n terminals.</source>
+        <translation>
+            <numerusform>أُلغي: ثُبّت في %1 من %n منصة.</numerusform>
+            <numerusform>أُلغي: ثُبّت في %1 من %n منصة.</numerusform>
+            <numerusform>أُلغي: ثُبّت في %1 من %n منصتين.</numerusform>
+            <numerusform>أُلغي: ثُبّت في %1 من %n منصات.</numerusform>
+            <numerusform>أُلغي: ثُبّت في %1 من %n منصة.</numerusform>
+            <numerusform>أُلغي: ثُبّت في %1 من %n منصة.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: deleted files from %1 of %n terminals.</source>
+        <translation>
+            <numerusform>أُلغي: حُذفت الملفات من %1 من %n منصة.</numerusform>
+            <numerusform>أُلغي: حُذفت الملفات من %1 من %n منصة.</numerusform>
+            <numerusform>أُلغي: حُذفت الملفات من %1 من %n منصتين.</numerusform>
+            <numerusform>أُلغي: حُذفت الملفات من %1 من %n منصات.</numerusform>
+            <numerusform>أُلغي: حُذفت الملفات من %1 من %n منصة.</numerusform>
+            <numerusform>أُلغي: حُذفت الملفات من %1 من %n منصة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Completed with Errors</source>
+        <translation>اكتمل مع وجود أخطاء</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>تم بنجاح</translation>
+    </message>
+    <message numerus="yes">
+        <source>Installed successfully to %n terminals.</source>
+        <translation>
+            <numerusform>تم التثبيت بنجاح في %n منصة.</numerusform>
+            <numerusform>تم التثبيت بنجاح في %n منصة.</numerusform>
+            <numerusform>تم التثبيت بنجاح في %n منصتين.</numerusform>
+            <numerusform>تم التثبيت بنجاح في %n منصات.</numerusform>
+            <numerusform>تم التثبيت بنجاح في %n منصة.</numerusform>
+            <numerusform>تم التثبيت بنجاح في %n منصة.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted files from %n terminals.</source>
+        <translation>
+            <numerusform>تم حذف الملفات من %n منصة.</numerusform>
+            <numerusform>تم حذف الملفات من %n منصة.</numerusform>
+            <numerusform>تم حذف الملفات من %n منصتين.</numerusform>
+            <numerusform>تم حذف الملفات من %n منصات.</numerusform>
+            <numerusform>تم حذف الملفات من %n منصة.</numerusform>
+            <numerusform>تم حذف الملفات من %n منصة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Done:</source>
+        <translation>تم:</translation>
+    </message>
+    <message>
+        <source>Cancelled, each left as it was:</source>
+        <translation>أُلغي، وتُركت كل منصة كما كانت:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed on %n terminals:</source>
+        <translation>
+            <numerusform>فشل في %n منصة:</numerusform>
+            <numerusform>فشل في %n منصة:</numerusform>
+            <numerusform>فشل في %n منصتين:</numerusform>
+            <numerusform>فشل في %n منصات:</numerusform>
+            <numerusform>فشل في %n منصة:</numerusform>
+            <numerusform>فشل في %n منصة:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not found: %n terminals.</source>
+        <translation>
+            <numerusform>غير موجود: %n منصة.</numerusform>
+            <numerusform>غير موجود: %n منصة.</numerusform>
+            <numerusform>غير موجود: %n منصتان.</numerusform>
+            <numerusform>غير موجود: %n منصات.</numerusform>
+            <numerusform>غير موجود: %n منصة.</numerusform>
+            <numerusform>غير موجود: %n منصة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;Remove from List&quot; (right-click the row) takes such a folder off the list.</source>
+        <translation>يزيل «إزالة من القائمة» (النقر بزر الماوس الأيمن على الصف) مثل هذا المجلد من القائمة.</translation>
+    </message>
+    <message>
+        <source>Interrupted installs put right first:</source>
+        <translation>عمليات تثبيت متوقفة عولجت أولًا:</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>
     <message>
         <source>This folder holds no MQL5 folder any more: it was moved or deleted. &quot;Remove from List&quot; (right-click, or the Delete key) takes it off the list.</source>
         <translation>لم يعد هذا المجلد يحتوي على مجلد MQL5: نُقل أو حُذف. يزيله «إزالة من القائمة» (النقر بزر الماوس الأيمن أو مفتاح Delete) من القائمة.</translation>
+    </message>
+</context>
+<context>
+    <name>TooltipText</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>و%n أخرى</numerusform>
+            <numerusform>و%n أخرى</numerusform>
+            <numerusform>و%n أخرى</numerusform>
+            <numerusform>و%n أخرى</numerusform>
+            <numerusform>و%n أخرى</numerusform>
+            <numerusform>و%n أخرى</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Missing:</source>
+        <translation>مفقود:</translation>
+    </message>
+    <message>
+        <source>Differs from the kit:</source>
+        <translation>يختلف عن الحزمة:</translation>
     </message>
 </context>
 <context>
@@ -393,11 +600,6 @@ is already in the list.</source>
 <context>
     <name>installer::ModernInstallerApp</name>
     <message>
-        <source>%1: %2</source>
-        <extracomment>One failed terminal in the list of failures: %1 is the terminal&apos;s name, %2 why it failed.</extracomment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>Vormalin Manager (Reset Support)</source>
         <translation>Vormalin Manager (مع إعادة التعيين)</translation>
     </message>
@@ -414,25 +616,6 @@ is already in the list.</source>
         <translation>إعدادات الملفات</translation>
     </message>
     <message>
-        <source>Success</source>
-        <translation>تم بنجاح</translation>
-    </message>
-    <message>
-        <source>Completed with Errors</source>
-        <translation>اكتمل مع وجود أخطاء</translation>
-    </message>
-    <message numerus="yes">
-        <source>Failed on %n terminals:</source>
-        <translation>
-            <numerusform>فشل في %n منصة:</numerusform>
-            <numerusform>فشل في %n منصة:</numerusform>
-            <numerusform>فشل في %n منصتين:</numerusform>
-            <numerusform>فشل في %n منصات:</numerusform>
-            <numerusform>فشل في %n منصة:</numerusform>
-            <numerusform>فشل في %n منصة:</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>تحذير</translation>
     </message>
@@ -447,28 +630,6 @@ is already in the list.</source>
     <message>
         <source>Delete files from selected terminals?</source>
         <translation>هل تريد حذف الملفات من المنصات المحددة؟</translation>
-    </message>
-    <message numerus="yes">
-        <source>Installed successfully to %n terminals.</source>
-        <translation>
-            <numerusform>تم التثبيت بنجاح في %n منصة.</numerusform>
-            <numerusform>تم التثبيت بنجاح في %n منصة.</numerusform>
-            <numerusform>تم التثبيت بنجاح في %n منصتين.</numerusform>
-            <numerusform>تم التثبيت بنجاح في %n منصات.</numerusform>
-            <numerusform>تم التثبيت بنجاح في %n منصة.</numerusform>
-            <numerusform>تم التثبيت بنجاح في %n منصة.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Deleted files from %n terminals.</source>
-        <translation>
-            <numerusform>تم حذف الملفات من %n منصة.</numerusform>
-            <numerusform>تم حذف الملفات من %n منصة.</numerusform>
-            <numerusform>تم حذف الملفات من %n منصتين.</numerusform>
-            <numerusform>تم حذف الملفات من %n منصات.</numerusform>
-            <numerusform>تم حذف الملفات من %n منصة.</numerusform>
-            <numerusform>تم حذف الملفات من %n منصة.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Settings saved successfully!</source>
@@ -503,37 +664,6 @@ This will overwrite your current saved settings.</source>
     <message>
         <source>Could not save settings.</source>
         <translation>تعذر حفظ الإعدادات.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Not found: %n terminals.</source>
-        <translation>
-            <numerusform>غير موجود: %n منصة.</numerusform>
-            <numerusform>غير موجود: %n منصة.</numerusform>
-            <numerusform>غير موجود: %n منصتان.</numerusform>
-            <numerusform>غير موجود: %n منصات.</numerusform>
-            <numerusform>غير موجود: %n منصة.</numerusform>
-            <numerusform>غير موجود: %n منصة.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&quot;Remove from List&quot; (right-click the row) takes such a folder off the list.</source>
-        <translation>يزيل «إزالة من القائمة» (النقر بزر الماوس الأيمن على الصف) مثل هذا المجلد من القائمة.</translation>
-    </message>
-    <message>
-        <source>Interrupted installs put right first:</source>
-        <translation>عمليات تثبيت متوقفة عولجت أولًا:</translation>
-    </message>
-    <message>
-        <source>Done:</source>
-        <translation>تم:</translation>
-    </message>
-    <message>
-        <source>Cancelled, each left as it was:</source>
-        <translation>أُلغي، وتُركت كل منصة كما كانت:</translation>
-    </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>تم الإلغاء</translation>
     </message>
     <message>
         <source>Cancel?</source>

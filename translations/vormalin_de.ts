@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>FailureText</name>
+    <message>
+        <source>&apos;%1&apos; is open in MetaTrader 5 (%2). Close MetaTrader 5, then click %3 again.</source>
+        <extracomment>%1 a kit file, %2 the MetaTrader program that holds it (terminal64.exe), %3 the button.</extracomment>
+        <translation>&apos;%1&apos; ist in MetaTrader 5 (%2) geöffnet. Schließen Sie MetaTrader 5 und klicken Sie dann erneut auf %3.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is open in %2. Close %2, then click %3 again.</source>
+        <extracomment>%1 a kit file, %2 the program that holds it, %3 the button that runs the command.</extracomment>
+        <translation>&apos;%1&apos; ist in %2 geöffnet. Schließen Sie %2 und klicken Sie dann erneut auf %3.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is open in another program. Close that program, then click %2 again.</source>
+        <extracomment>%1 a kit file, %2 the button that runs the command.</extracomment>
+        <translation>&apos;%1&apos; ist in einem anderen Programm geöffnet. Schließen Sie dieses Programm und klicken Sie dann erneut auf %2.</translation>
+    </message>
+    <message>
+        <source>A folder stands where a kit file belongs: &apos;%1&apos;. Delete or rename that folder, then click %2 again.</source>
+        <translation>Ein Ordner steht, wo eine Kit-Datei hingehört: &apos;%1&apos;. Löschen oder benennen Sie diesen Ordner um und klicken Sie dann erneut auf %2.</translation>
+    </message>
+    <message>
+        <source>This account may not change &apos;%1&apos;. Ask the computer&apos;s administrator for the rights to it, then click %2 again.</source>
+        <translation>Dieses Konto darf &apos;%1&apos; nicht ändern. Bitten Sie den Administrator des Computers um die Rechte dafür und klicken Sie dann erneut auf %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; lies on a drive or in a folder that can only be read. Make it writable, then click %2 again.</source>
+        <translation>&apos;%1&apos; liegt auf einem Laufwerk oder in einem Ordner, der nur gelesen werden kann. Machen Sie ihn beschreibbar und klicken Sie dann erneut auf %2.</translation>
+    </message>
+    <message>
+        <source>The disk is full: &apos;%1&apos; could not be written. Free some space on it, then click %2 again.</source>
+        <translation>Der Datenträger ist voll: &apos;%1&apos; konnte nicht geschrieben werden. Geben Sie dort Platz frei und klicken Sie dann erneut auf %2.</translation>
+    </message>
+    <message>
+        <source>The path is too long for the system: &apos;%1&apos;. Move the terminal to a shorter folder, then click %2 again.</source>
+        <translation>Der Pfad ist für das System zu lang: &apos;%1&apos;. Verschieben Sie das Terminal in einen kürzeren Ordner und klicken Sie dann erneut auf %2.</translation>
+    </message>
+    <message>
+        <source>Links lead round in a circle at &apos;%1&apos;. Remove or mend the link, then click %2 again.</source>
+        <translation>Verknüpfungen führen bei &apos;%1&apos; im Kreis. Entfernen oder reparieren Sie die Verknüpfung und klicken Sie dann erneut auf %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is gone: it was moved or deleted meanwhile. Check the terminal&apos;s folder, then click %2 again.</source>
+        <translation>&apos;%1&apos; ist weg: Es wurde inzwischen verschoben oder gelöscht. Prüfen Sie den Ordner des Terminals und klicken Sie dann erneut auf %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could not be changed. Check it, then click %2 again.</source>
+        <translation>&apos;%1&apos; konnte nicht geändert werden. Prüfen Sie es und klicken Sie dann erneut auf %2.</translation>
+    </message>
+    <message>
+        <source>Only an administrator may change &apos;%1&apos;. Start Vormalin Manager with &apos;Run as administrator&apos;, then click %2 again.</source>
+        <extracomment>%1 the file or folder, %2 the button that runs the command.</extracomment>
+        <translation>Nur ein Administrator darf &apos;%1&apos; ändern. Starten Sie Vormalin Manager mit „Als Administrator ausführen“ und klicken Sie dann erneut auf %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a link another account made, and a run with administrator rights does not follow it. Remove the link, then click %2 again.</source>
+        <extracomment>%1 the link, %2 the button that runs the command.</extracomment>
+        <translation>&apos;%1&apos; ist eine Verknüpfung, die ein anderes Konto angelegt hat, und ein Lauf mit Administratorrechten folgt ihr nicht. Entfernen Sie die Verknüpfung und klicken Sie dann erneut auf %2.</translation>
+    </message>
+    <message>
+        <source>Another copy of Vormalin Manager is working on this terminal: &apos;%1&apos;. Wait until it has finished, then click %2 again.</source>
+        <extracomment>%1 the terminal&apos;s folder, %2 the button that runs the command.</extracomment>
+        <translation>Eine andere Instanz von Vormalin Manager arbeitet an diesem Terminal: &apos;%1&apos;. Warten Sie, bis sie fertig ist, und klicken Sie dann erneut auf %2.</translation>
+    </message>
+    <message>
+        <source>The lock file &apos;%1&apos; was not made by this program for this account. Delete it, then click %2 again.</source>
+        <translation>Die Sperrdatei &apos;%1&apos; wurde nicht von diesem Programm für dieses Konto angelegt. Löschen Sie sie und klicken Sie dann erneut auf %2.</translation>
+    </message>
+    <message>
+        <source>The journal of an interrupted install was not used (%1): &apos;%2&apos;. The earlier copies it set aside, if any, are the hidden files named &apos;.&lt;file name&gt;.&lt;number&gt;.part&apos; beside their places in MQL5. Put them back or delete them as you need, delete the journal, then click %3 again.</source>
+        <extracomment>%1 why the journal was not used, %2 the journal file, %3 the button that runs the command.</extracomment>
+        <translation>Das Journal einer unterbrochenen Installation wurde nicht verwendet (%1): &apos;%2&apos;. Die früheren Kopien, die es beiseitegelegt hat, sind gegebenenfalls die versteckten Dateien namens &apos;.&lt;Dateiname&gt;.&lt;Nummer&gt;.part&apos; neben ihren Plätzen in MQL5. Stellen Sie sie wieder her oder löschen Sie sie nach Bedarf, löschen Sie das Journal und klicken Sie dann erneut auf %3.</translation>
+    </message>
+    <message>
+        <source>There is no MQL5 folder in &apos;%1&apos; any more: the folder was moved or deleted. Add it again where it is now, or remove it from the list.</source>
+        <extracomment>%1 a folder the user added to the list.</extracomment>
+        <translation>In &apos;%1&apos; gibt es keinen MQL5-Ordner mehr: Der Ordner wurde verschoben oder gelöscht. Fügen Sie ihn dort, wo er jetzt liegt, erneut hinzu oder entfernen Sie ihn aus der Liste.</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>%1: &apos;%2&apos;</source>
@@ -293,12 +372,112 @@ DATEIEN INSTALLIEREN braucht sie in diesem Ordner.</translation>
         <source>A run with administrator (or root) rights was interrupted here and left its lock file: &apos;%1&apos;. Run Vormalin Manager once as administrator (or root) to finish it.</source>
         <translation>Ein Lauf mit Administratorrechten (oder als root) wurde hier unterbrochen und hat seine Sperrdatei hinterlassen: „%1“. Führen Sie Vormalin Manager einmal als Administrator (oder root) aus, um ihn abzuschließen.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ResultBoxes</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One terminal in a result box: %1 is the terminal&apos;s name, %2 what became of it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: installed to %1 of %n terminals.</source>
+        <translation>
+            <numerusform>Abgebrochen: in %1 von %n Terminal installiert.</numerusform>
+            <numerusform>Abgebrochen: in %1 von %n Terminals installiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: deleted files from %1 of %n terminals.</source>
+        <translation>
+            <numerusform>Abgebrochen: Dateien aus %1 von %n Terminal gelöscht.</numerusform>
+            <numerusform>Abgebrochen: Dateien aus %1 von %n Terminals gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Completed with Errors</source>
+        <translation>Mit Fehlern abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message numerus="yes">
+        <source>Installed successfully to %n terminals.</source>
+        <translation>
+            <numerusform>Erfolgreich in %n Terminal installiert.</numerusform>
+            <numerusform>Erfolgreich in %n Terminals installiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted files from %n terminals.</source>
+        <translation>
+            <numerusform>Dateien aus %n Terminal gelöscht.</numerusform>
+            <numerusform>Dateien aus %n Terminals gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Done:</source>
+        <translation>Erledigt:</translation>
+    </message>
+    <message>
+        <source>Cancelled, each left as it was:</source>
+        <translation>Abgebrochen, jeweils unverändert:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed on %n terminals:</source>
+        <translation>
+            <numerusform>Fehlgeschlagen bei %n Terminal:</numerusform>
+            <numerusform>Fehlgeschlagen bei %n Terminals:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not found: %n terminals.</source>
+        <translation>
+            <numerusform>Nicht gefunden: %n Terminal.</numerusform>
+            <numerusform>Nicht gefunden: %n Terminals.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;Remove from List&quot; (right-click the row) takes such a folder off the list.</source>
+        <translation>„Aus der Liste entfernen“ (Rechtsklick auf die Zeile) nimmt einen solchen Ordner aus der Liste.</translation>
+    </message>
+    <message>
+        <source>Interrupted installs put right first:</source>
+        <translation>Zuerst bereinigte unterbrochene Installationen:</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>
     <message>
         <source>This folder holds no MQL5 folder any more: it was moved or deleted. &quot;Remove from List&quot; (right-click, or the Delete key) takes it off the list.</source>
         <translation>Dieser Ordner enthält keinen MQL5-Ordner mehr: Er wurde verschoben oder gelöscht. „Aus der Liste entfernen“ (Rechtsklick oder die Entf-Taste) nimmt ihn aus der Liste.</translation>
+    </message>
+</context>
+<context>
+    <name>TooltipText</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Missing:</source>
+        <translation>Fehlt:</translation>
+    </message>
+    <message>
+        <source>Differs from the kit:</source>
+        <translation>Weicht vom Kit ab:</translation>
     </message>
 </context>
 <context>
@@ -393,11 +572,6 @@ ist bereits in der Liste.</translation>
 <context>
     <name>installer::ModernInstallerApp</name>
     <message>
-        <source>%1: %2</source>
-        <extracomment>One failed terminal in the list of failures: %1 is the terminal&apos;s name, %2 why it failed.</extracomment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>Vormalin Manager (Reset Support)</source>
         <translation>Vormalin Manager (mit Zurücksetzen)</translation>
     </message>
@@ -414,21 +588,6 @@ ist bereits in der Liste.</translation>
         <translation>Dateieinstellungen</translation>
     </message>
     <message>
-        <source>Success</source>
-        <translation>Erfolgreich</translation>
-    </message>
-    <message>
-        <source>Completed with Errors</source>
-        <translation>Mit Fehlern abgeschlossen</translation>
-    </message>
-    <message numerus="yes">
-        <source>Failed on %n terminals:</source>
-        <translation>
-            <numerusform>Fehlgeschlagen bei %n Terminal:</numerusform>
-            <numerusform>Fehlgeschlagen bei %n Terminals:</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
@@ -443,20 +602,6 @@ ist bereits in der Liste.</translation>
     <message>
         <source>Delete files from selected terminals?</source>
         <translation>Dateien aus den ausgewählten Terminals löschen?</translation>
-    </message>
-    <message numerus="yes">
-        <source>Installed successfully to %n terminals.</source>
-        <translation>
-            <numerusform>Erfolgreich in %n Terminal installiert.</numerusform>
-            <numerusform>Erfolgreich in %n Terminals installiert.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Deleted files from %n terminals.</source>
-        <translation>
-            <numerusform>Dateien aus %n Terminal gelöscht.</numerusform>
-            <numerusform>Dateien aus %n Terminals gelöscht.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Settings saved successfully!</source>
@@ -491,33 +636,6 @@ Dadurch werden Ihre aktuell gespeicherten Einstellungen überschrieben.</transla
     <message>
         <source>Could not save settings.</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Not found: %n terminals.</source>
-        <translation>
-            <numerusform>Nicht gefunden: %n Terminal.</numerusform>
-            <numerusform>Nicht gefunden: %n Terminals.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&quot;Remove from List&quot; (right-click the row) takes such a folder off the list.</source>
-        <translation>„Aus der Liste entfernen“ (Rechtsklick auf die Zeile) nimmt einen solchen Ordner aus der Liste.</translation>
-    </message>
-    <message>
-        <source>Interrupted installs put right first:</source>
-        <translation>Zuerst bereinigte unterbrochene Installationen:</translation>
-    </message>
-    <message>
-        <source>Done:</source>
-        <translation>Erledigt:</translation>
-    </message>
-    <message>
-        <source>Cancelled, each left as it was:</source>
-        <translation>Abgebrochen, jeweils unverändert:</translation>
-    </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>Cancel?</source>

@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>FailureText</name>
+    <message>
+        <source>&apos;%1&apos; is open in MetaTrader 5 (%2). Close MetaTrader 5, then click %3 again.</source>
+        <extracomment>%1 a kit file, %2 the MetaTrader program that holds it (terminal64.exe), %3 the button.</extracomment>
+        <translation>&apos;%1&apos; está abierto en MetaTrader 5 (%2). Cierre MetaTrader 5 y vuelva a pulsar %3.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is open in %2. Close %2, then click %3 again.</source>
+        <extracomment>%1 a kit file, %2 the program that holds it, %3 the button that runs the command.</extracomment>
+        <translation>&apos;%1&apos; está abierto en %2. Cierre %2 y vuelva a pulsar %3.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is open in another program. Close that program, then click %2 again.</source>
+        <extracomment>%1 a kit file, %2 the button that runs the command.</extracomment>
+        <translation>&apos;%1&apos; está abierto en otro programa. Cierre ese programa y vuelva a pulsar %2.</translation>
+    </message>
+    <message>
+        <source>A folder stands where a kit file belongs: &apos;%1&apos;. Delete or rename that folder, then click %2 again.</source>
+        <translation>Hay una carpeta donde debería estar un archivo del kit: &apos;%1&apos;. Elimine o cambie el nombre de esa carpeta y vuelva a pulsar %2.</translation>
+    </message>
+    <message>
+        <source>This account may not change &apos;%1&apos;. Ask the computer&apos;s administrator for the rights to it, then click %2 again.</source>
+        <translation>Esta cuenta no puede cambiar &apos;%1&apos;. Pida los permisos al administrador del equipo y vuelva a pulsar %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; lies on a drive or in a folder that can only be read. Make it writable, then click %2 again.</source>
+        <translation>&apos;%1&apos; está en una unidad o carpeta de solo lectura. Permita la escritura y vuelva a pulsar %2.</translation>
+    </message>
+    <message>
+        <source>The disk is full: &apos;%1&apos; could not be written. Free some space on it, then click %2 again.</source>
+        <translation>El disco está lleno: no se pudo escribir &apos;%1&apos;. Libere espacio en él y vuelva a pulsar %2.</translation>
+    </message>
+    <message>
+        <source>The path is too long for the system: &apos;%1&apos;. Move the terminal to a shorter folder, then click %2 again.</source>
+        <translation>La ruta es demasiado larga para el sistema: &apos;%1&apos;. Mueva el terminal a una carpeta más corta y vuelva a pulsar %2.</translation>
+    </message>
+    <message>
+        <source>Links lead round in a circle at &apos;%1&apos;. Remove or mend the link, then click %2 again.</source>
+        <translation>Los vínculos forman un círculo en &apos;%1&apos;. Elimine o repare el vínculo y vuelva a pulsar %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is gone: it was moved or deleted meanwhile. Check the terminal&apos;s folder, then click %2 again.</source>
+        <translation>&apos;%1&apos; ya no está: se movió o se eliminó mientras tanto. Revise la carpeta del terminal y vuelva a pulsar %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could not be changed. Check it, then click %2 again.</source>
+        <translation>No se pudo cambiar &apos;%1&apos;. Revíselo y vuelva a pulsar %2.</translation>
+    </message>
+    <message>
+        <source>Only an administrator may change &apos;%1&apos;. Start Vormalin Manager with &apos;Run as administrator&apos;, then click %2 again.</source>
+        <extracomment>%1 the file or folder, %2 the button that runs the command.</extracomment>
+        <translation>Solo un administrador puede cambiar &apos;%1&apos;. Inicie Vormalin Manager con «Ejecutar como administrador» y vuelva a pulsar %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a link another account made, and a run with administrator rights does not follow it. Remove the link, then click %2 again.</source>
+        <extracomment>%1 the link, %2 the button that runs the command.</extracomment>
+        <translation>&apos;%1&apos; es un vínculo creado por otra cuenta, y una ejecución con derechos de administrador no lo sigue. Elimine el vínculo y vuelva a pulsar %2.</translation>
+    </message>
+    <message>
+        <source>Another copy of Vormalin Manager is working on this terminal: &apos;%1&apos;. Wait until it has finished, then click %2 again.</source>
+        <extracomment>%1 the terminal&apos;s folder, %2 the button that runs the command.</extracomment>
+        <translation>Otra copia de Vormalin Manager está trabajando en este terminal: &apos;%1&apos;. Espere a que termine y vuelva a pulsar %2.</translation>
+    </message>
+    <message>
+        <source>The lock file &apos;%1&apos; was not made by this program for this account. Delete it, then click %2 again.</source>
+        <translation>El archivo de bloqueo &apos;%1&apos; no lo creó este programa para esta cuenta. Elimínelo y vuelva a pulsar %2.</translation>
+    </message>
+    <message>
+        <source>The journal of an interrupted install was not used (%1): &apos;%2&apos;. The earlier copies it set aside, if any, are the hidden files named &apos;.&lt;file name&gt;.&lt;number&gt;.part&apos; beside their places in MQL5. Put them back or delete them as you need, delete the journal, then click %3 again.</source>
+        <extracomment>%1 why the journal was not used, %2 the journal file, %3 the button that runs the command.</extracomment>
+        <translation>No se usó el diario de una instalación interrumpida (%1): &apos;%2&apos;. Las copias anteriores que apartó, si las hay, son los archivos ocultos llamados &apos;.&lt;nombre de archivo&gt;.&lt;número&gt;.part&apos; junto a sus lugares en MQL5. Restáurelas o elimínelas según necesite, elimine el diario y vuelva a pulsar %3.</translation>
+    </message>
+    <message>
+        <source>There is no MQL5 folder in &apos;%1&apos; any more: the folder was moved or deleted. Add it again where it is now, or remove it from the list.</source>
+        <extracomment>%1 a folder the user added to the list.</extracomment>
+        <translation>Ya no hay ninguna carpeta MQL5 en &apos;%1&apos;: la carpeta se movió o se eliminó. Agréguela de nuevo desde donde está ahora o quítela de la lista.</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>%1: &apos;%2&apos;</source>
@@ -293,12 +372,112 @@ INSTALAR ARCHIVOS los necesita en esa carpeta.</translation>
         <source>A run with administrator (or root) rights was interrupted here and left its lock file: &apos;%1&apos;. Run Vormalin Manager once as administrator (or root) to finish it.</source>
         <translation>Una ejecución con derechos de administrador (o root) se interrumpió aquí y dejó su archivo de bloqueo: «%1». Ejecute Vormalin Manager una vez como administrador (o root) para terminarla.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ResultBoxes</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One terminal in a result box: %1 is the terminal&apos;s name, %2 what became of it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: installed to %1 of %n terminals.</source>
+        <translation>
+            <numerusform>Cancelado: instalado en %1 de %n terminal.</numerusform>
+            <numerusform>Cancelado: instalado en %1 de %n terminales.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: deleted files from %1 of %n terminals.</source>
+        <translation>
+            <numerusform>Cancelado: archivos eliminados de %1 de %n terminal.</numerusform>
+            <numerusform>Cancelado: archivos eliminados de %1 de %n terminales.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Completed with Errors</source>
+        <translation>Completado con errores</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Operación completada</translation>
+    </message>
+    <message numerus="yes">
+        <source>Installed successfully to %n terminals.</source>
+        <translation>
+            <numerusform>Se instaló correctamente en %n terminal.</numerusform>
+            <numerusform>Se instaló correctamente en %n terminales.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted files from %n terminals.</source>
+        <translation>
+            <numerusform>Se eliminaron los archivos de %n terminal.</numerusform>
+            <numerusform>Se eliminaron los archivos de %n terminales.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Done:</source>
+        <translation>Completado:</translation>
+    </message>
+    <message>
+        <source>Cancelled, each left as it was:</source>
+        <translation>Cancelado, cada uno se dejó como estaba:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed on %n terminals:</source>
+        <translation>
+            <numerusform>Falló en %n terminal:</numerusform>
+            <numerusform>Falló en %n terminales:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not found: %n terminals.</source>
+        <translation>
+            <numerusform>No encontrado: %n terminal.</numerusform>
+            <numerusform>No encontrados: %n terminales.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;Remove from List&quot; (right-click the row) takes such a folder off the list.</source>
+        <translation>«Quitar de la lista» (clic derecho en la fila) quita esa carpeta de la lista.</translation>
+    </message>
+    <message>
+        <source>Interrupted installs put right first:</source>
+        <translation>Primero se resolvieron las instalaciones interrumpidas:</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>
     <message>
         <source>This folder holds no MQL5 folder any more: it was moved or deleted. &quot;Remove from List&quot; (right-click, or the Delete key) takes it off the list.</source>
         <translation>Esta carpeta ya no contiene ninguna carpeta MQL5: se movió o se eliminó. «Quitar de la lista» (clic derecho o la tecla Supr) la quita de la lista.</translation>
+    </message>
+</context>
+<context>
+    <name>TooltipText</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Missing:</source>
+        <translation>Faltan:</translation>
+    </message>
+    <message>
+        <source>Differs from the kit:</source>
+        <translation>Difieren del kit:</translation>
     </message>
 </context>
 <context>
@@ -393,11 +572,6 @@ ya está en la lista.</translation>
 <context>
     <name>installer::ModernInstallerApp</name>
     <message>
-        <source>%1: %2</source>
-        <extracomment>One failed terminal in the list of failures: %1 is the terminal&apos;s name, %2 why it failed.</extracomment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>Vormalin Manager (Reset Support)</source>
         <translation>Vormalin Manager (con restablecimiento)</translation>
     </message>
@@ -414,21 +588,6 @@ ya está en la lista.</translation>
         <translation>Configuración de archivos</translation>
     </message>
     <message>
-        <source>Success</source>
-        <translation>Operación completada</translation>
-    </message>
-    <message>
-        <source>Completed with Errors</source>
-        <translation>Completado con errores</translation>
-    </message>
-    <message numerus="yes">
-        <source>Failed on %n terminals:</source>
-        <translation>
-            <numerusform>Falló en %n terminal:</numerusform>
-            <numerusform>Falló en %n terminales:</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>Advertencia</translation>
     </message>
@@ -443,20 +602,6 @@ ya está en la lista.</translation>
     <message>
         <source>Delete files from selected terminals?</source>
         <translation>¿Eliminar los archivos de los terminales seleccionados?</translation>
-    </message>
-    <message numerus="yes">
-        <source>Installed successfully to %n terminals.</source>
-        <translation>
-            <numerusform>Se instaló correctamente en %n terminal.</numerusform>
-            <numerusform>Se instaló correctamente en %n terminales.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Deleted files from %n terminals.</source>
-        <translation>
-            <numerusform>Se eliminaron los archivos de %n terminal.</numerusform>
-            <numerusform>Se eliminaron los archivos de %n terminales.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Settings saved successfully!</source>
@@ -491,33 +636,6 @@ Esto sobrescribirá la configuración guardada actual.</translation>
     <message>
         <source>Could not save settings.</source>
         <translation>No se pudo guardar la configuración.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Not found: %n terminals.</source>
-        <translation>
-            <numerusform>No encontrado: %n terminal.</numerusform>
-            <numerusform>No encontrados: %n terminales.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&quot;Remove from List&quot; (right-click the row) takes such a folder off the list.</source>
-        <translation>«Quitar de la lista» (clic derecho en la fila) quita esa carpeta de la lista.</translation>
-    </message>
-    <message>
-        <source>Interrupted installs put right first:</source>
-        <translation>Primero se resolvieron las instalaciones interrumpidas:</translation>
-    </message>
-    <message>
-        <source>Done:</source>
-        <translation>Completado:</translation>
-    </message>
-    <message>
-        <source>Cancelled, each left as it was:</source>
-        <translation>Cancelado, cada uno se dejó como estaba:</translation>
-    </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>Cancelado</translation>
     </message>
     <message>
         <source>Cancel?</source>

@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>FailureText</name>
+    <message>
+        <source>&apos;%1&apos; is open in MetaTrader 5 (%2). Close MetaTrader 5, then click %3 again.</source>
+        <extracomment>%1 a kit file, %2 the MetaTrader program that holds it (terminal64.exe), %3 the button.</extracomment>
+        <translation>「%1」は MetaTrader 5（%2）で開かれています。MetaTrader 5 を閉じてから、もう一度「%3」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is open in %2. Close %2, then click %3 again.</source>
+        <extracomment>%1 a kit file, %2 the program that holds it, %3 the button that runs the command.</extracomment>
+        <translation>「%1」は %2 で開かれています。%2 を閉じてから、もう一度「%3」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is open in another program. Close that program, then click %2 again.</source>
+        <extracomment>%1 a kit file, %2 the button that runs the command.</extracomment>
+        <translation>「%1」は別のプログラムで開かれています。そのプログラムを閉じてから、もう一度「%2」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>A folder stands where a kit file belongs: &apos;%1&apos;. Delete or rename that folder, then click %2 again.</source>
+        <translation>キットのファイルがあるべき場所にフォルダがあります: 「%1」。そのフォルダを削除するか名前を変えてから、もう一度「%2」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>This account may not change &apos;%1&apos;. Ask the computer&apos;s administrator for the rights to it, then click %2 again.</source>
+        <translation>このアカウントには「%1」を変更する権限がありません。コンピューターの管理者に権限を依頼してから、もう一度「%2」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; lies on a drive or in a folder that can only be read. Make it writable, then click %2 again.</source>
+        <translation>「%1」は読み取り専用のドライブまたはフォルダにあります。書き込み可能にしてから、もう一度「%2」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>The disk is full: &apos;%1&apos; could not be written. Free some space on it, then click %2 again.</source>
+        <translation>ディスクがいっぱいです: 「%1」を書き込めませんでした。空き容量を作ってから、もう一度「%2」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>The path is too long for the system: &apos;%1&apos;. Move the terminal to a shorter folder, then click %2 again.</source>
+        <translation>パスがシステムには長すぎます: 「%1」。ターミナルをもっと短いパスのフォルダへ移してから、もう一度「%2」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Links lead round in a circle at &apos;%1&apos;. Remove or mend the link, then click %2 again.</source>
+        <translation>「%1」のリンクが循環しています。リンクを削除または修正してから、もう一度「%2」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is gone: it was moved or deleted meanwhile. Check the terminal&apos;s folder, then click %2 again.</source>
+        <translation>「%1」がありません: 処理中に移動または削除されました。ターミナルのフォルダを確認してから、もう一度「%2」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could not be changed. Check it, then click %2 again.</source>
+        <translation>「%1」を変更できませんでした。確認してから、もう一度「%2」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Only an administrator may change &apos;%1&apos;. Start Vormalin Manager with &apos;Run as administrator&apos;, then click %2 again.</source>
+        <extracomment>%1 the file or folder, %2 the button that runs the command.</extracomment>
+        <translation>「%1」を変更できるのは管理者だけです。「管理者として実行」で Vormalin Manager を起動してから、もう一度「%2」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a link another account made, and a run with administrator rights does not follow it. Remove the link, then click %2 again.</source>
+        <extracomment>%1 the link, %2 the button that runs the command.</extracomment>
+        <translation>「%1」は別のアカウントが作成したリンクで、管理者権限での実行ではたどりません。リンクを削除してから、もう一度「%2」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Another copy of Vormalin Manager is working on this terminal: &apos;%1&apos;. Wait until it has finished, then click %2 again.</source>
+        <extracomment>%1 the terminal&apos;s folder, %2 the button that runs the command.</extracomment>
+        <translation>別の Vormalin Manager がこのターミナルで処理中です: 「%1」。終わるのを待ってから、もう一度「%2」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>The lock file &apos;%1&apos; was not made by this program for this account. Delete it, then click %2 again.</source>
+        <translation>ロックファイル「%1」は、このアカウント用にこのプログラムが作成したものではありません。削除してから、もう一度「%2」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>The journal of an interrupted install was not used (%1): &apos;%2&apos;. The earlier copies it set aside, if any, are the hidden files named &apos;.&lt;file name&gt;.&lt;number&gt;.part&apos; beside their places in MQL5. Put them back or delete them as you need, delete the journal, then click %3 again.</source>
+        <extracomment>%1 why the journal was not used, %2 the journal file, %3 the button that runs the command.</extracomment>
+        <translation>中断されたインストールのジャーナルは使用されませんでした（%1）: 「%2」。退避された以前のコピーがあれば、MQL5 内の元の場所の隣にある「.&lt;ファイル名&gt;.&lt;番号&gt;.part」という名前の隠しファイルです。必要に応じて元に戻すか削除し、ジャーナルを削除してから、もう一度「%3」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>There is no MQL5 folder in &apos;%1&apos; any more: the folder was moved or deleted. Add it again where it is now, or remove it from the list.</source>
+        <extracomment>%1 a folder the user added to the list.</extracomment>
+        <translation>「%1」に MQL5 フォルダーがなくなりました: フォルダーが移動または削除されています。今の場所から追加し直すか、一覧から削除してください。</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>%1: &apos;%2&apos;</source>
@@ -293,12 +372,105 @@ INSTALL FILES needs them in that folder.</source>
         <source>A run with administrator (or root) rights was interrupted here and left its lock file: &apos;%1&apos;. Run Vormalin Manager once as administrator (or root) to finish it.</source>
         <translation>管理者（または root）権限での実行がここで中断され、ロックファイルが残っています: 「%1」。完了させるには、管理者（または root）として Vormalin Manager を一度実行してください。</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+</context>
+<context>
+    <name>ResultBoxes</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One terminal in a result box: %1 is the terminal&apos;s name, %2 what became of it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>キャンセルしました</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: installed to %1 of %n terminals.</source>
+        <translation>
+            <numerusform>キャンセルしました: %n 個中 %1 個のターミナルにインストールしました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: deleted files from %1 of %n terminals.</source>
+        <translation>
+            <numerusform>キャンセルしました: %n 個中 %1 個のターミナルからファイルを削除しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Completed with Errors</source>
+        <translation>完了（エラーあり）</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>完了</translation>
+    </message>
+    <message numerus="yes">
+        <source>Installed successfully to %n terminals.</source>
+        <translation>
+            <numerusform>%n 個のターミナルにインストールしました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted files from %n terminals.</source>
+        <translation>
+            <numerusform>%n 個のターミナルからファイルを削除しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Done:</source>
+        <translation>完了:</translation>
+    </message>
+    <message>
+        <source>Cancelled, each left as it was:</source>
+        <translation>キャンセル（それぞれ元のまま）:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed on %n terminals:</source>
+        <translation>
+            <numerusform>%n 個のターミナルで失敗しました:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not found: %n terminals.</source>
+        <translation>
+            <numerusform>見つからない: %n 個のターミナル。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;Remove from List&quot; (right-click the row) takes such a folder off the list.</source>
+        <translation>「一覧から削除」（行を右クリック）で、そのようなフォルダーを一覧から外せます。</translation>
+    </message>
+    <message>
+        <source>Interrupted installs put right first:</source>
+        <translation>先に処理した中断されたインストール:</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>
     <message>
         <source>This folder holds no MQL5 folder any more: it was moved or deleted. &quot;Remove from List&quot; (right-click, or the Delete key) takes it off the list.</source>
         <translation>このフォルダーには MQL5 フォルダーがなくなりました: 移動または削除されています。「一覧から削除」（右クリック、または Delete キー）で一覧から外せます。</translation>
+    </message>
+</context>
+<context>
+    <name>TooltipText</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ほか %n 個</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Missing:</source>
+        <translation>不足:</translation>
+    </message>
+    <message>
+        <source>Differs from the kit:</source>
+        <translation>キットと異なる:</translation>
     </message>
 </context>
 <context>
@@ -393,11 +565,6 @@ is already in the list.</source>
 <context>
     <name>installer::ModernInstallerApp</name>
     <message>
-        <source>%1: %2</source>
-        <extracomment>One failed terminal in the list of failures: %1 is the terminal&apos;s name, %2 why it failed.</extracomment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>Vormalin Manager (Reset Support)</source>
         <translation>Vormalin Manager（リセット対応）</translation>
     </message>
@@ -414,20 +581,6 @@ is already in the list.</source>
         <translation>ファイル設定</translation>
     </message>
     <message>
-        <source>Success</source>
-        <translation>完了</translation>
-    </message>
-    <message>
-        <source>Completed with Errors</source>
-        <translation>完了（エラーあり）</translation>
-    </message>
-    <message numerus="yes">
-        <source>Failed on %n terminals:</source>
-        <translation>
-            <numerusform>%n 個のターミナルで失敗しました:</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
@@ -442,18 +595,6 @@ is already in the list.</source>
     <message>
         <source>Delete files from selected terminals?</source>
         <translation>選択したターミナルからファイルを削除しますか？</translation>
-    </message>
-    <message numerus="yes">
-        <source>Installed successfully to %n terminals.</source>
-        <translation>
-            <numerusform>%n 個のターミナルにインストールしました。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Deleted files from %n terminals.</source>
-        <translation>
-            <numerusform>%n 個のターミナルからファイルを削除しました。</numerusform>
-        </translation>
     </message>
     <message>
         <source>Settings saved successfully!</source>
@@ -488,32 +629,6 @@ This will overwrite your current saved settings.</source>
     <message>
         <source>Could not save settings.</source>
         <translation>設定を保存できませんでした。</translation>
-    </message>
-    <message numerus="yes">
-        <source>Not found: %n terminals.</source>
-        <translation>
-            <numerusform>見つからない: %n 個のターミナル。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&quot;Remove from List&quot; (right-click the row) takes such a folder off the list.</source>
-        <translation>「一覧から削除」（行を右クリック）で、そのようなフォルダーを一覧から外せます。</translation>
-    </message>
-    <message>
-        <source>Interrupted installs put right first:</source>
-        <translation>先に処理した中断されたインストール:</translation>
-    </message>
-    <message>
-        <source>Done:</source>
-        <translation>完了:</translation>
-    </message>
-    <message>
-        <source>Cancelled, each left as it was:</source>
-        <translation>キャンセル（それぞれ元のまま）:</translation>
-    </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>キャンセルしました</translation>
     </message>
     <message>
         <source>Cancel?</source>

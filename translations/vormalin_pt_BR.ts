@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>FailureText</name>
+    <message>
+        <source>&apos;%1&apos; is open in MetaTrader 5 (%2). Close MetaTrader 5, then click %3 again.</source>
+        <extracomment>%1 a kit file, %2 the MetaTrader program that holds it (terminal64.exe), %3 the button.</extracomment>
+        <translation>&apos;%1&apos; está aberto no MetaTrader 5 (%2). Feche o MetaTrader 5 e clique em %3 novamente.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is open in %2. Close %2, then click %3 again.</source>
+        <extracomment>%1 a kit file, %2 the program that holds it, %3 the button that runs the command.</extracomment>
+        <translation>&apos;%1&apos; está aberto em %2. Feche %2 e clique em %3 novamente.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is open in another program. Close that program, then click %2 again.</source>
+        <extracomment>%1 a kit file, %2 the button that runs the command.</extracomment>
+        <translation>&apos;%1&apos; está aberto em outro programa. Feche esse programa e clique em %2 novamente.</translation>
+    </message>
+    <message>
+        <source>A folder stands where a kit file belongs: &apos;%1&apos;. Delete or rename that folder, then click %2 again.</source>
+        <translation>Há uma pasta onde deveria estar um arquivo do kit: &apos;%1&apos;. Exclua ou renomeie essa pasta e clique em %2 novamente.</translation>
+    </message>
+    <message>
+        <source>This account may not change &apos;%1&apos;. Ask the computer&apos;s administrator for the rights to it, then click %2 again.</source>
+        <translation>Esta conta não pode alterar &apos;%1&apos;. Peça as permissões ao administrador do computador e clique em %2 novamente.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; lies on a drive or in a folder that can only be read. Make it writable, then click %2 again.</source>
+        <translation>&apos;%1&apos; está em uma unidade ou pasta somente leitura. Permita a gravação e clique em %2 novamente.</translation>
+    </message>
+    <message>
+        <source>The disk is full: &apos;%1&apos; could not be written. Free some space on it, then click %2 again.</source>
+        <translation>O disco está cheio: não foi possível gravar &apos;%1&apos;. Libere espaço nele e clique em %2 novamente.</translation>
+    </message>
+    <message>
+        <source>The path is too long for the system: &apos;%1&apos;. Move the terminal to a shorter folder, then click %2 again.</source>
+        <translation>O caminho é longo demais para o sistema: &apos;%1&apos;. Mova o terminal para uma pasta mais curta e clique em %2 novamente.</translation>
+    </message>
+    <message>
+        <source>Links lead round in a circle at &apos;%1&apos;. Remove or mend the link, then click %2 again.</source>
+        <translation>Os links formam um círculo em &apos;%1&apos;. Remova ou corrija o link e clique em %2 novamente.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is gone: it was moved or deleted meanwhile. Check the terminal&apos;s folder, then click %2 again.</source>
+        <translation>&apos;%1&apos; sumiu: foi movido ou excluído nesse meio-tempo. Verifique a pasta do terminal e clique em %2 novamente.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could not be changed. Check it, then click %2 again.</source>
+        <translation>Não foi possível alterar &apos;%1&apos;. Verifique-o e clique em %2 novamente.</translation>
+    </message>
+    <message>
+        <source>Only an administrator may change &apos;%1&apos;. Start Vormalin Manager with &apos;Run as administrator&apos;, then click %2 again.</source>
+        <extracomment>%1 the file or folder, %2 the button that runs the command.</extracomment>
+        <translation>Somente um administrador pode alterar &apos;%1&apos;. Inicie o Vormalin Manager com “Executar como administrador” e clique em %2 novamente.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a link another account made, and a run with administrator rights does not follow it. Remove the link, then click %2 again.</source>
+        <extracomment>%1 the link, %2 the button that runs the command.</extracomment>
+        <translation>&apos;%1&apos; é um link criado por outra conta, e uma execução com direitos de administrador não o segue. Remova o link e clique em %2 novamente.</translation>
+    </message>
+    <message>
+        <source>Another copy of Vormalin Manager is working on this terminal: &apos;%1&apos;. Wait until it has finished, then click %2 again.</source>
+        <extracomment>%1 the terminal&apos;s folder, %2 the button that runs the command.</extracomment>
+        <translation>Outra cópia do Vormalin Manager está trabalhando neste terminal: &apos;%1&apos;. Aguarde até que termine e clique em %2 novamente.</translation>
+    </message>
+    <message>
+        <source>The lock file &apos;%1&apos; was not made by this program for this account. Delete it, then click %2 again.</source>
+        <translation>O arquivo de bloqueio &apos;%1&apos; não foi criado por este programa para esta conta. Exclua-o e clique em %2 novamente.</translation>
+    </message>
+    <message>
+        <source>The journal of an interrupted install was not used (%1): &apos;%2&apos;. The earlier copies it set aside, if any, are the hidden files named &apos;.&lt;file name&gt;.&lt;number&gt;.part&apos; beside their places in MQL5. Put them back or delete them as you need, delete the journal, then click %3 again.</source>
+        <extracomment>%1 why the journal was not used, %2 the journal file, %3 the button that runs the command.</extracomment>
+        <translation>O diário de uma instalação interrompida não foi usado (%1): &apos;%2&apos;. As cópias anteriores que ele separou, se houver, são os arquivos ocultos chamados &apos;.&lt;nome do arquivo&gt;.&lt;número&gt;.part&apos; ao lado de seus lugares em MQL5. Restaure-as ou exclua-as conforme precisar, exclua o diário e clique em %3 novamente.</translation>
+    </message>
+    <message>
+        <source>There is no MQL5 folder in &apos;%1&apos; any more: the folder was moved or deleted. Add it again where it is now, or remove it from the list.</source>
+        <extracomment>%1 a folder the user added to the list.</extracomment>
+        <translation>Não há mais pasta MQL5 em &apos;%1&apos;: a pasta foi movida ou excluída. Adicione-a novamente de onde está agora ou remova-a da lista.</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>%1: &apos;%2&apos;</source>
@@ -293,12 +372,112 @@ INSTALAR ARQUIVOS precisa deles nessa pasta.</translation>
         <source>A run with administrator (or root) rights was interrupted here and left its lock file: &apos;%1&apos;. Run Vormalin Manager once as administrator (or root) to finish it.</source>
         <translation>Uma execução com direitos de administrador (ou root) foi interrompida aqui e deixou seu arquivo de bloqueio: “%1”. Execute o Vormalin Manager uma vez como administrador (ou root) para concluí-la.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ResultBoxes</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One terminal in a result box: %1 is the terminal&apos;s name, %2 what became of it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: installed to %1 of %n terminals.</source>
+        <translation>
+            <numerusform>Cancelado: instalado em %1 de %n terminal.</numerusform>
+            <numerusform>Cancelado: instalado em %1 de %n terminais.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: deleted files from %1 of %n terminals.</source>
+        <translation>
+            <numerusform>Cancelado: arquivos excluídos de %1 de %n terminal.</numerusform>
+            <numerusform>Cancelado: arquivos excluídos de %1 de %n terminais.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Completed with Errors</source>
+        <translation>Concluído com erros</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Sucesso</translation>
+    </message>
+    <message numerus="yes">
+        <source>Installed successfully to %n terminals.</source>
+        <translation>
+            <numerusform>Instalado com sucesso em %n terminal.</numerusform>
+            <numerusform>Instalado com sucesso em %n terminais.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted files from %n terminals.</source>
+        <translation>
+            <numerusform>Arquivos excluídos de %n terminal.</numerusform>
+            <numerusform>Arquivos excluídos de %n terminais.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Done:</source>
+        <translation>Concluído:</translation>
+    </message>
+    <message>
+        <source>Cancelled, each left as it was:</source>
+        <translation>Cancelado, cada um ficou como estava:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed on %n terminals:</source>
+        <translation>
+            <numerusform>Falhou em %n terminal:</numerusform>
+            <numerusform>Falhou em %n terminais:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not found: %n terminals.</source>
+        <translation>
+            <numerusform>Não encontrado: %n terminal.</numerusform>
+            <numerusform>Não encontrados: %n terminais.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;Remove from List&quot; (right-click the row) takes such a folder off the list.</source>
+        <translation>“Remover da lista” (clique com o botão direito na linha) tira essa pasta da lista.</translation>
+    </message>
+    <message>
+        <source>Interrupted installs put right first:</source>
+        <translation>Instalações interrompidas resolvidas primeiro:</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>
     <message>
         <source>This folder holds no MQL5 folder any more: it was moved or deleted. &quot;Remove from List&quot; (right-click, or the Delete key) takes it off the list.</source>
         <translation>Esta pasta não contém mais uma pasta MQL5: ela foi movida ou excluída. “Remover da lista” (clique com o botão direito ou a tecla Delete) a tira da lista.</translation>
+    </message>
+</context>
+<context>
+    <name>TooltipText</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Missing:</source>
+        <translation>Faltando:</translation>
+    </message>
+    <message>
+        <source>Differs from the kit:</source>
+        <translation>Diferem do kit:</translation>
     </message>
 </context>
 <context>
@@ -393,11 +572,6 @@ já está na lista.</translation>
 <context>
     <name>installer::ModernInstallerApp</name>
     <message>
-        <source>%1: %2</source>
-        <extracomment>One failed terminal in the list of failures: %1 is the terminal&apos;s name, %2 why it failed.</extracomment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>Vormalin Manager (Reset Support)</source>
         <translation>Vormalin Manager (com redefinição)</translation>
     </message>
@@ -414,21 +588,6 @@ já está na lista.</translation>
         <translation>Configurações de arquivos</translation>
     </message>
     <message>
-        <source>Success</source>
-        <translation>Sucesso</translation>
-    </message>
-    <message>
-        <source>Completed with Errors</source>
-        <translation>Concluído com erros</translation>
-    </message>
-    <message numerus="yes">
-        <source>Failed on %n terminals:</source>
-        <translation>
-            <numerusform>Falhou em %n terminal:</numerusform>
-            <numerusform>Falhou em %n terminais:</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
@@ -443,20 +602,6 @@ já está na lista.</translation>
     <message>
         <source>Delete files from selected terminals?</source>
         <translation>Excluir os arquivos dos terminais selecionados?</translation>
-    </message>
-    <message numerus="yes">
-        <source>Installed successfully to %n terminals.</source>
-        <translation>
-            <numerusform>Instalado com sucesso em %n terminal.</numerusform>
-            <numerusform>Instalado com sucesso em %n terminais.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Deleted files from %n terminals.</source>
-        <translation>
-            <numerusform>Arquivos excluídos de %n terminal.</numerusform>
-            <numerusform>Arquivos excluídos de %n terminais.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Settings saved successfully!</source>
@@ -491,33 +636,6 @@ Isso substituirá as configurações salvas atuais.</translation>
     <message>
         <source>Could not save settings.</source>
         <translation>Não foi possível salvar as configurações.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Not found: %n terminals.</source>
-        <translation>
-            <numerusform>Não encontrado: %n terminal.</numerusform>
-            <numerusform>Não encontrados: %n terminais.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&quot;Remove from List&quot; (right-click the row) takes such a folder off the list.</source>
-        <translation>“Remover da lista” (clique com o botão direito na linha) tira essa pasta da lista.</translation>
-    </message>
-    <message>
-        <source>Interrupted installs put right first:</source>
-        <translation>Instalações interrompidas resolvidas primeiro:</translation>
-    </message>
-    <message>
-        <source>Done:</source>
-        <translation>Concluído:</translation>
-    </message>
-    <message>
-        <source>Cancelled, each left as it was:</source>
-        <translation>Cancelado, cada um ficou como estava:</translation>
-    </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>Cancelado</translation>
     </message>
     <message>
         <source>Cancel?</source>

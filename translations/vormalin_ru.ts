@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
+    <name>FailureText</name>
+    <message>
+        <source>&apos;%1&apos; is open in MetaTrader 5 (%2). Close MetaTrader 5, then click %3 again.</source>
+        <extracomment>%1 a kit file, %2 the MetaTrader program that holds it (terminal64.exe), %3 the button.</extracomment>
+        <translation>&apos;%1&apos; открыт в MetaTrader 5 (%2). Закройте MetaTrader 5, затем снова нажмите «%3».</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is open in %2. Close %2, then click %3 again.</source>
+        <extracomment>%1 a kit file, %2 the program that holds it, %3 the button that runs the command.</extracomment>
+        <translation>&apos;%1&apos; открыт в %2. Закройте %2, затем снова нажмите «%3».</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is open in another program. Close that program, then click %2 again.</source>
+        <extracomment>%1 a kit file, %2 the button that runs the command.</extracomment>
+        <translation>&apos;%1&apos; открыт в другой программе. Закройте эту программу, затем снова нажмите «%2».</translation>
+    </message>
+    <message>
+        <source>A folder stands where a kit file belongs: &apos;%1&apos;. Delete or rename that folder, then click %2 again.</source>
+        <translation>На месте файла комплекта находится папка: &apos;%1&apos;. Удалите или переименуйте эту папку, затем снова нажмите «%2».</translation>
+    </message>
+    <message>
+        <source>This account may not change &apos;%1&apos;. Ask the computer&apos;s administrator for the rights to it, then click %2 again.</source>
+        <translation>Этой учётной записи нельзя изменять &apos;%1&apos;. Попросите администратора компьютера дать права на него, затем снова нажмите «%2».</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; lies on a drive or in a folder that can only be read. Make it writable, then click %2 again.</source>
+        <translation>&apos;%1&apos; находится на диске или в папке только для чтения. Разрешите запись, затем снова нажмите «%2».</translation>
+    </message>
+    <message>
+        <source>The disk is full: &apos;%1&apos; could not be written. Free some space on it, then click %2 again.</source>
+        <translation>Диск заполнен: не удалось записать &apos;%1&apos;. Освободите на нём место, затем снова нажмите «%2».</translation>
+    </message>
+    <message>
+        <source>The path is too long for the system: &apos;%1&apos;. Move the terminal to a shorter folder, then click %2 again.</source>
+        <translation>Путь слишком длинный для системы: &apos;%1&apos;. Перенесите терминал в папку с более коротким путём, затем снова нажмите «%2».</translation>
+    </message>
+    <message>
+        <source>Links lead round in a circle at &apos;%1&apos;. Remove or mend the link, then click %2 again.</source>
+        <translation>Ссылки в &apos;%1&apos; ведут по кругу. Удалите или исправьте ссылку, затем снова нажмите «%2».</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is gone: it was moved or deleted meanwhile. Check the terminal&apos;s folder, then click %2 again.</source>
+        <translation>&apos;%1&apos; исчез: его переместили или удалили во время работы. Проверьте папку терминала, затем снова нажмите «%2».</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could not be changed. Check it, then click %2 again.</source>
+        <translation>Не удалось изменить &apos;%1&apos;. Проверьте его, затем снова нажмите «%2».</translation>
+    </message>
+    <message>
+        <source>Only an administrator may change &apos;%1&apos;. Start Vormalin Manager with &apos;Run as administrator&apos;, then click %2 again.</source>
+        <extracomment>%1 the file or folder, %2 the button that runs the command.</extracomment>
+        <translation>Изменять &apos;%1&apos; может только администратор. Запустите Vormalin Manager командой «Запуск от имени администратора», затем снова нажмите «%2».</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a link another account made, and a run with administrator rights does not follow it. Remove the link, then click %2 again.</source>
+        <extracomment>%1 the link, %2 the button that runs the command.</extracomment>
+        <translation>&apos;%1&apos; — ссылка, созданная другой учётной записью, а запуск с правами администратора по ней не переходит. Удалите ссылку, затем снова нажмите «%2».</translation>
+    </message>
+    <message>
+        <source>Another copy of Vormalin Manager is working on this terminal: &apos;%1&apos;. Wait until it has finished, then click %2 again.</source>
+        <extracomment>%1 the terminal&apos;s folder, %2 the button that runs the command.</extracomment>
+        <translation>С этим терминалом работает другая копия Vormalin Manager: &apos;%1&apos;. Дождитесь её завершения, затем снова нажмите «%2».</translation>
+    </message>
+    <message>
+        <source>The lock file &apos;%1&apos; was not made by this program for this account. Delete it, then click %2 again.</source>
+        <translation>Файл блокировки &apos;%1&apos; создан не этой программой для этой учётной записи. Удалите его, затем снова нажмите «%2».</translation>
+    </message>
+    <message>
+        <source>The journal of an interrupted install was not used (%1): &apos;%2&apos;. The earlier copies it set aside, if any, are the hidden files named &apos;.&lt;file name&gt;.&lt;number&gt;.part&apos; beside their places in MQL5. Put them back or delete them as you need, delete the journal, then click %3 again.</source>
+        <extracomment>%1 why the journal was not used, %2 the journal file, %3 the button that runs the command.</extracomment>
+        <translation>Журнал прерванной установки не использован (%1): &apos;%2&apos;. Прежние копии, которые он отложил (если они есть), — это скрытые файлы &apos;.&lt;имя файла&gt;.&lt;номер&gt;.part&apos; рядом с их местами в MQL5. Верните или удалите их по необходимости, удалите журнал, затем снова нажмите «%3».</translation>
+    </message>
+    <message>
+        <source>There is no MQL5 folder in &apos;%1&apos; any more: the folder was moved or deleted. Add it again where it is now, or remove it from the list.</source>
+        <extracomment>%1 a folder the user added to the list.</extracomment>
+        <translation>В &apos;%1&apos; больше нет папки MQL5: папку переместили или удалили. Добавьте её снова с нового места или уберите из списка.</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>%1: &apos;%2&apos;</source>
@@ -293,12 +372,119 @@ INSTALL FILES needs them in that folder.</source>
         <source>A run with administrator (or root) rights was interrupted here and left its lock file: &apos;%1&apos;. Run Vormalin Manager once as administrator (or root) to finish it.</source>
         <translation>Работа с правами администратора (или root) была здесь прервана и оставила файл блокировки: «%1». Запустите Vormalin Manager один раз от имени администратора (или root), чтобы завершить её.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ResultBoxes</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One terminal in a result box: %1 is the terminal&apos;s name, %2 what became of it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Отменено</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: installed to %1 of %n terminals.</source>
+        <translation>
+            <numerusform>Отменено: установлено в %1 из %n терминала.</numerusform>
+            <numerusform>Отменено: установлено в %1 из %n терминалов.</numerusform>
+            <numerusform>Отменено: установлено в %1 из %n терминалов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: deleted files from %1 of %n terminals.</source>
+        <translation>
+            <numerusform>Отменено: файлы удалены в %1 из %n терминала.</numerusform>
+            <numerusform>Отменено: файлы удалены в %1 из %n терминалов.</numerusform>
+            <numerusform>Отменено: файлы удалены в %1 из %n терминалов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Completed with Errors</source>
+        <translation>Завершено с ошибками</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Готово</translation>
+    </message>
+    <message numerus="yes">
+        <source>Installed successfully to %n terminals.</source>
+        <translation>
+            <numerusform>Успешно установлено в %n терминал.</numerusform>
+            <numerusform>Успешно установлено в %n терминала.</numerusform>
+            <numerusform>Успешно установлено в %n терминалов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted files from %n terminals.</source>
+        <translation>
+            <numerusform>Файлы удалены из %n терминала.</numerusform>
+            <numerusform>Файлы удалены из %n терминалов.</numerusform>
+            <numerusform>Файлы удалены из %n терминалов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Done:</source>
+        <translation>Выполнено:</translation>
+    </message>
+    <message>
+        <source>Cancelled, each left as it was:</source>
+        <translation>Отменено, терминалы оставлены как были:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed on %n terminals:</source>
+        <translation>
+            <numerusform>Сбой в %n терминале:</numerusform>
+            <numerusform>Сбой в %n терминалах:</numerusform>
+            <numerusform>Сбой в %n терминалах:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not found: %n terminals.</source>
+        <translation>
+            <numerusform>Не найден: %n терминал.</numerusform>
+            <numerusform>Не найдено: %n терминала.</numerusform>
+            <numerusform>Не найдено: %n терминалов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;Remove from List&quot; (right-click the row) takes such a folder off the list.</source>
+        <translation>«Убрать из списка» (правый щелчок по строке) убирает такую папку из списка.</translation>
+    </message>
+    <message>
+        <source>Interrupted installs put right first:</source>
+        <translation>Сначала приведены в порядок прерванные установки:</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>
     <message>
         <source>This folder holds no MQL5 folder any more: it was moved or deleted. &quot;Remove from List&quot; (right-click, or the Delete key) takes it off the list.</source>
         <translation>В этой папке больше нет папки MQL5: её переместили или удалили. «Убрать из списка» (правый щелчок или клавиша Delete) убирает её из списка.</translation>
+    </message>
+</context>
+<context>
+    <name>TooltipText</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Missing:</source>
+        <translation>Отсутствуют:</translation>
+    </message>
+    <message>
+        <source>Differs from the kit:</source>
+        <translation>Отличаются от комплекта:</translation>
     </message>
 </context>
 <context>
@@ -393,11 +579,6 @@ is already in the list.</source>
 <context>
     <name>installer::ModernInstallerApp</name>
     <message>
-        <source>%1: %2</source>
-        <extracomment>One failed terminal in the list of failures: %1 is the terminal&apos;s name, %2 why it failed.</extracomment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>Vormalin Manager (Reset Support)</source>
         <translation>Vormalin Manager (с поддержкой сброса)</translation>
     </message>
@@ -414,22 +595,6 @@ is already in the list.</source>
         <translation>Настройка файлов</translation>
     </message>
     <message>
-        <source>Success</source>
-        <translation>Готово</translation>
-    </message>
-    <message>
-        <source>Completed with Errors</source>
-        <translation>Завершено с ошибками</translation>
-    </message>
-    <message numerus="yes">
-        <source>Failed on %n terminals:</source>
-        <translation>
-            <numerusform>Сбой в %n терминале:</numerusform>
-            <numerusform>Сбой в %n терминалах:</numerusform>
-            <numerusform>Сбой в %n терминалах:</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
@@ -444,22 +609,6 @@ is already in the list.</source>
     <message>
         <source>Delete files from selected terminals?</source>
         <translation>Удалить файлы из выбранных терминалов?</translation>
-    </message>
-    <message numerus="yes">
-        <source>Installed successfully to %n terminals.</source>
-        <translation>
-            <numerusform>Успешно установлено в %n терминал.</numerusform>
-            <numerusform>Успешно установлено в %n терминала.</numerusform>
-            <numerusform>Успешно установлено в %n терминалов.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Deleted files from %n terminals.</source>
-        <translation>
-            <numerusform>Файлы удалены из %n терминала.</numerusform>
-            <numerusform>Файлы удалены из %n терминалов.</numerusform>
-            <numerusform>Файлы удалены из %n терминалов.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Settings saved successfully!</source>
@@ -494,34 +643,6 @@ This will overwrite your current saved settings.</source>
     <message>
         <source>Could not save settings.</source>
         <translation>Не удалось сохранить настройки.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Not found: %n terminals.</source>
-        <translation>
-            <numerusform>Не найден: %n терминал.</numerusform>
-            <numerusform>Не найдено: %n терминала.</numerusform>
-            <numerusform>Не найдено: %n терминалов.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&quot;Remove from List&quot; (right-click the row) takes such a folder off the list.</source>
-        <translation>«Убрать из списка» (правый щелчок по строке) убирает такую папку из списка.</translation>
-    </message>
-    <message>
-        <source>Interrupted installs put right first:</source>
-        <translation>Сначала приведены в порядок прерванные установки:</translation>
-    </message>
-    <message>
-        <source>Done:</source>
-        <translation>Выполнено:</translation>
-    </message>
-    <message>
-        <source>Cancelled, each left as it was:</source>
-        <translation>Отменено, терминалы оставлены как были:</translation>
-    </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>Отменено</translation>
     </message>
     <message>
         <source>Cancel?</source>

@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR" sourcelanguage="en">
 <context>
+    <name>FailureText</name>
+    <message>
+        <source>&apos;%1&apos; is open in MetaTrader 5 (%2). Close MetaTrader 5, then click %3 again.</source>
+        <extracomment>%1 a kit file, %2 the MetaTrader program that holds it (terminal64.exe), %3 the button.</extracomment>
+        <translation>&apos;%1&apos; MetaTrader 5&apos;te (%2) açık. MetaTrader 5&apos;i kapatın, ardından %3 düğmesine yeniden tıklayın.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is open in %2. Close %2, then click %3 again.</source>
+        <extracomment>%1 a kit file, %2 the program that holds it, %3 the button that runs the command.</extracomment>
+        <translation>&apos;%1&apos; %2 içinde açık. %2 programını kapatın, ardından %3 düğmesine yeniden tıklayın.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is open in another program. Close that program, then click %2 again.</source>
+        <extracomment>%1 a kit file, %2 the button that runs the command.</extracomment>
+        <translation>&apos;%1&apos; başka bir programda açık. O programı kapatın, ardından %2 düğmesine yeniden tıklayın.</translation>
+    </message>
+    <message>
+        <source>A folder stands where a kit file belongs: &apos;%1&apos;. Delete or rename that folder, then click %2 again.</source>
+        <translation>Bir kit dosyasının yerinde bir klasör var: &apos;%1&apos;. O klasörü silin veya yeniden adlandırın, ardından %2 düğmesine yeniden tıklayın.</translation>
+    </message>
+    <message>
+        <source>This account may not change &apos;%1&apos;. Ask the computer&apos;s administrator for the rights to it, then click %2 again.</source>
+        <translation>Bu hesap &apos;%1&apos; öğesini değiştiremez. Bilgisayarın yöneticisinden gerekli hakları isteyin, ardından %2 düğmesine yeniden tıklayın.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; lies on a drive or in a folder that can only be read. Make it writable, then click %2 again.</source>
+        <translation>&apos;%1&apos; salt okunur bir sürücüde veya klasörde. Yazılabilir yapın, ardından %2 düğmesine yeniden tıklayın.</translation>
+    </message>
+    <message>
+        <source>The disk is full: &apos;%1&apos; could not be written. Free some space on it, then click %2 again.</source>
+        <translation>Disk dolu: &apos;%1&apos; yazılamadı. Diskte yer açın, ardından %2 düğmesine yeniden tıklayın.</translation>
+    </message>
+    <message>
+        <source>The path is too long for the system: &apos;%1&apos;. Move the terminal to a shorter folder, then click %2 again.</source>
+        <translation>Yol sistem için çok uzun: &apos;%1&apos;. Terminali daha kısa bir klasöre taşıyın, ardından %2 düğmesine yeniden tıklayın.</translation>
+    </message>
+    <message>
+        <source>Links lead round in a circle at &apos;%1&apos;. Remove or mend the link, then click %2 again.</source>
+        <translation>&apos;%1&apos; konumundaki bağlantılar bir döngü oluşturuyor. Bağlantıyı kaldırın veya düzeltin, ardından %2 düğmesine yeniden tıklayın.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is gone: it was moved or deleted meanwhile. Check the terminal&apos;s folder, then click %2 again.</source>
+        <translation>&apos;%1&apos; artık yok: bu arada taşındı veya silindi. Terminalin klasörünü kontrol edin, ardından %2 düğmesine yeniden tıklayın.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could not be changed. Check it, then click %2 again.</source>
+        <translation>&apos;%1&apos; değiştirilemedi. Kontrol edin, ardından %2 düğmesine yeniden tıklayın.</translation>
+    </message>
+    <message>
+        <source>Only an administrator may change &apos;%1&apos;. Start Vormalin Manager with &apos;Run as administrator&apos;, then click %2 again.</source>
+        <extracomment>%1 the file or folder, %2 the button that runs the command.</extracomment>
+        <translation>&apos;%1&apos; öğesini yalnızca bir yönetici değiştirebilir. Vormalin Manager&apos;ı “Yönetici olarak çalıştır” ile başlatın, ardından %2 düğmesine yeniden tıklayın.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a link another account made, and a run with administrator rights does not follow it. Remove the link, then click %2 again.</source>
+        <extracomment>%1 the link, %2 the button that runs the command.</extracomment>
+        <translation>&apos;%1&apos; başka bir hesabın oluşturduğu bir bağlantıdır ve yönetici haklarıyla yapılan bir çalıştırma onu izlemez. Bağlantıyı kaldırın, ardından %2 düğmesine yeniden tıklayın.</translation>
+    </message>
+    <message>
+        <source>Another copy of Vormalin Manager is working on this terminal: &apos;%1&apos;. Wait until it has finished, then click %2 again.</source>
+        <extracomment>%1 the terminal&apos;s folder, %2 the button that runs the command.</extracomment>
+        <translation>Vormalin Manager&apos;ın başka bir kopyası bu terminal üzerinde çalışıyor: &apos;%1&apos;. Bitmesini bekleyin, ardından %2 düğmesine yeniden tıklayın.</translation>
+    </message>
+    <message>
+        <source>The lock file &apos;%1&apos; was not made by this program for this account. Delete it, then click %2 again.</source>
+        <translation>&apos;%1&apos; kilit dosyası bu program tarafından bu hesap için oluşturulmadı. Silin, ardından %2 düğmesine yeniden tıklayın.</translation>
+    </message>
+    <message>
+        <source>The journal of an interrupted install was not used (%1): &apos;%2&apos;. The earlier copies it set aside, if any, are the hidden files named &apos;.&lt;file name&gt;.&lt;number&gt;.part&apos; beside their places in MQL5. Put them back or delete them as you need, delete the journal, then click %3 again.</source>
+        <extracomment>%1 why the journal was not used, %2 the journal file, %3 the button that runs the command.</extracomment>
+        <translation>Yarıda kalan bir yüklemenin günlüğü kullanılmadı (%1): &apos;%2&apos;. Ayırdığı önceki kopyalar, varsa, MQL5 içindeki yerlerinin yanında &apos;.&lt;dosya adı&gt;.&lt;numara&gt;.part&apos; adlı gizli dosyalardır. Gerektiği gibi geri koyun veya silin, günlüğü silin, ardından %3 düğmesine yeniden tıklayın.</translation>
+    </message>
+    <message>
+        <source>There is no MQL5 folder in &apos;%1&apos; any more: the folder was moved or deleted. Add it again where it is now, or remove it from the list.</source>
+        <extracomment>%1 a folder the user added to the list.</extracomment>
+        <translation>&apos;%1&apos; içinde artık MQL5 klasörü yok: klasör taşındı veya silindi. Şimdiki yerinden yeniden ekleyin veya listeden kaldırın.</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>%1: &apos;%2&apos;</source>
@@ -293,12 +372,105 @@ DOSYALARI YÜKLE için bunların o klasörde olması gerekir.</translation>
         <source>A run with administrator (or root) rights was interrupted here and left its lock file: &apos;%1&apos;. Run Vormalin Manager once as administrator (or root) to finish it.</source>
         <translation>Yönetici (veya root) haklarıyla yapılan bir çalışma burada yarıda kesildi ve kilit dosyasını bıraktı: “%1”. Tamamlamak için Vormalin Manager&apos;ı bir kez yönetici (veya root) olarak çalıştırın.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ResultBoxes</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One terminal in a result box: %1 is the terminal&apos;s name, %2 what became of it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>İptal edildi</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: installed to %1 of %n terminals.</source>
+        <translation>
+            <numerusform>İptal edildi: %n terminalin %1 tanesine yüklendi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: deleted files from %1 of %n terminals.</source>
+        <translation>
+            <numerusform>İptal edildi: %n terminalin %1 tanesinden dosyalar silindi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Completed with Errors</source>
+        <translation>Hatalarla Tamamlandı</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Başarılı</translation>
+    </message>
+    <message numerus="yes">
+        <source>Installed successfully to %n terminals.</source>
+        <translation>
+            <numerusform>%n terminale başarıyla yüklendi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted files from %n terminals.</source>
+        <translation>
+            <numerusform>%n terminalden dosyalar silindi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Done:</source>
+        <translation>Tamamlandı:</translation>
+    </message>
+    <message>
+        <source>Cancelled, each left as it was:</source>
+        <translation>İptal edildi, her biri olduğu gibi bırakıldı:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed on %n terminals:</source>
+        <translation>
+            <numerusform>%n terminalde başarısız oldu:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not found: %n terminals.</source>
+        <translation>
+            <numerusform>Bulunamadı: %n terminal.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;Remove from List&quot; (right-click the row) takes such a folder off the list.</source>
+        <translation>&quot;Listeden Kaldır&quot; (satıra sağ tıklayın) böyle bir klasörü listeden çıkarır.</translation>
+    </message>
+    <message>
+        <source>Interrupted installs put right first:</source>
+        <translation>Önce yarıda kalan yüklemeler düzeltildi:</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>
     <message>
         <source>This folder holds no MQL5 folder any more: it was moved or deleted. &quot;Remove from List&quot; (right-click, or the Delete key) takes it off the list.</source>
         <translation>Bu klasörde artık MQL5 klasörü yok: taşındı veya silindi. &quot;Listeden Kaldır&quot; (sağ tıklama veya Delete tuşu) onu listeden çıkarır.</translation>
+    </message>
+</context>
+<context>
+    <name>TooltipText</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ve %n tane daha</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Missing:</source>
+        <translation>Eksik:</translation>
+    </message>
+    <message>
+        <source>Differs from the kit:</source>
+        <translation>Kitten farklı:</translation>
     </message>
 </context>
 <context>
@@ -393,11 +565,6 @@ zaten listede.</translation>
 <context>
     <name>installer::ModernInstallerApp</name>
     <message>
-        <source>%1: %2</source>
-        <extracomment>One failed terminal in the list of failures: %1 is the terminal&apos;s name, %2 why it failed.</extracomment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>Vormalin Manager (Reset Support)</source>
         <translation>Vormalin Manager (Sıfırlama Destekli)</translation>
     </message>
@@ -414,20 +581,6 @@ zaten listede.</translation>
         <translation>Dosya Ayarları</translation>
     </message>
     <message>
-        <source>Success</source>
-        <translation>Başarılı</translation>
-    </message>
-    <message>
-        <source>Completed with Errors</source>
-        <translation>Hatalarla Tamamlandı</translation>
-    </message>
-    <message numerus="yes">
-        <source>Failed on %n terminals:</source>
-        <translation>
-            <numerusform>%n terminalde başarısız oldu:</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>Uyarı</translation>
     </message>
@@ -442,18 +595,6 @@ zaten listede.</translation>
     <message>
         <source>Delete files from selected terminals?</source>
         <translation>Dosyalar seçili terminallerden silinsin mi?</translation>
-    </message>
-    <message numerus="yes">
-        <source>Installed successfully to %n terminals.</source>
-        <translation>
-            <numerusform>%n terminale başarıyla yüklendi.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Deleted files from %n terminals.</source>
-        <translation>
-            <numerusform>%n terminalden dosyalar silindi.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Settings saved successfully!</source>
@@ -488,32 +629,6 @@ Bu işlem, şu anda kayıtlı ayarlarınızın üzerine yazacak.</translation>
     <message>
         <source>Could not save settings.</source>
         <translation>Ayarlar kaydedilemedi.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Not found: %n terminals.</source>
-        <translation>
-            <numerusform>Bulunamadı: %n terminal.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&quot;Remove from List&quot; (right-click the row) takes such a folder off the list.</source>
-        <translation>&quot;Listeden Kaldır&quot; (satıra sağ tıklayın) böyle bir klasörü listeden çıkarır.</translation>
-    </message>
-    <message>
-        <source>Interrupted installs put right first:</source>
-        <translation>Önce yarıda kalan yüklemeler düzeltildi:</translation>
-    </message>
-    <message>
-        <source>Done:</source>
-        <translation>Tamamlandı:</translation>
-    </message>
-    <message>
-        <source>Cancelled, each left as it was:</source>
-        <translation>İptal edildi, her biri olduğu gibi bırakıldı:</translation>
-    </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>İptal edildi</translation>
     </message>
     <message>
         <source>Cancel?</source>

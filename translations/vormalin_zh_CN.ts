@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>FailureText</name>
+    <message>
+        <source>&apos;%1&apos; is open in MetaTrader 5 (%2). Close MetaTrader 5, then click %3 again.</source>
+        <extracomment>%1 a kit file, %2 the MetaTrader program that holds it (terminal64.exe), %3 the button.</extracomment>
+        <translation>“%1”已在 MetaTrader 5（%2）中打开。请关闭 MetaTrader 5，然后再次点击“%3”。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is open in %2. Close %2, then click %3 again.</source>
+        <extracomment>%1 a kit file, %2 the program that holds it, %3 the button that runs the command.</extracomment>
+        <translation>“%1”已在 %2 中打开。请关闭 %2，然后再次点击“%3”。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is open in another program. Close that program, then click %2 again.</source>
+        <extracomment>%1 a kit file, %2 the button that runs the command.</extracomment>
+        <translation>“%1”已在另一个程序中打开。请关闭该程序，然后再次点击“%2”。</translation>
+    </message>
+    <message>
+        <source>A folder stands where a kit file belongs: &apos;%1&apos;. Delete or rename that folder, then click %2 again.</source>
+        <translation>套件文件的位置上是一个文件夹：“%1”。请删除或重命名该文件夹，然后再次点击“%2”。</translation>
+    </message>
+    <message>
+        <source>This account may not change &apos;%1&apos;. Ask the computer&apos;s administrator for the rights to it, then click %2 again.</source>
+        <translation>此帐户无权更改“%1”。请向计算机管理员申请相应权限，然后再次点击“%2”。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; lies on a drive or in a folder that can only be read. Make it writable, then click %2 again.</source>
+        <translation>“%1”位于只读的驱动器或文件夹中。请使其可写，然后再次点击“%2”。</translation>
+    </message>
+    <message>
+        <source>The disk is full: &apos;%1&apos; could not be written. Free some space on it, then click %2 again.</source>
+        <translation>磁盘已满：无法写入“%1”。请释放一些空间，然后再次点击“%2”。</translation>
+    </message>
+    <message>
+        <source>The path is too long for the system: &apos;%1&apos;. Move the terminal to a shorter folder, then click %2 again.</source>
+        <translation>路径对系统来说太长：“%1”。请将交易终端移到路径较短的文件夹，然后再次点击“%2”。</translation>
+    </message>
+    <message>
+        <source>Links lead round in a circle at &apos;%1&apos;. Remove or mend the link, then click %2 again.</source>
+        <translation>“%1”处的链接形成了循环。请删除或修复该链接，然后再次点击“%2”。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is gone: it was moved or deleted meanwhile. Check the terminal&apos;s folder, then click %2 again.</source>
+        <translation>“%1”已不存在：它在处理期间被移动或删除。请检查交易终端的文件夹，然后再次点击“%2”。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could not be changed. Check it, then click %2 again.</source>
+        <translation>无法更改“%1”。请检查它，然后再次点击“%2”。</translation>
+    </message>
+    <message>
+        <source>Only an administrator may change &apos;%1&apos;. Start Vormalin Manager with &apos;Run as administrator&apos;, then click %2 again.</source>
+        <extracomment>%1 the file or folder, %2 the button that runs the command.</extracomment>
+        <translation>只有管理员才能更改“%1”。请用“以管理员身份运行”启动 Vormalin Manager，然后再次点击“%2”。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a link another account made, and a run with administrator rights does not follow it. Remove the link, then click %2 again.</source>
+        <extracomment>%1 the link, %2 the button that runs the command.</extracomment>
+        <translation>“%1”是另一个帐户创建的链接，以管理员权限运行时不会跟随它。请删除该链接，然后再次点击“%2”。</translation>
+    </message>
+    <message>
+        <source>Another copy of Vormalin Manager is working on this terminal: &apos;%1&apos;. Wait until it has finished, then click %2 again.</source>
+        <extracomment>%1 the terminal&apos;s folder, %2 the button that runs the command.</extracomment>
+        <translation>另一个 Vormalin Manager 正在处理此交易终端：“%1”。请等它完成，然后再次点击“%2”。</translation>
+    </message>
+    <message>
+        <source>The lock file &apos;%1&apos; was not made by this program for this account. Delete it, then click %2 again.</source>
+        <translation>锁文件“%1”不是本程序为此帐户创建的。请删除它，然后再次点击“%2”。</translation>
+    </message>
+    <message>
+        <source>The journal of an interrupted install was not used (%1): &apos;%2&apos;. The earlier copies it set aside, if any, are the hidden files named &apos;.&lt;file name&gt;.&lt;number&gt;.part&apos; beside their places in MQL5. Put them back or delete them as you need, delete the journal, then click %3 again.</source>
+        <extracomment>%1 why the journal was not used, %2 the journal file, %3 the button that runs the command.</extracomment>
+        <translation>未使用中断安装的日志（%1）：“%2”。它预留的早先副本（如有）是位于 MQL5 中原位置旁、名为“.&lt;文件名&gt;.&lt;编号&gt;.part”的隐藏文件。请按需放回或删除它们，删除日志，然后再次点击“%3”。</translation>
+    </message>
+    <message>
+        <source>There is no MQL5 folder in &apos;%1&apos; any more: the folder was moved or deleted. Add it again where it is now, or remove it from the list.</source>
+        <extracomment>%1 a folder the user added to the list.</extracomment>
+        <translation>“%1”中已不再有 MQL5 文件夹：该文件夹已被移动或删除。请从其新位置重新添加，或将其从列表中移除。</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>%1: &apos;%2&apos;</source>
@@ -293,12 +372,105 @@ INSTALL FILES needs them in that folder.</source>
         <source>A run with administrator (or root) rights was interrupted here and left its lock file: &apos;%1&apos;. Run Vormalin Manager once as administrator (or root) to finish it.</source>
         <translation>一次具有管理员（或 root）权限的运行在此处被中断，并留下了锁文件：“%1”。请以管理员（或 root）身份运行一次 Vormalin Manager 以完成它。</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+</context>
+<context>
+    <name>ResultBoxes</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One terminal in a result box: %1 is the terminal&apos;s name, %2 what became of it.</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: installed to %1 of %n terminals.</source>
+        <translation>
+            <numerusform>已取消：已安装到 %n 个交易终端中的 %1 个。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: deleted files from %1 of %n terminals.</source>
+        <translation>
+            <numerusform>已取消：已从 %n 个交易终端中的 %1 个删除文件。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Completed with Errors</source>
+        <translation>已完成，但有错误</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message numerus="yes">
+        <source>Installed successfully to %n terminals.</source>
+        <translation>
+            <numerusform>已成功安装到 %n 个交易终端。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted files from %n terminals.</source>
+        <translation>
+            <numerusform>已从 %n 个交易终端中删除文件。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Done:</source>
+        <translation>已完成：</translation>
+    </message>
+    <message>
+        <source>Cancelled, each left as it was:</source>
+        <translation>已取消，均保持原样：</translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed on %n terminals:</source>
+        <translation>
+            <numerusform>%n 个交易终端失败：</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not found: %n terminals.</source>
+        <translation>
+            <numerusform>未找到：%n 个交易终端。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;Remove from List&quot; (right-click the row) takes such a folder off the list.</source>
+        <translation>“从列表中移除”（右键单击该行）可将此类文件夹从列表中移除。</translation>
+    </message>
+    <message>
+        <source>Interrupted installs put right first:</source>
+        <translation>已先处理中断的安装：</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>
     <message>
         <source>This folder holds no MQL5 folder any more: it was moved or deleted. &quot;Remove from List&quot; (right-click, or the Delete key) takes it off the list.</source>
         <translation>此文件夹中已不再有 MQL5 文件夹：它已被移动或删除。“从列表中移除”（右键单击或按 Delete 键）可将其从列表中移除。</translation>
+    </message>
+</context>
+<context>
+    <name>TooltipText</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>以及另外 %n 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Missing:</source>
+        <translation>缺少：</translation>
+    </message>
+    <message>
+        <source>Differs from the kit:</source>
+        <translation>与套件不同：</translation>
     </message>
 </context>
 <context>
@@ -393,11 +565,6 @@ is already in the list.</source>
 <context>
     <name>installer::ModernInstallerApp</name>
     <message>
-        <source>%1: %2</source>
-        <extracomment>One failed terminal in the list of failures: %1 is the terminal&apos;s name, %2 why it failed.</extracomment>
-        <translation>%1：%2</translation>
-    </message>
-    <message>
         <source>Vormalin Manager (Reset Support)</source>
         <translation>Vormalin Manager（支持重置）</translation>
     </message>
@@ -414,20 +581,6 @@ is already in the list.</source>
         <translation>文件设置</translation>
     </message>
     <message>
-        <source>Success</source>
-        <translation>成功</translation>
-    </message>
-    <message>
-        <source>Completed with Errors</source>
-        <translation>已完成，但有错误</translation>
-    </message>
-    <message numerus="yes">
-        <source>Failed on %n terminals:</source>
-        <translation>
-            <numerusform>%n 个交易终端失败：</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
@@ -442,18 +595,6 @@ is already in the list.</source>
     <message>
         <source>Delete files from selected terminals?</source>
         <translation>要从所选交易终端中删除文件吗？</translation>
-    </message>
-    <message numerus="yes">
-        <source>Installed successfully to %n terminals.</source>
-        <translation>
-            <numerusform>已成功安装到 %n 个交易终端。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Deleted files from %n terminals.</source>
-        <translation>
-            <numerusform>已从 %n 个交易终端中删除文件。</numerusform>
-        </translation>
     </message>
     <message>
         <source>Settings saved successfully!</source>
@@ -488,32 +629,6 @@ This will overwrite your current saved settings.</source>
     <message>
         <source>Could not save settings.</source>
         <translation>无法保存设置。</translation>
-    </message>
-    <message numerus="yes">
-        <source>Not found: %n terminals.</source>
-        <translation>
-            <numerusform>未找到：%n 个交易终端。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&quot;Remove from List&quot; (right-click the row) takes such a folder off the list.</source>
-        <translation>“从列表中移除”（右键单击该行）可将此类文件夹从列表中移除。</translation>
-    </message>
-    <message>
-        <source>Interrupted installs put right first:</source>
-        <translation>已先处理中断的安装：</translation>
-    </message>
-    <message>
-        <source>Done:</source>
-        <translation>已完成：</translation>
-    </message>
-    <message>
-        <source>Cancelled, each left as it was:</source>
-        <translation>已取消，均保持原样：</translation>
-    </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>已取消</translation>
     </message>
     <message>
         <source>Cancel?</source>

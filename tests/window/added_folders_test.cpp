@@ -180,8 +180,9 @@ TEST_F(AddedFoldersTest, CommandsReportAGoneFolderApartAndTouchNothingThere) {
   EXPECT_EQ(dialogs.shown[0].kind, "information");
   EXPECT_EQ(dialogs.shown[0].text,
             QString::fromStdString("Installed successfully to 1 terminals.\n\nNot found: 1 terminals.\nGone: There is "
-                                   "no MQL5 folder in " + path_to_utf8(outside) +
-                                   " any more: the folder was moved or deleted.\n\"Remove from List\" (right-click the "
+                                   "no MQL5 folder in '" + path_to_utf8(outside) +
+                                   "' any more: the folder was moved or deleted. Add it again where it is now, or "
+                                   "remove it from the list.\n\"Remove from List\" (right-click the "
                                    "row) takes such a folder off the list."));
   EXPECT_FALSE(fs::exists(outside));
   EXPECT_TRUE(fs::exists(scanned / "MQL5" / "Experts" / "EA.ex5"));

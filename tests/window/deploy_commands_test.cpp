@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolTip>
 #include <chrono>
 
 #include "app/dialogs.h"
@@ -134,7 +135,8 @@ TEST_F(DeployCommandsTest, FailuresAreReportedAsAWarningWithEveryReasonInFull) {
   ASSERT_EQ(lines.size(), 4);
   EXPECT_EQ(lines[0], "Installed successfully to 1 terminals.");
   EXPECT_EQ(lines[1], "Failed on 2 terminals:");
-  // The diagnostics carry "Error at <name>: <reason>" per failure, in the order of the box.
+  // The box words each failure with the next step; the diagnostics keep the core's text,
+  // "Error at <name>: <reason>" per failure, in the order of the box.
   QStringList logged = QString::fromStdString(diagnostics.str()).split('\n', Qt::SkipEmptyParts);
   ASSERT_EQ(logged.size(), 2);
   for (int i = 0; i < 2; ++i) {
@@ -143,8 +145,10 @@ TEST_F(DeployCommandsTest, FailuresAreReportedAsAWarningWithEveryReasonInFull) {
     SCOPED_TRACE(line.toStdString());
     EXPECT_TRUE(line.startsWith(row_name(row_of(terminal)) + ": "));
     EXPECT_TRUE(line.contains(QString::fromStdString(path_to_utf8(terminal.filename()))));
-    EXPECT_TRUE(line.endsWith(": '" + QString::fromStdString(path_to_utf8(expert_in(terminal))) + "'"));
-    EXPECT_EQ("Error at " + line, logged[i]);
+    const QString expert = QString::fromStdString(path_to_utf8(expert_in(terminal)));
+    EXPECT_EQ(line, row_name(row_of(terminal)) + ": A folder stands where a kit file belongs: '" + expert +
+                        "'. Delete or rename that folder, then click INSTALL FILES again. (Is a directory)");
+    EXPECT_EQ(logged[i], "Error at " + row_name(row_of(terminal)) + ": Is a directory: '" + expert + "'");
   }
   EXPECT_EQ(read_bytes(expert_in(good)), "kit:EA.ex5");
 }
@@ -187,8 +191,10 @@ TEST_F(DeployCommandsTest, TheProgramsOwnBoxShowsTwoHundredFailuresWholeAndFitsT
   ASSERT_EQ(lines.size(), 202);
   EXPECT_EQ(lines[1], "Failed on 200 terminals:");
   for (const fs::path& terminal : terminals) {
-    const std::string reason = describe(expert_in(terminal), std::make_error_code(std::errc::is_a_directory));
-    EXPECT_TRUE(lines.contains(row_name(row_of(terminal)) + ": " + QString::fromStdString(reason))) << reason;
+    const QString reason = "A folder stands where a kit file belongs: '" +
+                           QString::fromStdString(path_to_utf8(expert_in(terminal))) +
+                           "'. Delete or rename that folder, then click INSTALL FILES again. (Is a directory)";
+    EXPECT_TRUE(lines.contains(row_name(row_of(terminal)) + ": " + reason)) << reason.toStdString();
   }
   const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_LE(seen->size.height(), available.height());
@@ -268,7 +274,7 @@ TEST_F(DeployCommandsTest, StatusBesideEachTerminalFollowsInstallKitChangesAndUn
   EXPECT_EQ(row_data(row_of(served), Qt::AccessibleDescriptionRole).toString(), "Update available");
   // The tooltip names what differs, relative to the data folder.
   EXPECT_EQ(row_data(row_of(served), Qt::ToolTipRole).toString(),
-            QString::fromStdString("One\n" + path_to_utf8(served) + "\nDiffers from the kit: " +
+            QString::fromStdString("One\n" + path_to_utf8(served) + "\nDiffers from the kit:\n    " +
                                    path_to_utf8(fs::path("MQL5/Experts/EA.ex5").make_preferred())));
 
   tick({served});
@@ -314,8 +320,43 @@ TEST_F(DeployCommandsTest, StatusCountsTheFilesOfATerminalThatHasOnlyPartOfThem)
   EXPECT_EQ(row_data(row_of(terminal), Qt::AccessibleDescriptionRole).toString(), "Partly installed (1 of 2)");
   // The tooltip names what is missing.
   EXPECT_EQ(row_data(row_of(terminal), Qt::ToolTipRole).toString(),
-            QString::fromStdString("One\n" + path_to_utf8(terminal) + "\nMissing: " +
+            QString::fromStdString("One\n" + path_to_utf8(terminal) + "\nMissing:\n    " +
                                    path_to_utf8(template_in(terminal).lexically_relative(terminal))));
+}
+
+// Many missing files with long names: one a line, the first five then how many more, and no
+// line of the tooltip as shown wider than the screen's work area.
+TEST_F(DeployCommandsTest, TheMissingFilesOfATooltipStandOneALineWithinTheScreen) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 8; ++i) names.push_back(std::string(140, static_cast<char>('a' + i)) + ".tpl");
+  write_config({.experts = {"EA.ex5"}, .indicators = {}, .scripts = {}, .templates = names});
+  add_kit_files({"EA.ex5"});
+  add_kit_files(names);
+  const fs::path terminal = add_terminal("T1", "C:\\Brokers\\One");
+  open_window();
+  tick({terminal});
+  click("btn_install");
+  for (int i = 1; i < 8; ++i) fs::remove(terminal / "MQL5" / "Profiles" / "Templates" / names[static_cast<std::size_t>(i)]);
+
+  open_window();
+  show_window();
+  const int row = row_of(terminal);
+  ASSERT_EQ(row_status(row), "Partly installed (2 of 9)");
+  const QStringList lines = row_data(row, Qt::ToolTipRole).toString().split('\n');
+  ASSERT_EQ(lines.size(), 9);
+  EXPECT_EQ(lines[2], "Missing:");
+  for (int i = 1; i <= 5; ++i)
+    EXPECT_EQ(lines[2 + i], QString::fromStdString("    " + path_to_utf8(fs::path("MQL5/Profiles/Templates").make_preferred() /
+                                                                          names[static_cast<std::size_t>(i)])));
+  EXPECT_EQ(lines[8], "    and 2 more");
+
+  const QString shown = terminal_list().shown_tooltip(row);
+  const int work_width = terminal_list().screen()->availableGeometry().width();
+  const QFontMetrics metrics(QToolTip::font());
+  for (const QString& line : shown.split('\n')) EXPECT_LT(metrics.horizontalAdvance(line), work_width) << line.toStdString();
+  // Nothing lost in the breaking: the lines put together again are the tooltip.
+  EXPECT_EQ(shown.split('\n').size() > lines.size(), true);
+  EXPECT_EQ(QString(shown).remove('\n').remove(' '), lines.join(QString()).remove(' '));
 }
 
 TEST_F(DeployCommandsTest, AFolderWhereAKitFileBelongsIsNoInstalledFileAndTheTooltipSaysSo) {

@@ -9,8 +9,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -19,6 +22,8 @@
 #include <vector>
 
 #include "app/message_dialog.h"
+#include "app/progress_view.h"
+#include "app/result_box.h"
 #include "app/theme.h"
 #include "app/translation.h"
 #include "base/fs_error.h"
@@ -246,6 +251,92 @@ TEST_P(LanguagesTest, ArabicMirrorsTheWindowAndKeepsPathsLeftToRight) {
   EXPECT_EQ(path, mirrored ? LRI + QString("C:\\Program Files\\MT5") + PDI : QString("C:\\Program Files\\MT5"));
   EXPECT_EQ(name, mirrored ? FSI + QString("Broker (MT5)") + PDI : QString("Broker (MT5)"));
   EXPECT_EQ(translated(Message::number(42)), "42");
+}
+
+// The result boxes in the language: a failure of each common kind and both Cancelled boxes,
+// whole in the box; in Arabic every line laid out right to left with the terminal's name at
+// its right end, and in a left-to-right language no control character added.
+TEST_P(LanguagesTest, ResultBoxesReadInTheLanguageAndItsDirection) {
+  const bool mirrored = GetParam().right_to_left;
+  open_window();
+  show_window();
+  const std::filesystem::path terminal = terminal_root() / "D0E8209F77C8CF37AD8BF550E51FF075";
+  const std::filesystem::path expert = terminal / "MQL5" / "Experts" / "Vormalin_EA.ex5";
+  const TerminalInfo one{path_to_utf8(terminal), "Northwind Markets MT5 Terminal"};
+  const TerminalInfo two{path_to_utf8(terminal_root() / "5A2F0C61B83D4E97A1C6E2B7F9043D18"), "Bluewater FX MetaTrader 5"};
+  const auto report = [](const TerminalInfo& whose, TerminalResult result, Message reason = {}) {
+    return TerminalReport{whose, result, std::move(reason), {}};
+  };
+  const Message folder_in_way = file_error_message(expert, std::make_error_code(std::errc::is_a_directory));
+  const Message disk_full = file_error_message(expert, std::make_error_code(std::errc::no_space_on_device));
+  const DeployOutcome failed{{report(one, TerminalResult::Failed, folder_in_way),
+                              report(two, TerminalResult::Failed, disk_full)}};
+  const DeployOutcome cancelled{{report(one, TerminalResult::Changed), report(two, TerminalResult::Cancelled)}};
+  const TerminalLabels labels({one, two});
+  const std::vector<ResultBox> boxes = {ResultBoxes::of(DeployCommand::Install, failed, labels),
+                                        ResultBoxes::of(DeployCommand::Install, cancelled, labels),
+                                        ResultBoxes::of(DeployCommand::Uninstall, cancelled, labels)};
+  EXPECT_EQ(boxes[1].text.startsWith("Cancelled: installed to 1 of 2 terminals."), english());
+  for (const ResultBox& box : boxes) {
+    SCOPED_TRACE(box.text.toStdString());
+    EXPECT_EQ(box.text.contains("Delete or rename that folder") || box.title == "Cancelled", english());
+    MessageDialog dialog(MessageKind::Warning, box.title, box.text, window.get());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(clipped_texts(dialog), std::vector<std::string>()) << GetParam().code;
+    EXPECT_EQ(outside(dialog), std::vector<std::string>()) << GetParam().code;
+    const QTextEdit& view = *dialog.findChild<QTextEdit*>("message_text");
+    const QTextDocument& shown = *view.document();
+    EXPECT_EQ(shown.toPlainText().contains(QChar(0x200F)), mirrored);
+    // Nothing to scroll sideways: a text view scrolled in right to left shows its lines cut.
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+    for (QTextBlock line = shown.firstBlock(); line.isValid(); line = line.next()) {
+      if (line.text().isEmpty()) continue;
+      SCOPED_TRACE(line.text().toStdString());
+      // Every wrapped line of the entry within the box's text, none cut at an edge.
+      const QRectF block = shown.documentLayout()->blockBoundingRect(line);
+      for (int i = 0; i < line.layout()->lineCount(); ++i) {
+        const QRectF drawn = line.layout()->lineAt(i).naturalTextRect().translated(block.topLeft());
+        EXPECT_GE(drawn.left(), -1.0) << i;
+        EXPECT_LE(drawn.right(), view.viewport()->width() + 1.0) << i;
+      }
+      // An entry that wraps stays one: its further lines hang in from its start edge.
+      if (line.layout()->lineCount() > 1) {
+        const QRectF first = line.layout()->lineAt(0).naturalTextRect();
+        const QRectF further = line.layout()->lineAt(1).naturalTextRect();
+        if (mirrored) EXPECT_LT(further.right(), first.right() - 8);
+        else EXPECT_GT(further.left(), first.left() + 8);
+      }
+      EXPECT_EQ(line.textDirection(), mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+      // A line that begins with a terminal's name: the name at the line's start edge.
+      const qsizetype name = line.text().indexOf(labels(one));
+      if (name < 0 || name > 2) continue;
+      const QTextLine first = line.layout()->lineAt(0);
+      const qreal name_x = first.cursorToX(static_cast<int>(name + 1));
+      const qreal end_x = first.cursorToX(first.textStart() + first.textLength());
+      EXPECT_EQ(name_x > end_x, mirrored) << name_x << " " << end_x;
+    }
+    dialog.close();
+  }
+  // The progress view's terminal line: from the start edge of the language, as the list.
+  ProgressView progress;
+  progress.begin(DeployCommand::Install, 2, labels);
+  ProgressSnapshot snapshot;
+  snapshot.index = 0;
+  snapshot.count = 2;
+  snapshot.terminal = one;
+  progress.show_progress(snapshot);
+  const QLabel& terminal_line = *progress.findChild<QLabel*>("progress_terminal");
+  EXPECT_EQ(terminal_line.text().isRightToLeft(), mirrored) << terminal_line.text().toStdString();
+  EXPECT_EQ(terminal_line.toolTip().contains(labels(one)), true);
+
+  // A row's tooltip (its name, its path, its status's lines): each line right to left too.
+  const QString tooltip = terminal_list().shown_tooltip(row_of(terminal));
+  EXPECT_EQ(tooltip.contains(QChar(0x200F)), mirrored);
+  for (const QString& line : tooltip.split('\n')) {
+    QTextDocument laid_out(line);
+    EXPECT_EQ(laid_out.firstBlock().textDirection(), mirrored ? Qt::RightToLeft : Qt::LeftToRight) << line.toStdString();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguagesTest, ::testing::ValuesIn(supported_languages().begin(),

@@ -5,9 +5,12 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QImage>
 #include <QProgressBar>
 #include <condition_variable>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <mutex>
 
 #include "app/progress_view.h"
@@ -208,7 +211,8 @@ TEST_P(CancelMoments, StopAfterTheTerminalInProgressIsWhole) {
       cancelled_names += '\n' + name_of(ordered[i]);
     }
   }
-  QString text = "Installed successfully to " + QString::number(c.done) + " terminals.";
+  // It says first that it was cancelled, and how far it came.
+  QString text = "Cancelled: installed to " + QString::number(c.done) + " of 3 terminals.";
   if (c.done > 0) text += "\n\nDone:" + done_names;
   text += "\n\nCancelled, each left as it was:" + cancelled_names;
   EXPECT_EQ(dialogs.shown, (std::vector<ShownBox>{{"warning", "Cancelled", text}}));
@@ -240,10 +244,78 @@ TEST_F(ProgressTest, TheResultBoxListsDoneCancelledAndFailedTerminals) {
   ASSERT_EQ(dialogs.shown.size(), 1u);
   const QStringList lines = dialogs.shown[0].text.split('\n');
   ASSERT_EQ(lines.size(), 10) << dialogs.shown[0].text.toStdString();
-  EXPECT_EQ(lines.mid(0, 8), (QStringList{"Installed successfully to 1 terminals.", "", "Done:", name_of(ordered[0]),
+  EXPECT_EQ(lines.mid(0, 8), (QStringList{"Cancelled: installed to 1 of 3 terminals.", "", "Done:", name_of(ordered[0]),
                                           "", "Cancelled, each left as it was:", name_of(ordered[2]), ""}));
   EXPECT_EQ(lines[8], "Failed on 1 terminals:");
   EXPECT_TRUE(lines[9].startsWith(name_of(ordered[1]) + ": ")) << lines[9].toStdString();
+}
+
+// Twins read in the progress view and in the box as the list labels them, not by the name
+// they share; the diagnostic line keeps the name.
+TEST_F(ProgressTest, TwinsAreNamedAsTheListNamesThem) {
+  const fs::path twin_a = add_terminal("0123456789ABCDEF0123456789ABCDEF", "C:\\A\\Twin Broker MT5");
+  const fs::path twin_b = add_terminal("FEDCBA9876543210FEDCBA9876543210", "C:\\B\\Twin Broker MT5");
+  fs::create_directories(twin_b / "MQL5" / "Experts" / "EA.ex5");  // a folder in the way: it fails
+  open_window();
+  show_window();
+  click("btn_select_all");
+  const QString label_a = row_name(row_of(twin_a));
+  const QString label_b = row_name(row_of(twin_b));
+  ASSERT_NE(label_a, "Twin Broker MT5");
+  ASSERT_TRUE(label_a.startsWith("Twin Broker MT5 (")) << label_a.toStdString();
+
+  start_and_hold("btn_install", std::to_string(row_of(twin_a) + 1) + " start");
+  EXPECT_EQ(widget<QLabel>("progress_terminal").toolTip(), label_a);
+  release_and_wait();
+
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  const QStringList lines = dialogs.shown[0].text.split('\n');
+  ASSERT_EQ(lines.size(), 3) << dialogs.shown[0].text.toStdString();
+  EXPECT_TRUE(lines[2].startsWith(label_b + ": A folder stands where a kit file belongs: ")) << lines[2].toStdString();
+  EXPECT_TRUE(QString::fromStdString(diagnostics.str()).startsWith("Error at Twin Broker MT5: Is a directory: "))
+      << diagnostics.str();
+}
+
+// The contrast of the drawn colour `ink` against `ground` (WCAG's ratio, 1 to 21).
+double contrast(const QColor& ink, const QColor& ground) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double a = luminance(ink);
+  const double b = luminance(ground);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The percentage on the bar reads in both directions: over the part still to do it is drawn
+// dark on the light ground, over the part done light on the accent.
+TEST_F(ProgressTest, ThePercentageOnTheBarReadsInEitherDirection) {
+  for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+    SCOPED_TRACE(direction);
+    QProgressBar bar;
+    bar.setLayoutDirection(direction);
+    bar.setRange(0, 1000);
+    bar.setTextVisible(true);
+    bar.setFormat(QStringLiteral("%p\u066A"));
+    bar.resize(300, 22);
+    for (const int value : {0, 1000}) {
+      SCOPED_TRACE(value);
+      bar.setValue(value);
+      const QImage drawn = bar.grab().toImage();
+      // The ground: the colour most pixels of the bar's middle row have; the ink: the one
+      // that stands out most from it.
+      std::map<QRgb, int> seen;
+      for (int x = 4; x < drawn.width() - 4; ++x) ++seen[drawn.pixel(x, drawn.height() / 2)];
+      const QColor ground = QColor::fromRgb(std::max_element(seen.begin(), seen.end(), [](auto& a, auto& b) {
+                                              return a.second < b.second;
+                                            })->first);
+      double best = 1;
+      for (int y = 3; y < drawn.height() - 3; ++y)
+        for (int x = drawn.width() / 3; x < drawn.width() * 2 / 3; ++x)
+          best = std::max(best, contrast(drawn.pixelColor(x, y), ground));
+      EXPECT_GE(best, 4.5) << ground.name().toStdString();
+    }
+  }
 }
 
 TEST_F(ProgressTest, AnUninstallStopsBetweenTerminals) {
@@ -260,7 +332,7 @@ TEST_F(ProgressTest, AnUninstallStopsBetweenTerminals) {
   EXPECT_FALSE(fs::exists(ordered[1] / "MQL5" / "Experts" / "EA.ex5"));
   EXPECT_EQ(tree(ordered[2]), installed());
   ASSERT_EQ(dialogs.shown.size(), 2u);
-  EXPECT_EQ(dialogs.shown[1].text, "Deleted files from 2 terminals.\n\nDone:\n" + name_of(ordered[0]) + '\n' +
+  EXPECT_EQ(dialogs.shown[1].text, "Cancelled: deleted files from 2 of 3 terminals.\n\nDone:\n" + name_of(ordered[0]) + '\n' +
                                        name_of(ordered[1]) + "\n\nCancelled, each left as it was:\n" +
                                        name_of(ordered[2]));
 }
