@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/message_dialog.h"
+#include "app/settings_page.h"
 #include "app/theme.h"
 #include "app/translation.h"
 #include "base/fs_error.h"
@@ -121,6 +122,14 @@ class LanguagesTest : public WindowTest, public ::testing::WithParamInterface<La
       EXPECT_EQ(clipped_texts(*window), std::vector<std::string>()) << GetParam().code;
       EXPECT_EQ(outside(*window), std::vector<std::string>()) << GetParam().code;
     }
+    // While a command runs the File Settings tab says so above its buttons.
+    auto& settings = widget<SettingsPage>("tab_settings");
+    settings.set_commands_enabled(false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(widget<QLabel>("lbl_command_running").isVisible());
+    EXPECT_EQ(clipped_texts(*window), std::vector<std::string>()) << GetParam().code;
+    EXPECT_EQ(outside(*window), std::vector<std::string>()) << GetParam().code;
+    settings.set_commands_enabled(true);
     // The window's least size still fits the screen the program asks for.
     EXPECT_LE(window->minimumSizeHint().width(), 600);
   }
