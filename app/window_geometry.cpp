@@ -41,7 +41,12 @@ void keep_frame_in_work_area(QWidget& window) {
   const QScreen* screen = screen_of(&window);
   if (screen == nullptr) return;
   const QRect client = window.geometry();
-  const QRect fitting = client_fitting_frame(client, window.frameGeometry(), usable_area(*screen));
+  QRect frame = window.frameGeometry();
+  // At a fractional scale Qt rounds each frame margin to whole logical pixels, losing up to
+  // half of one on each side: counted as a whole one, the frame surely fits.
+  const qreal ratio = screen->devicePixelRatio();
+  if (std::abs(ratio - std::round(ratio)) > 1e-9 && frame != client) frame.adjust(-1, -1, 1, 1);
+  const QRect fitting = client_fitting_frame(client, frame, usable_area(*screen));
   if (fitting == client) return;
   window.setMinimumSize(window.minimumSize().boundedTo(fitting.size()));
   window.setGeometry(fitting);
