@@ -1,9 +1,9 @@
 #include "app/status_look.h"
 
-#include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <algorithm>
 
 namespace installer {
 

@@ -1,6 +1,5 @@
 #include "app/terminal_list_model.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
 #include "app/qt_text.h"

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/status_reader.h"
 #include "deploy/terminal_folder.h"
 #include "deploy/terminal_lock.h"
 #include "window/window_fixture.h"
@@ -119,6 +120,33 @@ TEST_F(LiveStatusTest, ATerminalMadeElsewhereIsNotListedByARefresh) {
   QTest::keyClick(window->windowHandle(), Qt::Key_F5);
   wait_for_statuses();
   EXPECT_EQ(row_count(), 2);
+}
+
+// A read asked for while one runs follows it, and only the newest read's statuses are shown:
+// those of a kit the lists no longer name never reach the list.
+TEST_F(LiveStatusTest, OnlyTheNewestReadIsShown) {
+  add_kit_files({"Other.ex5"});
+  write_bytes(held / "MQL5" / "Experts" / "EA.ex5", "kit:EA.ex5");
+  std::vector<std::vector<TerminalStatus>> shown;
+  StatusReader reader([&](const std::vector<TerminalStatus>& statuses) { shown.push_back(statuses); });
+  const std::vector<TerminalInfo> terminals{TerminalInfo{path_to_utf8(held), "Held"}};
+  reader.read(prepare_kit(program_dir(), {.experts = {"EA.ex5"}, .indicators = {}, .scripts = {}, .templates = {}}),
+              terminals);
+  reader.read(prepare_kit(program_dir(), {.experts = {"Other.ex5"}, .indicators = {}, .scripts = {}, .templates = {}}),
+              terminals);
+  EXPECT_TRUE(reader.reading());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !reader.reading(); }, 30000));
+  ASSERT_EQ(shown.size(), 1u);
+  ASSERT_EQ(shown[0].size(), 1u);
+  EXPECT_EQ(shown[0][0].status.state, InstallState::NotInstalled);  // Other.ex5's, not EA.ex5's
+
+  // Stopped: nothing is shown of it.
+  reader.read(prepare_kit(program_dir(), {.experts = {"EA.ex5"}, .indicators = {}, .scripts = {}, .templates = {}}),
+              terminals);
+  reader.stop();
+  EXPECT_FALSE(reader.reading());
+  QTest::qWait(50);
+  EXPECT_EQ(shown.size(), 1u);
 }
 
 }  // namespace
