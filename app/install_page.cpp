@@ -176,8 +176,8 @@ void InstallPage::deselect_all() { model_->set_all_checked(false); }
 
 std::vector<TerminalInfo> InstallPage::get_selected_terminals() const { return model_->checked_terminals(); }
 
-void InstallPage::set_status(const std::string& path, TerminalListModel::RowStatus status) {
-  model_->set_status(path, std::move(status));
+void InstallPage::set_statuses(const std::vector<std::pair<std::string, TerminalListModel::RowStatus>>& statuses) {
+  model_->set_statuses(statuses);
 }
 
 }  // namespace installer

@@ -28,8 +28,8 @@ class InstallPage final : public QWidget {
   void deselect_all();
   // The ticked terminals, in scan order.
   std::vector<TerminalInfo> get_selected_terminals() const;
-  // Shows the status of the terminal in `path` (read off the window's thread).
-  void set_status(const std::string& path, TerminalListModel::RowStatus status);
+  // Shows the statuses of the terminals in these paths (read off the window's thread).
+  void set_statuses(const std::vector<std::pair<std::string, TerminalListModel::RowStatus>>& statuses);
 
   // The rows, in list order.
   const std::vector<TerminalInfo>& terminals() const;

@@ -156,7 +156,10 @@ void ModernInstallerApp::read_statuses(std::vector<TerminalInfo> terminals) {
 }
 
 void ModernInstallerApp::show_statuses(const std::vector<TerminalStatus>& statuses) {
-  for (const TerminalStatus& read : statuses) tab_install_->set_status(read.terminal.path, row_status(read.status));
+  std::vector<std::pair<std::string, TerminalListModel::RowStatus>> shown;
+  shown.reserve(statuses.size());
+  for (const TerminalStatus& read : statuses) shown.emplace_back(read.terminal.path, row_status(read.status));
+  tab_install_->set_statuses(shown);
 }
 
 void ModernInstallerApp::changeEvent(QEvent* event) {

@@ -1,6 +1,7 @@
 #include "app/terminal_list_model.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "app/qt_text.h"
 #include "app/translation.h"
@@ -134,14 +135,21 @@ std::vector<TerminalInfo> TerminalListModel::checked_terminals() const {
   return checked;
 }
 
-void TerminalListModel::set_status(const std::string& path, RowStatus status) {
-  if (status.state == InstallState::NotFound) status = not_found_status();  // with what to do about it
+void TerminalListModel::set_statuses(const std::vector<std::pair<std::string, RowStatus>>& statuses) {
+  std::unordered_map<std::string, const RowStatus*> by_path;
+  for (const auto& [path, status] : statuses) by_path[path] = &status;
+  int first = rowCount();
+  int last = -1;
   for (std::size_t i = 0; i < terminals_.size(); ++i) {
-    if (terminals_[i].path != path) continue;
-    statuses_[i] = status;
-    const QModelIndex changed = index(static_cast<int>(i));
-    emit dataChanged(changed, changed, {StatusRole, StateRole, Qt::AccessibleDescriptionRole, Qt::ToolTipRole});
+    const auto found = by_path.find(terminals_[i].path);
+    if (found == by_path.end()) continue;
+    // "Not found" with what to do about it.
+    statuses_[i] = found->second->state == InstallState::NotFound ? not_found_status() : *found->second;
+    first = std::min(first, static_cast<int>(i));
+    last = std::max(last, static_cast<int>(i));
   }
+  if (last >= first)
+    emit dataChanged(index(first), index(last), {StatusRole, StateRole, Qt::AccessibleDescriptionRole, Qt::ToolTipRole});
 }
 
 QString TerminalListModel::status_text(int row) const {

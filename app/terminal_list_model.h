@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "deploy/install_status.h"
@@ -46,8 +47,9 @@ class TerminalListModel final : public QAbstractListModel {
   // The ticked terminals in scan order, whatever order they were ticked in.
   std::vector<TerminalInfo> checked_terminals() const;
 
-  // The status of the rows of the terminal in `path`, as read (off the window's thread).
-  void set_status(const std::string& path, RowStatus status);
+  // The statuses as read (off the window's thread): each for the rows of the terminal in
+  // its path.
+  void set_statuses(const std::vector<std::pair<std::string, RowStatus>>& statuses);
 
   // Adds a row at the end, ticked.
   void add_terminal(TerminalInfo terminal);
