@@ -65,7 +65,7 @@ void DeployRun::start() {
     options.force = true;  // the window's buttons always write
     options.progress = &listeners;
     options.cancel = &cancel_;
-    outcome_ = deploy_to_terminals(command_, kit_, terminals_, options);
+    outcome_ = deploy_to_terminals(command_, kit_, terminals_, options, terminal_done_);
   });
   thread_->setObjectName(QStringLiteral("deploy"));
   // Sent from the worker thread as it ends, heard on this object's (the window's) thread.

@@ -28,6 +28,9 @@ class DeployRun final : public QObject {
   // A run still working is asked to stop and waited for: no terminal is left torn.
   ~DeployRun() override;
 
+  // Heard on the worker thread as each terminal's work is done (before the next begins);
+  // set before start.
+  void on_terminal_done(TerminalDone done) { terminal_done_ = std::move(done); }
   void start();
   // Stops after the terminal in progress is whole (deploy/deploy_progress.h).
   void cancel();
@@ -50,6 +53,7 @@ class DeployRun final : public QObject {
   const Kit kit_;
   const std::vector<TerminalInfo> terminals_;
   DeployProgress* observer_;
+  TerminalDone terminal_done_;
   ProgressTally tally_;
   std::atomic<bool> cancel_{false};
   DeployOutcome outcome_;  // written by the thread, read after it ended

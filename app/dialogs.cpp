@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QPushButton>
 
 #include "app/message_dialog.h"
 #include "app/window_geometry.h"
@@ -21,7 +22,18 @@ void QtDialogs::error(QWidget* parent, const QString& title, const QString& text
 }
 
 bool QtDialogs::ask_yes_no(QWidget* parent, const QString& title, const QString& text) {
-  return MessageDialog(MessageKind::Question, title, text, parent).ask();
+  MessageDialog question(MessageKind::Question, title, text, parent);
+  // Every question asks before something that cannot be taken back (deleting the kit,
+  // resetting the lists, stopping a command): No is the default and has the focus, so a
+  // stray Enter changes nothing. Yes stays first.
+  auto* yes = question.findChild<QPushButton*>(QStringLiteral("btn_yes"));
+  auto* no = question.findChild<QPushButton*>(QStringLiteral("btn_no"));
+  if (yes != nullptr && no != nullptr) {
+    yes->setDefault(false);
+    no->setDefault(true);
+    no->setFocus(Qt::OtherFocusReason);  // taken when the box is shown and active
+  }
+  return question.ask();
 }
 
 QString QtDialogs::choose_folder(QWidget* parent, const QString& title) {

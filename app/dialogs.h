@@ -13,7 +13,7 @@ class Dialogs {
   virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
   virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
   virtual void error(QWidget* parent, const QString& title, const QString& text) = 0;
-  // True when the user answers "Yes".
+  // True when the user answers "Yes". No is the default answer (Enter), Yes comes first.
   virtual bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) = 0;
   // The system's folder picker; the chosen folder, or the empty text when none was chosen.
   virtual QString choose_folder(QWidget* parent, const QString& title) = 0;

@@ -44,9 +44,8 @@ QLabel* make_heading(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-InstallPage::InstallPage(std::vector<TerminalInfo> terminals, TerminalListModel::StatusSource status_source,
-                         QWidget* parent)
-    : QWidget(parent), model_(new TerminalListModel(std::move(terminals), std::move(status_source), this)) {
+InstallPage::InstallPage(std::vector<TerminalInfo> terminals, QWidget* parent)
+    : QWidget(parent), model_(new TerminalListModel(std::move(terminals), this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(PAGE_SIDE_MARGIN, HEADING_TOP, PAGE_SIDE_MARGIN, UNINSTALL_BOTTOM);
   layout->setSpacing(0);
@@ -83,6 +82,7 @@ InstallPage::InstallPage(std::vector<TerminalInfo> terminals, TerminalListModel:
   list_->setObjectName(QStringLiteral("terminal_list"));
   frame_layout->addWidget(list_, 1);
   connect(list_, &TerminalListView::remove_requested, this, &InstallPage::remove_requested);
+  connect(list_, &TerminalListView::refresh_requested, this, &InstallPage::refresh_requested);
   show_list_or_notice();
   layout->addWidget(list_frame, 1);
 
@@ -159,9 +159,10 @@ void InstallPage::set_searched_locations(const std::vector<std::string>& locatio
 const std::vector<TerminalInfo>& InstallPage::terminals() const { return model_->terminals(); }
 
 void InstallPage::add_terminal(TerminalInfo terminal) {
-  model_->add_terminal(std::move(terminal));
+  model_->add_terminal(terminal);
   show_list_or_notice();
   list_->scrollToBottom();
+  emit terminal_added(terminal);
 }
 
 void InstallPage::remove_terminal(int row) {
@@ -175,6 +176,8 @@ void InstallPage::deselect_all() { model_->set_all_checked(false); }
 
 std::vector<TerminalInfo> InstallPage::get_selected_terminals() const { return model_->checked_terminals(); }
 
-void InstallPage::refresh_statuses(const std::vector<TerminalInfo>& terminals) { model_->refresh_statuses(terminals); }
+void InstallPage::set_statuses(const std::vector<std::pair<std::string, TerminalListModel::RowStatus>>& statuses) {
+  model_->set_statuses(statuses);
+}
 
 }  // namespace installer

@@ -22,15 +22,14 @@ class InstallPage final : public QWidget {
 
  public:
   // `terminals` is the one scan of the run, in scan order; every tick starts unticked.
-  InstallPage(std::vector<TerminalInfo> terminals, TerminalListModel::StatusSource status_source,
-              QWidget* parent = nullptr);
+  explicit InstallPage(std::vector<TerminalInfo> terminals, QWidget* parent = nullptr);
 
   void select_all();
   void deselect_all();
   // The ticked terminals, in scan order.
   std::vector<TerminalInfo> get_selected_terminals() const;
-  // Works out the status of these terminals again (all when none is given).
-  void refresh_statuses(const std::vector<TerminalInfo>& terminals = {});
+  // Shows the statuses of the terminals in these paths (read off the window's thread).
+  void set_statuses(const std::vector<std::pair<std::string, TerminalListModel::RowStatus>>& statuses);
 
   // The rows, in list order.
   const std::vector<TerminalInfo>& terminals() const;
@@ -52,6 +51,10 @@ class InstallPage final : public QWidget {
   void add_folder_requested();
   // "Remove from List" on a row the user added.
   void remove_requested(int row);
+  // "Refresh Statuses" in the list's menu, or F5.
+  void refresh_requested();
+  // A row was added (its status is not known yet).
+  void terminal_added(const installer::TerminalInfo& terminal);
 
  private:
   void show_list_or_notice();

@@ -18,6 +18,7 @@
 #include "app/system_progress.h"
 #include "app/qt_text.h"
 #include "app/settings_page.h"
+#include "app/status_reader.h"
 #include "app/theme.h"
 #include "app/tooltip_text.h"
 #include "app/translation.h"
@@ -92,6 +93,15 @@ ModernInstallerApp::ModernInstallerApp(AppContext context, Dialogs& dialogs, QWi
   set_text_colour(lbl_footer_, QColor(0x99, 0x99, 0x99));  // gray60
   layout->addWidget(lbl_footer_, 0, Qt::AlignHCenter);
 
+  // The statuses, as read off this thread; the first read starts now, the list shows meanwhile.
+  status_reader_ = new StatusReader([this](const std::vector<TerminalStatus>& statuses) { show_statuses(statuses); }, this);
+  auto* refresh_key = new QShortcut(QKeySequence(Qt::Key_F5), this);
+  connect(refresh_key, &QShortcut::activated, this, [this] { read_statuses(); });
+  connect(tab_install_, &InstallPage::refresh_requested, this, [this] { read_statuses(); });
+  connect(tab_install_, &InstallPage::terminal_added, this,
+          [this](const TerminalInfo& terminal) { read_statuses({terminal}); });
+  read_statuses();
+
   escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape_->setEnabled(false);  // only while a command runs
   connect(escape_, &QShortcut::activated, this, &ModernInstallerApp::cancel_run);
@@ -106,8 +116,7 @@ QSize ModernInstallerApp::content_minimum_size() const { return content_->minimu
 
 void ModernInstallerApp::setup_install_tab() {
   // The only scan of the run: only the folders the user adds or removes change the list.
-  tab_install_ = new InstallPage(AddedFolderCommands::starting_list(context_),
-                                 [this](const TerminalInfo& terminal) { return row_status(terminal); }, tabview_);
+  tab_install_ = new InstallPage(AddedFolderCommands::starting_list(context_), tabview_);
   new AddedFolderCommands(tab_install_, context_, dialogs_, this);
   tab_install_->setObjectName(QStringLiteral("tab_install"));
   tabview_->addTab(tab_install_, tr("Installation"));
@@ -128,11 +137,31 @@ const Kit& ModernInstallerApp::prepare_current_kit() {
   return kit_;
 }
 
-TerminalListModel::RowStatus ModernInstallerApp::row_status(const TerminalInfo& terminal) const {
-  const InstallStatus status = kit_status(kit_, path_from_utf8(terminal.path));
+TerminalListModel::RowStatus ModernInstallerApp::row_status(const InstallStatus& status) {
   QStringList details;
   for (const Message& line : status_details(status)) details.push_back(TooltipText::detail(line));
-  return {translated(status_message(status)), details.join(QLatin1Char('\n'))};
+  return {status.state, translated(status_message(status)), details.join(QLatin1Char('\n'))};
+}
+
+bool ModernInstallerApp::statuses_reading() const { return status_reader_->reading(); }
+
+void ModernInstallerApp::read_statuses(std::vector<TerminalInfo> terminals) {
+  if (run_ != nullptr) return;
+  if (terminals.empty()) terminals = tab_install_->terminals();
+  if (terminals.empty()) return;
+  status_reader_->read(kit_, std::move(terminals));
+}
+
+void ModernInstallerApp::show_statuses(const std::vector<TerminalStatus>& statuses) {
+  std::vector<std::pair<std::string, TerminalListModel::RowStatus>> shown;
+  shown.reserve(statuses.size());
+  for (const TerminalStatus& read : statuses) shown.emplace_back(read.terminal.path, row_status(read.status));
+  tab_install_->set_statuses(shown);
+}
+
+void ModernInstallerApp::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) read_statuses();
 }
 
 bool ModernInstallerApp::passes_checks(DeployCommand command, const Kit& kit) {
@@ -161,7 +190,14 @@ void ModernInstallerApp::run_deploy_command(DeployCommand command) {
       !dialogs_.ask_yes_no(this, tr("Confirm"), tr("Delete files from selected terminals?")))
     return;
   const int count = static_cast<int>(selected.size());
+  status_reader_->stop();  // no read beside the command: it reads each terminal it is done with
   run_ = new DeployRun(command, kit, std::move(selected), context_.deploy_observer, this);
+  // On the command's thread, between two terminals: the row shows what is there now.
+  run_->on_terminal_done([this, kit](const TerminalReport& report) {
+    if (report.result == TerminalResult::Cancelled) return;  // left as it was
+    std::vector<TerminalStatus> read{{report.terminal, terminal_status(kit, report.terminal)}};
+    QMetaObject::invokeMethod(this, [this, read = std::move(read)] { show_statuses(read); }, Qt::QueuedConnection);
+  });
   connect(run_, &DeployRun::progressed, tab_install_->progress_view(), &ProgressView::show_progress);
   connect(run_, &DeployRun::progressed, this,
           [this](const ProgressSnapshot& progress) { system_progress_->show(progress.fraction); });
@@ -202,7 +238,6 @@ void ModernInstallerApp::run_finished() {
 void ModernInstallerApp::finish_run() {
   const DeployCommand command = run_->command();
   const DeployOutcome outcome = run_->outcome();
-  const std::vector<TerminalInfo> selected = run_->terminals();
   run_->deleteLater();
   run_ = nullptr;
   finish_waiting_ = false;
@@ -220,7 +255,7 @@ void ModernInstallerApp::finish_run() {
     close();
     return;
   }
-  tab_install_->refresh_statuses(selected);
+  read_statuses();  // all of them: another copy may have worked meanwhile
   const ResultBox box = ResultBoxes::of(command, outcome, TerminalLabels(tab_install_->terminals()));
   if (box.warning) dialogs_.warning(this, box.title, box.text);
   else dialogs_.information(this, box.title, box.text);
@@ -262,7 +297,7 @@ void ModernInstallerApp::save_settings_ui() {
   config_data_ = tab_settings_->cleaned_lists();
   tab_settings_->set_saved_lists(config_data_);
   const Kit& kit = prepare_current_kit();
-  tab_install_->refresh_statuses();
+  read_statuses();
   // Saved as asked; what INSTALL FILES will meet is said now, not at the next install.
   QString text = tr("Settings saved successfully!");
   if (const std::optional<Message> warnings = install_warnings(kit)) text += QStringLiteral("\n\n") + translated(*warnings);
@@ -279,7 +314,7 @@ void ModernInstallerApp::reset_to_default() {
   prepare_current_kit();
   tab_settings_->show_lists(config_data_);
   tab_settings_->set_saved_lists(config_data_);
-  tab_install_->refresh_statuses();
+  read_statuses();
   // Memory and boxes hold the defaults either way; the box tells whether the file does too.
   write_config_and_report(tr("Reset"), tr("Settings have been reset to default."));
 }

@@ -24,6 +24,9 @@ namespace installer {
 
 class DeployRun;
 class Dialogs;
+class StatusReader;
+struct TerminalStatus;
+struct InstallStatus;
 class InstallPage;
 class SystemProgress;
 struct DeployOutcome;
@@ -45,8 +48,12 @@ class ModernInstallerApp final : public QMainWindow {
 
   // True while an install or uninstall runs (on its own thread).
   bool command_running() const { return run_ != nullptr; }
+  // True while the terminals' statuses are read (on a thread of their own).
+  bool statuses_reading() const;
 
  protected:
+  // Coming to the front: the statuses are read again (another copy may have worked meanwhile).
+  void changeEvent(QEvent* event) override;
   // While a command runs: asks whether to cancel it, then closes once the terminal in
   // progress is whole.
   void closeEvent(QCloseEvent* event) override;
@@ -76,7 +83,11 @@ class ModernInstallerApp final : public QMainWindow {
   const Kit& prepare_current_kit();
   // The checks before `command`: false, after showing the box of the first that fails.
   bool passes_checks(DeployCommand command, const Kit& kit);
-  TerminalListModel::RowStatus row_status(const TerminalInfo& terminal) const;
+  // Reads the statuses of these terminals (all rows when none is given) off the window's
+  // thread; nothing while a command runs, whose end reads them all.
+  void read_statuses(std::vector<TerminalInfo> terminals = {});
+  void show_statuses(const std::vector<TerminalStatus>& statuses);
+  static TerminalListModel::RowStatus row_status(const InstallStatus& status);
 
   AppContext context_;
   Dialogs& dialogs_;
@@ -88,6 +99,7 @@ class ModernInstallerApp final : public QMainWindow {
   QLabel* lbl_footer_ = nullptr;
   QWidget* content_ = nullptr;  // everything the window shows, inside a scroll area
   QShortcut* escape_ = nullptr;  // cancels a running command
+  StatusReader* status_reader_ = nullptr;
   DeployRun* run_ = nullptr;     // the command running now, if any
   std::unique_ptr<SystemProgress> system_progress_;
   bool closing_ = false;         // the window closes once the run has ended

@@ -31,6 +31,7 @@ constexpr int BOX_VERTICAL = 5;
 constexpr int ROW_MARGIN = 10;
 constexpr int SCROLL_TO_BUTTON_ROW = SCROLL_MARGIN + ROW_MARGIN;
 constexpr int SAVE_TO_RESET = 5 + 0;
+constexpr int RUNNING_TO_SAVE = 6;
 constexpr int SAVE_HEIGHT = 40;
 constexpr int RESET_HEIGHT = 30;
 constexpr int UNSAVED_SPACING = 10;
@@ -128,6 +129,16 @@ SettingsPage::SettingsPage(const FileLists& lists, QWidget* window, QWidget* par
   // The row's side margins are measured from the page, like the scroll area's.
   row_layout->setContentsMargins(ROW_MARGIN - SCROLL_MARGIN, 0, ROW_MARGIN - SCROLL_MARGIN, 0);
   row_layout->setSpacing(0);
+  // While an install or uninstall runs the buttons are off; this says why.
+  running_label_ = new QLabel(tr("A command is running"), button_row);
+  running_label_->setObjectName(QStringLiteral("lbl_command_running"));
+  running_label_->setAlignment(Qt::AlignHCenter);
+  running_label_->setContentsMargins(0, 0, 0, RUNNING_TO_SAVE);
+  QFont running_font = running_label_->font();
+  running_font.setBold(true);
+  running_label_->setFont(running_font);
+  running_label_->hide();
+  row_layout->addWidget(running_label_);
   auto* save_button = make_button(tr("SAVE SETTINGS"), "btn_save", button_row);
   save_button_ = save_button;
   save_button->setFixedHeight(SAVE_HEIGHT);
@@ -159,6 +170,7 @@ SettingsPage::SettingsPage(const FileLists& lists, QWidget* window, QWidget* par
 void SettingsPage::set_commands_enabled(bool enabled) {
   save_button_->setEnabled(enabled);
   reset_button_->setEnabled(enabled);
+  running_label_->setVisible(!enabled);
 }
 
 bool SettingsPage::eventFilter(QObject* watched, QEvent* event) {

@@ -32,7 +32,7 @@ class SettingsPage final : public QWidget {
   void set_saved_lists(const FileLists& lists);
 
   // Off while a command runs: SAVE SETTINGS and RESET DEFAULTS (the boxes stay editable;
-  // the running command uses the lists it started with).
+  // the running command uses the lists it started with); "A command is running" above them.
   void set_commands_enabled(bool enabled);
 
   // The cleaned lines of one box: split at line breaks, trimmed, blank ones dropped.
@@ -50,6 +50,7 @@ class SettingsPage final : public QWidget {
   std::array<QPlainTextEdit*, 4> boxes_{};  // in category order
   ApplicationSelection* selection_;
   QLabel* unsaved_label_ = nullptr;
+  QLabel* running_label_ = nullptr;  // "A command is running", while one runs
   QWidget* save_button_ = nullptr;
   QWidget* reset_button_ = nullptr;
   FileLists saved_lists_;

@@ -1,8 +1,7 @@
 #include "app/terminal_list_model.h"
 
-#include <QCoreApplication>
 #include <algorithm>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "app/qt_text.h"
 #include "app/translation.h"
@@ -21,24 +20,20 @@ QString TerminalListModel::shown_name(const TerminalInfo& terminal) {
   return translated(terminal_name_message(terminal));
 }
 
-namespace {
-
-// What a user can do about an added folder that is gone.
-QString not_found_details() {
-  return QCoreApplication::translate("TerminalListModel",
-                                     "This folder holds no MQL5 folder any more: it was moved or deleted. "
-                                     "\"Remove from List\" (right-click, or the Delete key) takes it off the list.");
+TerminalListModel::RowStatus TerminalListModel::not_found_status() {
+  return {InstallState::NotFound, tr("Not found"),
+          tr("This folder holds no MQL5 folder any more: it was moved or deleted. "
+             "\"Remove from List\" (right-click, or the Delete key) takes it off the list.")};
 }
 
-}  // namespace
+std::optional<TerminalListModel::RowStatus> TerminalListModel::first_status(const TerminalInfo& terminal) {
+  if (!terminal.found) return not_found_status();
+  return std::nullopt;
+}
 
-TerminalListModel::TerminalListModel(std::vector<TerminalInfo> terminals, StatusSource status_source,
-                                     QObject* parent)
-    : QAbstractListModel(parent),
-      terminals_(std::move(terminals)),
-      checked_(terminals_.size(), false),
-      statuses_(terminals_.size()),
-      status_source_(std::move(status_source)) {
+TerminalListModel::TerminalListModel(std::vector<TerminalInfo> terminals, QObject* parent)
+    : QAbstractListModel(parent), terminals_(std::move(terminals)), checked_(terminals_.size(), false) {
+  for (const TerminalInfo& terminal : terminals_) statuses_.push_back(first_status(terminal));
   update_labels();
 }
 
@@ -54,7 +49,7 @@ void TerminalListModel::add_terminal(TerminalInfo terminal) {
   beginInsertRows({}, row, row);
   terminals_.push_back(std::move(terminal));
   checked_.push_back(true);
-  statuses_.emplace_back();
+  statuses_.push_back(first_status(terminals_.back()));
   update_labels();
   endInsertRows();
   if (row > 0) emit dataChanged(index(0), index(row - 1), {Qt::DisplayRole, Qt::AccessibleTextRole});
@@ -85,18 +80,25 @@ QVariant TerminalListModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleTextRole: return labels_[row];
     case Qt::CheckStateRole: return checked_[row] ? Qt::Checked : Qt::Unchecked;
     case Qt::ToolTipRole: {
-      QString tip = shown_name(terminal) + QLatin1Char('\n') + translated(Message::path(path_from_utf8(shown_path(terminal.path))));
-      if (const QString& details = row_status(index.row()).details; !details.isEmpty()) tip += QLatin1Char('\n') + details;
+      QString tip = shown_name(terminal) + QLatin1Char('
+') + translated(Message::path(path_from_utf8(shown_path(terminal.path))));
+      if (const auto& status = row_status(index.row()); status && !status->details.isEmpty())
+        tip += QLatin1Char('
+') + status->details;
       if (!terminal.also_portable_from.empty()) tip += QLatin1Char('\n') + also_portable_text(terminal);
       return tip;
     }
     case Qt::AccessibleDescriptionRole: {
-      QString description = row_status(index.row()).text;
+      QString description = status_text(index.row());
       if (!terminal.also_portable_from.empty())
         description += (description.isEmpty() ? QString() : QStringLiteral("; ")) + also_portable_text(terminal);
       return description;
     }
-    case StatusRole: return row_status(index.row()).text;
+    case StatusRole: return status_text(index.row());
+    case StateRole: {
+      const auto& status = row_status(index.row());
+      return status ? QVariant(static_cast<int>(status->state)) : QVariant();
+    }
     case PathRole: return to_qstring(terminal.path);
     case RemovableRole: return terminal.origin == TerminalOrigin::Added;
     default: return {};
@@ -137,24 +139,26 @@ std::vector<TerminalInfo> TerminalListModel::checked_terminals() const {
   return checked;
 }
 
-void TerminalListModel::refresh_statuses(const std::vector<TerminalInfo>& terminals) {
-  if (terminals_.empty()) return;
-  std::unordered_set<std::string> paths;
-  for (const TerminalInfo& terminal : terminals) paths.insert(terminal.path);
+void TerminalListModel::set_statuses(const std::vector<std::pair<std::string, RowStatus>>& statuses) {
+  std::unordered_map<std::string, const RowStatus*> by_path;
+  for (const auto& [path, status] : statuses) by_path[path] = &status;
+  int first = rowCount();
+  int last = -1;
   for (std::size_t i = 0; i < terminals_.size(); ++i) {
-    if (paths.empty() || paths.contains(terminals_[i].path)) statuses_[i].reset();
+    const auto found = by_path.find(terminals_[i].path);
+    if (found == by_path.end()) continue;
+    // "Not found" with what to do about it.
+    statuses_[i] = found->second->state == InstallState::NotFound ? not_found_status() : *found->second;
+    first = std::min(first, static_cast<int>(i));
+    last = std::max(last, static_cast<int>(i));
   }
-  emit dataChanged(index(0), index(rowCount() - 1), {StatusRole, Qt::AccessibleDescriptionRole, Qt::ToolTipRole});
+  if (last >= first)
+    emit dataChanged(index(first), index(last), {StatusRole, StateRole, Qt::AccessibleDescriptionRole, Qt::ToolTipRole});
 }
 
-const TerminalListModel::ShownStatus& TerminalListModel::row_status(int row) const {
-  auto& cached = statuses_[static_cast<std::size_t>(row)];
-  if (!cached && !terminals_[static_cast<std::size_t>(row)].found) cached = ShownStatus{tr("Not found"), not_found_details()};
-  if (!cached) {
-    const RowStatus status = status_source_ ? status_source_(terminals_[static_cast<std::size_t>(row)]) : RowStatus{};
-    cached = ShownStatus{status.text, status.details};
-  }
-  return *cached;
+QString TerminalListModel::status_text(int row) const {
+  const auto& status = row_status(row);
+  return status ? status->text : QString();
 }
 
 }  // namespace installer

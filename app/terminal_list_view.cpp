@@ -19,7 +19,13 @@ namespace installer {
 TerminalListView::TerminalListView(TerminalListModel* model, QWidget* parent)
     : QListView(parent), model_(model), row_menu_(new QMenu(this)) {
   row_menu_->setObjectName(QStringLiteral("terminalRowMenu"));
-  QAction* remove = row_menu_->addAction(tr("Remove from List"));
+  QAction* refresh = row_menu_->addAction(tr("Refresh Statuses"));
+  refresh->setObjectName(QStringLiteral("action_refresh_statuses"));
+  // Shown for the user to learn; the window's own F5 does the work.
+  refresh->setShortcut(QKeySequence(Qt::Key_F5));
+  refresh->setShortcutContext(Qt::WidgetShortcut);
+  connect(refresh, &QAction::triggered, this, &TerminalListView::refresh_requested);
+  QAction* remove = remove_action_ = row_menu_->addAction(tr("Remove from List"));
   remove->setObjectName(QStringLiteral("action_remove_from_list"));
   connect(remove, &QAction::triggered, this, [this] {
     if (is_removable(menu_row_)) emit remove_requested(menu_row_);
@@ -81,12 +87,13 @@ void TerminalListView::contextMenuEvent(QContextMenuEvent* event) {
   if (event->reason() == QContextMenuEvent::Mouse) return;
   const QModelIndex index = currentIndex();
   if (index.isValid()) show_row_menu(index.row(), viewport()->mapToGlobal(visualRect(index).center()));
+  else show_row_menu(-1, viewport()->mapToGlobal(QPoint(0, 0)));
 }
 
 void TerminalListView::show_row_menu(int row, const QPoint& global_position) {
-  if (!is_removable(row)) return;
-  setCurrentIndex(model_->index(row));
+  if (row >= 0) setCurrentIndex(model_->index(row));
   menu_row_ = row;
+  remove_action_->setVisible(is_removable(row));
   row_menu_->popup(global_position);
 }
 
@@ -110,7 +117,7 @@ void TerminalListView::mousePressEvent(QMouseEvent* event) {
   pressed_row_ = -1;
   if (event->button() == Qt::RightButton) {
     const QModelIndex index = indexAt(event->position().toPoint());
-    if (index.isValid()) show_row_menu(index.row(), event->globalPosition().toPoint());
+    show_row_menu(index.isValid() ? index.row() : -1, event->globalPosition().toPoint());
   }
   if (event->button() == Qt::LeftButton) {
     const QModelIndex index = indexAt(event->position().toPoint());

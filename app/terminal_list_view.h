@@ -2,7 +2,8 @@
 // The list of terminals: one row per terminal with its tick box, its name (cut in the middle
 // when too long, whole in the tooltip and for screen readers) and the kit's status. A click
 // anywhere on a row or Space on the current row ticks it; screen readers meet each row as a
-// check box. A row the user added has a menu (and the Delete key) "Remove from List".
+// check box. Every row's menu offers "Refresh Statuses" (F5 in the window); a row the user
+// added also "Remove from List" (and the Delete key).
 
 #include <QListView>
 
@@ -30,6 +31,8 @@ class TerminalListView final : public QListView {
  signals:
   // "Remove from List" was chosen on a row the user added (its menu, or the Delete key).
   void remove_requested(int row);
+  // "Refresh Statuses" was chosen in the menu.
+  void refresh_requested();
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -41,10 +44,12 @@ class TerminalListView final : public QListView {
 
  private:
   bool is_removable(int row) const;
+  // The menu at `global_position`, for `row` (-1: below the rows, where only refreshing is).
   void show_row_menu(int row, const QPoint& global_position);
 
   TerminalListModel* model_;
-  QMenu* row_menu_;      // "Remove from List" for an added row
+  QMenu* row_menu_;      // "Refresh Statuses", and "Remove from List" for an added row
+  QAction* remove_action_;
   int menu_row_ = -1;    // the row the open menu is for
   int pressed_row_ = -1;
 };

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "app/status_look.h"
 #include "app/terminal_list_model.h"
 #include "app/theme.h"
 
@@ -51,13 +52,24 @@ void TerminalRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
   painter->save();
   painter->setLayoutDirection(option.direction);  // the text's own base direction, as the row's
   if (!status.isEmpty()) {
+    // [mark] text at the row's far end, in the status's own colour (mirrored with the row).
     const QFont font = status_font(option.font);
     const QFontMetrics metrics(font);
-    const int status_width = metrics.horizontalAdvance(status);
+    const QVariant state = index.data(TerminalListModel::StateRole);
+    const bool marked = state.isValid();
+    const int text_width = metrics.horizontalAdvance(status);
+    const int status_width = text_width + (marked ? MARK_SIDE + MARK_TO_STATUS : 0);
     const QRect status_rect(text_right - status_width + 1, row.top(), status_width, row.height());
+    const QRect text_rect(text_right - text_width + 1, row.top(), text_width, row.height());
+    const QColor colour =
+        marked ? status_colour(static_cast<InstallState>(state.toInt()), theme_appearance()) : colours.muted_text;
+    if (marked) {
+      const QRect mark(status_rect.left(), row.top() + (row.height() - MARK_SIDE) / 2, MARK_SIDE, MARK_SIDE);
+      paint_status_mark(*painter, QRectF(visual(mark)), static_cast<InstallState>(state.toInt()), colour);
+    }
     painter->setFont(font);
-    painter->setPen(colours.muted_text);
-    painter->drawText(visual(status_rect), Qt::AlignVCenter | Qt::AlignAbsolute | (right_to_left ? Qt::AlignLeft : Qt::AlignRight),
+    painter->setPen(colour);
+    painter->drawText(visual(text_rect), Qt::AlignVCenter | Qt::AlignAbsolute | (right_to_left ? Qt::AlignLeft : Qt::AlignRight),
                       status);
     text_right = status_rect.left() - NAME_TO_STATUS;
   }

@@ -1,6 +1,6 @@
 #pragma once
 // Paints one terminal row: tick box, name cut in the middle when it does not fit, status at
-// the right edge.
+// the right edge with its mark and colour (app/status_look.h).
 
 #include <QStyledItemDelegate>
 
@@ -15,6 +15,8 @@ class TerminalRowDelegate final : public QStyledItemDelegate {
   static constexpr int BOX_SIDE = 20;
   static constexpr int BOX_TO_TEXT = 8;
   static constexpr int NAME_TO_STATUS = 12;
+  static constexpr int MARK_SIDE = 10;       // the status's mark, before its text
+  static constexpr int MARK_TO_STATUS = 5;
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;

@@ -52,6 +52,7 @@ ThemeColours colours_of(Appearance appearance) {
 }
 
 ThemeColours current_colours = colours_of(Appearance::Light);
+Appearance current_appearance = Appearance::Light;
 
 QPalette palette_for(const ThemeColours& c) {
   QPalette palette;
@@ -110,6 +111,7 @@ Appearance system_appearance() {
 
 void apply_blue_theme(QApplication& application, Appearance appearance) {
   current_colours = colours_of(appearance);
+  current_appearance = appearance;
   application.setStyle(new BlueStyle(current_colours));
   application.setPalette(palette_for(current_colours));
   QFont font = application.font();
@@ -123,6 +125,10 @@ void apply_blue_theme(QApplication& application, Appearance appearance) {
 }
 
 const ThemeColours& theme_colours() { return current_colours; }
+
+Appearance theme_appearance() { return current_appearance; }
+
+ThemeColours theme_colours_of(Appearance appearance) { return colours_of(appearance); }
 
 QPushButton* make_button(const QString& text, const char* object_name, QWidget* parent) {
   auto* button = new QPushButton(text, parent);

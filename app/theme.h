@@ -38,6 +38,9 @@ struct ThemeColours {
   QColor tab_hover;
 };
 const ThemeColours& theme_colours();
+// The appearance in use (valid after apply_blue_theme), and either one's colours.
+Appearance theme_appearance();
+ThemeColours theme_colours_of(Appearance appearance);
 
 // A push button of the program: its text doubles as its accessible name, it shows the
 // pointing hand, and Enter clicks it while it has the focus. `object_name` names it for

@@ -1,7 +1,9 @@
 #include "app/window_geometry.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -29,7 +31,71 @@ const QScreen* screen_of(const QWidget* widget) {
   return QGuiApplication::primaryScreen();
 }
 
+// How often, and how long after the window is first shown, its frame is checked.
+constexpr int FRAME_CHECK_EVERY_MS = 50;
+constexpr int FRAME_CHECKS = 40;
+
+// Puts the frame of a shown window back into its screen's work area.
+void keep_frame_in_work_area(QWidget& window) {
+  if (!window.isVisible() || (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+  const QScreen* screen = screen_of(&window);
+  if (screen == nullptr) return;
+  const QRect client = window.geometry();
+  QRect frame = window.frameGeometry();
+  // At a fractional scale Qt rounds each frame margin to whole logical pixels, losing up to
+  // half of one on each side: counted as a whole one, the frame surely fits.
+  const qreal ratio = screen->devicePixelRatio();
+  if (std::abs(ratio - std::round(ratio)) > 1e-9 && frame != client) frame.adjust(-1, -1, 1, 1);
+  const QRect fitting = client_fitting_frame(client, frame, usable_area(*screen));
+  if (fitting == client) return;
+  window.setMinimumSize(window.minimumSize().boundedTo(fitting.size()));
+  window.setGeometry(fitting);
+}
+
+// Lives as a child of its window: from the first show on, checks the frame for a while.
+class FrameKeeper final : public QObject {
+ public:
+  static constexpr const char* NAME = "frameKeeper";
+
+  explicit FrameKeeper(QWidget& window) : QObject(&window), window_(window) {
+    setObjectName(QLatin1String(NAME));
+    window.installEventFilter(this);
+    timer_.setInterval(FRAME_CHECK_EVERY_MS);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      keep_frame_in_work_area(window_);
+      if (++checks_ >= FRAME_CHECKS) timer_.stop();
+    });
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &window_ && event->type() == QEvent::Show && checks_ == 0 && !timer_.isActive()) timer_.start();
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  QTimer timer_;
+  int checks_ = 0;
+};
+
 }  // namespace
+
+QRect client_fitting_frame(QRect client, QRect frame, QRect available) {
+  if (available.contains(frame) || available.isEmpty()) return client;
+  const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                         frame.bottom() - client.bottom());
+  const int width =
+      std::max(1, std::min(client.width(), available.width() - margins.left() - margins.right()));
+  const int height =
+      std::max(1, std::min(client.height(), available.height() - margins.top() - margins.bottom()));
+  const int frame_width = width + margins.left() + margins.right();
+  const int frame_height = height + margins.top() + margins.bottom();
+  // The frame's corner moved in just as far as it must.
+  const int left = std::clamp(frame.left(), available.left(), std::max(available.left(), available.left() + available.width() - frame_width));
+  const int top = std::clamp(frame.top(), available.top(), std::max(available.top(), available.top() + available.height() - frame_height));
+  return {left + margins.left(), top + margins.top(), width, height};
+}
 
 QRect initial_window_geometry(QSize wanted, QRect available, QSize minimum) {
   const int width = std::max(std::min(wanted.width(), available.width()), minimum.width());
@@ -55,6 +121,8 @@ void fit_to_screen(QWidget& window, QSize wanted, QSize minimum) {
   const QScreen* screen = screen_of(&window);
   if (screen == nullptr) return;
   place_window(window, wanted, minimum, usable_area(*screen, frame));
+  if (window.findChild<QObject*>(QLatin1String(FrameKeeper::NAME), Qt::FindDirectChildrenOnly) == nullptr)
+    new FrameKeeper(window);
 }
 
 void place_window(QWidget& window, QSize wanted, QSize minimum, QRect available) {

@@ -32,10 +32,17 @@ QRect usable_area(const QScreen& screen, QMargins frame = {});
 // area's size: the content then scrolls.
 void place_window(QWidget& window, QSize wanted, QSize minimum, QRect available);
 
+// The window's rectangle `client` moved and cut (never grown) so that its frame, `frame`
+// now, lies wholly in `available`, the frame's margins kept; `client` itself when it does.
+QRect client_fitting_frame(QRect client, QRect frame, QRect available);
+
 // Sizes and places a top-level window on its screen by place_window, with the
 // frame the platform reports for it (none where it is known only once shown). `minimum` is
 // what its content needs; on a screen smaller than that the window takes the screen and its
-// content scrolls (the window's minimum size becomes the screen's).
+// content scrolls (the window's minimum size becomes the screen's). Once shown, for as long
+// as the window manager may still be adding its frame (about two seconds), the whole frame
+// is kept in the work area (client_fitting_frame): a title bar known only then never
+// pushes the window's bottom under the taskbar.
 void fit_to_screen(QWidget& window, QSize wanted, QSize minimum);
 
 // Makes a dialog no larger than the work area of its parent's screen, centred on it. For

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds one lane. Usage: scripts/build.sh native|windows|windows-gui|sanitize
+# Configures and builds one lane. Usage: scripts/build.sh native|windows|windows-gui|sanitize [TARGET...]
+# With targets (native, windows, sanitize), only those and what they need are built.
 # INSTALLER_JOBS=N sets the number of parallel compile jobs (default: the number of cores).
 # windows-gui: VormalinManager.exe (static, with a static Qt built once by
 # scripts/build-qt-windows.sh) and the bare-window baseline, in build/win-gui.
@@ -42,4 +43,6 @@ case "$lane" in
   *) echo "usage: $0 native|windows|windows-gui|sanitize" >&2; exit 2 ;;
 esac
 cmake -S "$root" -B "$root/build/$lane" -G Ninja -Wno-dev "${args[@]}" "${launcher[@]}" >/dev/null
-cmake --build "$root/build/$lane" --parallel "$jobs"
+only=()
+for target in "${@:2}"; do only+=(--target "$target"); done
+cmake --build "$root/build/$lane" --parallel "$jobs" "${only[@]}"

@@ -7,7 +7,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 
 scripts/install-deps.sh run
-scripts/build.sh native
+scripts/build.sh native VormalinManager  # the window alone: no tests, no benchmarks
 sandbox="$(scripts/make-sandbox.sh build/native/VormalinManager "$root/sandbox")"
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then

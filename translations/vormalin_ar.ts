@@ -480,13 +480,6 @@ INSTALL FILES needs them in that folder.</source>
     </message>
 </context>
 <context>
-    <name>TerminalListModel</name>
-    <message>
-        <source>This folder holds no MQL5 folder any more: it was moved or deleted. &quot;Remove from List&quot; (right-click, or the Delete key) takes it off the list.</source>
-        <translation>لم يعد هذا المجلد يحتوي على مجلد MQL5: نُقل أو حُذف. يزيله «إزالة من القائمة» (النقر بزر الماوس الأيمن أو مفتاح Delete) من القائمة.</translation>
-    </message>
-</context>
-<context>
     <name>TooltipText</name>
     <message numerus="yes">
         <source>and %n more</source>
@@ -765,6 +758,10 @@ Cancel the rest and close the window once the terminal in progress is done?</sou
         <source>RESET DEFAULTS</source>
         <translation>استعادة الإعدادات الافتراضية</translation>
     </message>
+    <message>
+        <source>A command is running</source>
+        <translation>يجري تنفيذ أمر</translation>
+    </message>
 </context>
 <context>
     <name>installer::TerminalListModel</name>
@@ -776,6 +773,10 @@ Cancel the rest and close the window once the terminal in progress is done?</sou
         <source>Not found</source>
         <translation>غير موجود</translation>
     </message>
+    <message>
+        <source>This folder holds no MQL5 folder any more: it was moved or deleted. &quot;Remove from List&quot; (right-click, or the Delete key) takes it off the list.</source>
+        <translation>لم يعد هذا المجلد يحتوي على مجلد MQL5: نُقل أو حُذف. يزيله «إزالة من القائمة» (النقر بزر الماوس الأيمن أو مفتاح Delete) من القائمة.</translation>
+    </message>
 </context>
 <context>
     <name>installer::TerminalListView</name>
@@ -786,6 +787,10 @@ Cancel the rest and close the window once the terminal in progress is done?</sou
     <message>
         <source>MT5 Terminals</source>
         <translation>منصات MT5</translation>
+    </message>
+    <message>
+        <source>Refresh Statuses</source>
+        <translation>تحديث الحالات</translation>
     </message>
 </context>
 <context>

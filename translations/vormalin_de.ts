@@ -456,13 +456,6 @@ DATEIEN INSTALLIEREN braucht sie in diesem Ordner.</translation>
     </message>
 </context>
 <context>
-    <name>TerminalListModel</name>
-    <message>
-        <source>This folder holds no MQL5 folder any more: it was moved or deleted. &quot;Remove from List&quot; (right-click, or the Delete key) takes it off the list.</source>
-        <translation>Dieser Ordner enthält keinen MQL5-Ordner mehr: Er wurde verschoben oder gelöscht. „Aus der Liste entfernen“ (Rechtsklick oder die Entf-Taste) nimmt ihn aus der Liste.</translation>
-    </message>
-</context>
-<context>
     <name>TooltipText</name>
     <message numerus="yes">
         <source>and %n more</source>
@@ -737,6 +730,10 @@ Den Rest abbrechen und das Fenster schließen, sobald das laufende Terminal fert
         <source>RESET DEFAULTS</source>
         <translation>STANDARDWERTE WIEDERHERSTELLEN</translation>
     </message>
+    <message>
+        <source>A command is running</source>
+        <translation>Ein Befehl läuft</translation>
+    </message>
 </context>
 <context>
     <name>installer::TerminalListModel</name>
@@ -748,6 +745,10 @@ Den Rest abbrechen und das Fenster schließen, sobald das laufende Terminal fert
         <source>Not found</source>
         <translation>Nicht gefunden</translation>
     </message>
+    <message>
+        <source>This folder holds no MQL5 folder any more: it was moved or deleted. &quot;Remove from List&quot; (right-click, or the Delete key) takes it off the list.</source>
+        <translation>Dieser Ordner enthält keinen MQL5-Ordner mehr: Er wurde verschoben oder gelöscht. „Aus der Liste entfernen“ (Rechtsklick oder die Entf-Taste) nimmt ihn aus der Liste.</translation>
+    </message>
 </context>
 <context>
     <name>installer::TerminalListView</name>
@@ -758,6 +759,10 @@ Den Rest abbrechen und das Fenster schließen, sobald das laufende Terminal fert
     <message>
         <source>MT5 Terminals</source>
         <translation>MT5-Terminals</translation>
+    </message>
+    <message>
+        <source>Refresh Statuses</source>
+        <translation>Status aktualisieren</translation>
     </message>
 </context>
 <context>

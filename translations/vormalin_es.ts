@@ -456,13 +456,6 @@ INSTALAR ARCHIVOS los necesita en esa carpeta.</translation>
     </message>
 </context>
 <context>
-    <name>TerminalListModel</name>
-    <message>
-        <source>This folder holds no MQL5 folder any more: it was moved or deleted. &quot;Remove from List&quot; (right-click, or the Delete key) takes it off the list.</source>
-        <translation>Esta carpeta ya no contiene ninguna carpeta MQL5: se movió o se eliminó. «Quitar de la lista» (clic derecho o la tecla Supr) la quita de la lista.</translation>
-    </message>
-</context>
-<context>
     <name>TooltipText</name>
     <message numerus="yes">
         <source>and %n more</source>
@@ -737,6 +730,10 @@ Cancel the rest and close the window once the terminal in progress is done?</sou
         <source>RESET DEFAULTS</source>
         <translation>RESTABLECER PREDETERMINADOS</translation>
     </message>
+    <message>
+        <source>A command is running</source>
+        <translation>Hay un comando en curso</translation>
+    </message>
 </context>
 <context>
     <name>installer::TerminalListModel</name>
@@ -748,6 +745,10 @@ Cancel the rest and close the window once the terminal in progress is done?</sou
         <source>Not found</source>
         <translation>No encontrado</translation>
     </message>
+    <message>
+        <source>This folder holds no MQL5 folder any more: it was moved or deleted. &quot;Remove from List&quot; (right-click, or the Delete key) takes it off the list.</source>
+        <translation>Esta carpeta ya no contiene ninguna carpeta MQL5: se movió o se eliminó. «Quitar de la lista» (clic derecho o la tecla Supr) la quita de la lista.</translation>
+    </message>
 </context>
 <context>
     <name>installer::TerminalListView</name>
@@ -758,6 +759,10 @@ Cancel the rest and close the window once the terminal in progress is done?</sou
     <message>
         <source>MT5 Terminals</source>
         <translation>Terminales MT5</translation>
+    </message>
+    <message>
+        <source>Refresh Statuses</source>
+        <translation>Actualizar estados</translation>
     </message>
 </context>
 <context>

@@ -450,13 +450,6 @@ INSTALL FILES needs them in that folder.</source>
     </message>
 </context>
 <context>
-    <name>TerminalListModel</name>
-    <message>
-        <source>This folder holds no MQL5 folder any more: it was moved or deleted. &quot;Remove from List&quot; (right-click, or the Delete key) takes it off the list.</source>
-        <translation>このフォルダーには MQL5 フォルダーがなくなりました: 移動または削除されています。「一覧から削除」（右クリック、または Delete キー）で一覧から外せます。</translation>
-    </message>
-</context>
-<context>
     <name>TooltipText</name>
     <message numerus="yes">
         <source>and %n more</source>
@@ -730,6 +723,10 @@ Cancel the rest and close the window once the terminal in progress is done?</sou
         <source>RESET DEFAULTS</source>
         <translation>既定値に戻す</translation>
     </message>
+    <message>
+        <source>A command is running</source>
+        <translation>コマンドを実行中です</translation>
+    </message>
 </context>
 <context>
     <name>installer::TerminalListModel</name>
@@ -741,6 +738,10 @@ Cancel the rest and close the window once the terminal in progress is done?</sou
         <source>Not found</source>
         <translation>見つかりません</translation>
     </message>
+    <message>
+        <source>This folder holds no MQL5 folder any more: it was moved or deleted. &quot;Remove from List&quot; (right-click, or the Delete key) takes it off the list.</source>
+        <translation>このフォルダーには MQL5 フォルダーがなくなりました: 移動または削除されています。「一覧から削除」（右クリック、または Delete キー）で一覧から外せます。</translation>
+    </message>
 </context>
 <context>
     <name>installer::TerminalListView</name>
@@ -751,6 +752,10 @@ Cancel the rest and close the window once the terminal in progress is done?</sou
     <message>
         <source>MT5 Terminals</source>
         <translation>MT5 ターミナル</translation>
+    </message>
+    <message>
+        <source>Refresh Statuses</source>
+        <translation>状態を更新</translation>
     </message>
 </context>
 <context>

@@ -456,13 +456,6 @@ INSTALAR ARQUIVOS precisa deles nessa pasta.</translation>
     </message>
 </context>
 <context>
-    <name>TerminalListModel</name>
-    <message>
-        <source>This folder holds no MQL5 folder any more: it was moved or deleted. &quot;Remove from List&quot; (right-click, or the Delete key) takes it off the list.</source>
-        <translation>Esta pasta não contém mais uma pasta MQL5: ela foi movida ou excluída. “Remover da lista” (clique com o botão direito ou a tecla Delete) a tira da lista.</translation>
-    </message>
-</context>
-<context>
     <name>TooltipText</name>
     <message numerus="yes">
         <source>and %n more</source>
@@ -737,6 +730,10 @@ Cancelar o restante e fechar a janela assim que o terminal em andamento for conc
         <source>RESET DEFAULTS</source>
         <translation>REDEFINIR PADRÕES</translation>
     </message>
+    <message>
+        <source>A command is running</source>
+        <translation>Um comando está em execução</translation>
+    </message>
 </context>
 <context>
     <name>installer::TerminalListModel</name>
@@ -748,6 +745,10 @@ Cancelar o restante e fechar a janela assim que o terminal em andamento for conc
         <source>Not found</source>
         <translation>Não encontrado</translation>
     </message>
+    <message>
+        <source>This folder holds no MQL5 folder any more: it was moved or deleted. &quot;Remove from List&quot; (right-click, or the Delete key) takes it off the list.</source>
+        <translation>Esta pasta não contém mais uma pasta MQL5: ela foi movida ou excluída. “Remover da lista” (clique com o botão direito ou a tecla Delete) a tira da lista.</translation>
+    </message>
 </context>
 <context>
     <name>installer::TerminalListView</name>
@@ -758,6 +759,10 @@ Cancelar o restante e fechar a janela assim que o terminal em andamento for conc
     <message>
         <source>MT5 Terminals</source>
         <translation>Terminais MT5</translation>
+    </message>
+    <message>
+        <source>Refresh Statuses</source>
+        <translation>Atualizar status</translation>
     </message>
 </context>
 <context>

@@ -462,13 +462,6 @@ INSTALL FILES needs them in that folder.</source>
     </message>
 </context>
 <context>
-    <name>TerminalListModel</name>
-    <message>
-        <source>This folder holds no MQL5 folder any more: it was moved or deleted. &quot;Remove from List&quot; (right-click, or the Delete key) takes it off the list.</source>
-        <translation>В этой папке больше нет папки MQL5: её переместили или удалили. «Убрать из списка» (правый щелчок или клавиша Delete) убирает её из списка.</translation>
-    </message>
-</context>
-<context>
     <name>TooltipText</name>
     <message numerus="yes">
         <source>and %n more</source>
@@ -744,6 +737,10 @@ Cancel the rest and close the window once the terminal in progress is done?</sou
         <source>RESET DEFAULTS</source>
         <translation>СБРОСИТЬ ПО УМОЛЧАНИЮ</translation>
     </message>
+    <message>
+        <source>A command is running</source>
+        <translation>Выполняется команда</translation>
+    </message>
 </context>
 <context>
     <name>installer::TerminalListModel</name>
@@ -755,6 +752,10 @@ Cancel the rest and close the window once the terminal in progress is done?</sou
         <source>Not found</source>
         <translation>Не найден</translation>
     </message>
+    <message>
+        <source>This folder holds no MQL5 folder any more: it was moved or deleted. &quot;Remove from List&quot; (right-click, or the Delete key) takes it off the list.</source>
+        <translation>В этой папке больше нет папки MQL5: её переместили или удалили. «Убрать из списка» (правый щелчок или клавиша Delete) убирает её из списка.</translation>
+    </message>
 </context>
 <context>
     <name>installer::TerminalListView</name>
@@ -765,6 +766,10 @@ Cancel the rest and close the window once the terminal in progress is done?</sou
     <message>
         <source>MT5 Terminals</source>
         <translation>Терминалы MT5</translation>
+    </message>
+    <message>
+        <source>Refresh Statuses</source>
+        <translation>Обновить состояния</translation>
     </message>
 </context>
 <context>

@@ -450,13 +450,6 @@ DOSYALARI YÜKLE için bunların o klasörde olması gerekir.</translation>
     </message>
 </context>
 <context>
-    <name>TerminalListModel</name>
-    <message>
-        <source>This folder holds no MQL5 folder any more: it was moved or deleted. &quot;Remove from List&quot; (right-click, or the Delete key) takes it off the list.</source>
-        <translation>Bu klasörde artık MQL5 klasörü yok: taşındı veya silindi. &quot;Listeden Kaldır&quot; (sağ tıklama veya Delete tuşu) onu listeden çıkarır.</translation>
-    </message>
-</context>
-<context>
     <name>TooltipText</name>
     <message numerus="yes">
         <source>and %n more</source>
@@ -730,6 +723,10 @@ Kalan iptal edilip işlemdeki terminal tamamlandığında pencere kapatılsın m
         <source>RESET DEFAULTS</source>
         <translation>VARSAYILANLARA SIFIRLA</translation>
     </message>
+    <message>
+        <source>A command is running</source>
+        <translation>Bir komut çalışıyor</translation>
+    </message>
 </context>
 <context>
     <name>installer::TerminalListModel</name>
@@ -741,6 +738,10 @@ Kalan iptal edilip işlemdeki terminal tamamlandığında pencere kapatılsın m
         <source>Not found</source>
         <translation>Bulunamadı</translation>
     </message>
+    <message>
+        <source>This folder holds no MQL5 folder any more: it was moved or deleted. &quot;Remove from List&quot; (right-click, or the Delete key) takes it off the list.</source>
+        <translation>Bu klasörde artık MQL5 klasörü yok: taşındı veya silindi. &quot;Listeden Kaldır&quot; (sağ tıklama veya Delete tuşu) onu listeden çıkarır.</translation>
+    </message>
 </context>
 <context>
     <name>installer::TerminalListView</name>
@@ -751,6 +752,10 @@ Kalan iptal edilip işlemdeki terminal tamamlandığında pencere kapatılsın m
     <message>
         <source>MT5 Terminals</source>
         <translation>MT5 Terminalleri</translation>
+    </message>
+    <message>
+        <source>Refresh Statuses</source>
+        <translation>Durumları yenile</translation>
     </message>
 </context>
 <context>

@@ -450,13 +450,6 @@ INSTALL FILES needs them in that folder.</source>
     </message>
 </context>
 <context>
-    <name>TerminalListModel</name>
-    <message>
-        <source>This folder holds no MQL5 folder any more: it was moved or deleted. &quot;Remove from List&quot; (right-click, or the Delete key) takes it off the list.</source>
-        <translation>此文件夹中已不再有 MQL5 文件夹：它已被移动或删除。“从列表中移除”（右键单击或按 Delete 键）可将其从列表中移除。</translation>
-    </message>
-</context>
-<context>
     <name>TooltipText</name>
     <message numerus="yes">
         <source>and %n more</source>
@@ -730,6 +723,10 @@ Cancel the rest and close the window once the terminal in progress is done?</sou
         <source>RESET DEFAULTS</source>
         <translation>恢复默认设置</translation>
     </message>
+    <message>
+        <source>A command is running</source>
+        <translation>正在执行命令</translation>
+    </message>
 </context>
 <context>
     <name>installer::TerminalListModel</name>
@@ -741,6 +738,10 @@ Cancel the rest and close the window once the terminal in progress is done?</sou
         <source>Not found</source>
         <translation>未找到</translation>
     </message>
+    <message>
+        <source>This folder holds no MQL5 folder any more: it was moved or deleted. &quot;Remove from List&quot; (right-click, or the Delete key) takes it off the list.</source>
+        <translation>此文件夹中已不再有 MQL5 文件夹：它已被移动或删除。“从列表中移除”（右键单击或按 Delete 键）可将其从列表中移除。</translation>
+    </message>
 </context>
 <context>
     <name>installer::TerminalListView</name>
@@ -751,6 +752,10 @@ Cancel the rest and close the window once the terminal in progress is done?</sou
     <message>
         <source>MT5 Terminals</source>
         <translation>MT5 交易终端</translation>
+    </message>
+    <message>
+        <source>Refresh Statuses</source>
+        <translation>刷新状态</translation>
     </message>
 </context>
 <context>

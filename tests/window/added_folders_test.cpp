@@ -31,7 +31,7 @@ class AddedFoldersTest : public WindowTest {
 
   std::string remembered() const { return fs::exists(added_folders_file()) ? read_bytes(added_folders_file()) : ""; }
 
-  // Opens the row's menu with the right button and chooses its only item.
+  // Opens the row's menu with the right button and chooses "Remove from List".
   void remove_by_menu(int row) {
     TerminalListView& list = terminal_list();
     const QModelIndex index = list.model()->index(row, 0);
@@ -39,8 +39,9 @@ class AddedFoldersTest : public WindowTest {
     QTest::mousePress(list.viewport(), Qt::RightButton, Qt::NoModifier, list.visualRect(index).center());
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->actions().size(), 1);
-    QAction* remove = menu->actions().front();
+    auto* remove = menu->findChild<QAction*>("action_remove_from_list");
+    ASSERT_NE(remove, nullptr);
+    ASSERT_TRUE(remove->isVisible());
     EXPECT_EQ(remove->text(), "Remove from List");
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(remove).center());
   }
@@ -68,7 +69,7 @@ TEST_F(AddedFoldersTest, AddedFolderJoinsTickedIsRememberedAndRemovedWithoutTouc
   EXPECT_EQ(row_of(outside), 1);
   EXPECT_FALSE(row_ticked(1));
 
-  // A scanned row has no menu and ignores Delete.
+  // A scanned row's menu has no "Remove from List", and the row ignores Delete.
   terminal_list().setFocus();
   terminal_list().setCurrentIndex(terminal_rows().index(0, 0));
   QTest::keyClick(&terminal_list(), Qt::Key_Delete);

@@ -24,6 +24,7 @@
 #include "app/message_dialog.h"
 #include "app/progress_view.h"
 #include "app/result_box.h"
+#include "app/settings_page.h"
 #include "app/theme.h"
 #include "app/translation.h"
 #include "base/fs_error.h"
@@ -126,6 +127,14 @@ class LanguagesTest : public WindowTest, public ::testing::WithParamInterface<La
       EXPECT_EQ(clipped_texts(*window), std::vector<std::string>()) << GetParam().code;
       EXPECT_EQ(outside(*window), std::vector<std::string>()) << GetParam().code;
     }
+    // While a command runs the File Settings tab says so above its buttons.
+    auto& settings = widget<SettingsPage>("tab_settings");
+    settings.set_commands_enabled(false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(widget<QLabel>("lbl_command_running").isVisible());
+    EXPECT_EQ(clipped_texts(*window), std::vector<std::string>()) << GetParam().code;
+    EXPECT_EQ(outside(*window), std::vector<std::string>()) << GetParam().code;
+    settings.set_commands_enabled(true);
     // The window's least size still fits the screen the program asks for.
     EXPECT_LE(window->minimumSizeHint().width(), 600);
   }

@@ -318,6 +318,26 @@ TEST_F(ProgressTest, ThePercentageOnTheBarReadsInEitherDirection) {
   }
 }
 
+// Each row shows its terminal's new status as soon as that terminal is done, while the
+// command still works on the others; a cancel leaves the list telling which are done. The
+// File Settings tab says meanwhile that a command runs.
+TEST_F(ProgressTest, EachRowChangesAsItsTerminalIsDone) {
+  for (const fs::path& terminal : ordered) ASSERT_NE(row_status(row_of(terminal)), "Installed");
+  const QString third = row_status(row_of(ordered[2]));
+  start_and_hold("btn_install", "3 start");
+  ASSERT_TRUE(window->command_running());
+  // The File Settings tab says why its buttons are off.
+  EXPECT_TRUE(widget<QLabel>("lbl_command_running").isVisibleTo(&widget<QWidget>("tab_settings")));
+  EXPECT_EQ(row_status(row_of(ordered[0])), "Installed");
+  EXPECT_EQ(row_status(row_of(ordered[1])), "Installed");
+  EXPECT_EQ(row_status(row_of(ordered[2])), third);
+  press_cancel();
+  release_and_wait();
+  EXPECT_FALSE(widget<QLabel>("lbl_command_running").isVisibleTo(&widget<QWidget>("tab_settings")));
+  EXPECT_EQ(row_status(row_of(ordered[1])), "Installed");
+  EXPECT_EQ(row_status(row_of(ordered[2])), third);
+}
+
 TEST_F(ProgressTest, AnUninstallStopsBetweenTerminals) {
   click("btn_install");
   dialogs.shown.clear();

@@ -119,7 +119,14 @@ class WindowTest : public ::testing::Test {
   TerminalListView& terminal_list() const { return widget<TerminalListView>("terminal_list"); }
   QAbstractItemModel& terminal_rows() const { return *terminal_list().model(); }
   int row_count() const { return terminal_rows().rowCount(); }
-  QVariant row_data(int row, int role) const { return terminal_rows().index(row, 0).data(role); }
+  // The row's data once the statuses asked for so far are read (off the window's thread).
+  QVariant row_data(int row, int role) const {
+    wait_for_statuses();
+    return terminal_rows().index(row, 0).data(role);
+  }
+  void wait_for_statuses() const {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->statuses_reading(); }, 30000)) << "the statuses were never read";
+  }
   QString row_name(int row) const { return row_data(row, Qt::DisplayRole).toString(); }
   QString row_status(int row) const { return row_data(row, TerminalListModel::StatusRole).toString(); }
   bool row_ticked(int row) const { return row_data(row, Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked; }

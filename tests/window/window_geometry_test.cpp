@@ -37,6 +37,33 @@ TEST(InitialWindowGeometry, TakesWhatTheWorkAreaOffersCentredAndNotBelowTheMinim
   }
 }
 
+// A frame the window manager adds once the window is shown: the window is moved and cut just
+// enough for the whole frame to lie in the work area.
+TEST(ClientFittingFrame, PutsTheWholeFrameIntoTheWorkArea) {
+  const struct {
+    const char* what;
+    QRect client;
+    QMargins frame;  // the frame's left, title bar, right and bottom
+    QRect available;
+    QRect expected;
+  } cases[] = {
+      {"fits already: left alone", {340, 60, 600, 600}, {1, 30, 1, 1}, {0, 0, 1280, 680}, {340, 60, 600, 600}},
+      // 150 % on 1920x1080 with a 48 px taskbar: 672 logical pixels, the title bar 32.
+      {"the work area's height less the title bar", {340, 0, 600, 672}, {0, 32, 0, 0}, {0, 0, 1280, 672},
+       {340, 32, 600, 640}},
+      {"under a panel at the top", {100, 24, 600, 488}, {2, 24, 2, 2}, {0, 24, 910, 488}, {100, 48, 600, 462}},
+      {"past the right edge: moved in, not cut", {800, 10, 600, 400}, {1, 20, 1, 1}, {0, 0, 1280, 680},
+       {679, 20, 600, 400}},
+      {"wider than the area: cut to it", {0, 10, 1400, 400}, {1, 20, 1, 1}, {0, 0, 1280, 680}, {1, 20, 1278, 400}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QRect fitting = client_fitting_frame(c.client, c.client.marginsAdded(c.frame), c.available);
+    EXPECT_EQ(fitting, c.expected);
+    EXPECT_TRUE(c.available.contains(fitting.marginsAdded(c.frame)));
+  }
+}
+
 // Qt gives a scaled screen's size rounded to the nearest logical pixel; the window takes only
 // whole logical pixels that the device pixels hold (1024 at 150 % is 682.67: 682, not 683).
 TEST(WholePixelArea, RoundsEveryScaledLengthDown) {
