@@ -297,10 +297,10 @@ FolderEntry TerminalFolder::examine(const fs::path& name) const {
       status = nt::open_relative(folder, place.leaf, {.access = FILE_READ_ATTRIBUTES, .options = FILE_OPEN_REPARSE_POINT},
                                  entry);
     }
-    if (nt::is_absent(status)) return {FolderEntry::absent, {}, false};
-    if (status < 0) return {FolderEntry::failed, {}, false};
+    if (nt::is_absent(status)) return {FolderEntry::absent, {}, false, {}};
+    if (status < 0) return {FolderEntry::failed, {}, false, {}};
     HandleFacts facts;
-    if (!nt::facts_of(entry.get(), facts)) return {FolderEntry::failed, {}, false};
+    if (!nt::facts_of(entry.get(), facts)) return {FolderEntry::failed, {}, false, {}};
     FolderEntry found{FolderEntry::regular_file, facts.identity, owner_readable && nt::owned_by_us(entry.get())};
     if (nt::is_link(facts) || is_followed_link(folder, place.leaf, facts))
       found.kind = FolderEntry::link;
@@ -310,7 +310,7 @@ FolderEntry TerminalFolder::examine(const fs::path& name) const {
       found.kind = FolderEntry::other;
     return found;
   } catch (const std::exception&) {
-    return {FolderEntry::failed, {}, false};
+    return {FolderEntry::failed, {}, false, {}};
   }
 }
 

@@ -265,7 +265,10 @@ TEST_F(InstallStatusTest, ALinkLoopMakesTheTerminalUnknown) {
   fs::remove(experts() / "Beta.ex5");
   fs::create_symlink("Beta.ex5", experts() / "Beta.ex5");  // points to itself
   const Kit kit = prepare_kit(program(), KIT_LISTS);
-  EXPECT_EQ(kit_status(kit, terminal()), (InstallStatus{InstallState::Unknown, 0, 0}));
+  const InstallStatus status = kit_status(kit, terminal());
+  EXPECT_EQ(status.state, InstallState::Unknown);
+  EXPECT_EQ(status.present, 0);
+  EXPECT_NE(status.reason.english().find("Beta.ex5"), std::string::npos) << status.reason.english();  // says where
   EXPECT_EQ(kit_status(kit, terminal("Other")).state, InstallState::Installed);  // the same kit serves the next
 }
 

@@ -1,0 +1,50 @@
+#pragma once
+// The walk an elevated run takes to a terminal data folder: from the root of the file
+// system (the drive's root on Windows) one name at a time, each opened relative to the folder
+// before it and never through a link by name. A link is followed only when the link and the
+// folder holding it belong to the running account, root, Administrators or SYSTEM (or
+// TrustedInstaller); its target is walked by the same rules, at most MAX_LINK_HOPS links in
+// all. A run that is not elevated follows links as the system does.
+//
+// This header holds the decision at each name, the same on every platform, so that it can be
+// tried on fixtures; deploy/terminal_folder_*.cpp do the walking.
+
+#include <string_view>
+
+namespace installer {
+
+// The most links one walk follows (Linux's own limit for a path).
+inline constexpr int MAX_LINK_HOPS = 40;
+
+// What the walk finds at one name inside the folder it has reached.
+struct WalkComponent {
+  enum Kind {
+    folder,  // a folder (on Windows also a reparse point that stands for no other name)
+    link,    // a symbolic link; on Windows a junction or any name-surrogate reparse point
+    absent,
+    other,   // a file, a device: nothing a walk passes through
+  } kind = absent;
+  bool link_owner_trusted = false;    // link: owned by an account the walk trusts
+  bool holder_owner_trusted = false;  // the folder holding the name: owned by such an account
+};
+
+enum class WalkStep {
+  enter,           // open it and go on
+  follow,          // read the link and walk its target
+  refuse_link,     // a link an elevated run does not follow (foreign_link_refused)
+  create,          // make the folder, then enter it
+  absent,          // nothing there, nothing to make: the folder is not there
+  not_a_folder,    // ENOTDIR
+  too_many_links,  // ELOOP
+};
+
+// The step at `component` for a run that is `elevated` (links checked) or not, asked to
+// `create` missing folders, having followed `hops_taken` links so far.
+WalkStep walk_step(const WalkComponent& component, bool elevated, bool create, int hops_taken);
+
+// Windows: whether an owner (a SID in its text form, "S-1-5-18") is one the walk trusts: the
+// token's user, the token's default owner (an elevated token's is Administrators), SYSTEM,
+// Administrators, or TrustedInstaller (the owner of the system's own folders).
+bool is_trusted_owner_sid(std::wstring_view owner, std::wstring_view token_user, std::wstring_view default_owner);
+
+}  // namespace installer
