@@ -9,6 +9,9 @@
 // This header holds the decision at each name, the same on every platform, so that it can be
 // tried on fixtures; deploy/terminal_folder_*.cpp do the walking.
 
+#include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace installer {
@@ -46,5 +49,12 @@ WalkStep walk_step(const WalkComponent& component, bool elevated, bool create, i
 // token's user, the token's default owner (an elevated token's is Administrators), SYSTEM,
 // Administrators, or TrustedInstaller (the owner of the system's own folders).
 bool is_trusted_owner_sid(std::wstring_view owner, std::wstring_view token_user, std::wstring_view default_owner);
+
+// Windows: the name a link's reparse data (a REPARSE_DATA_BUFFER) stands for, for the walk
+// to go on by its own rules: for a junction or an absolute symbolic link a full path
+// ("C:\x", "\\server\share\x"), for a relative symbolic link a path relative to the
+// folder holding it. Nothing for any other reparse point, for data too short or out of its
+// bounds, and for a target the walk cannot take name by name (a volume's GUID name).
+std::optional<std::wstring> link_target(const std::byte* data, std::size_t size);
 
 }  // namespace installer
