@@ -56,8 +56,10 @@ std::optional<std::wstring> link_target(const std::byte* data, std::size_t size)
     names += 4;
   }
   if (name_length % 2 != 0 || names + name_offset + name_length > size || name_length == 0) return std::nullopt;
-  std::wstring name(name_length / 2, L'\0');
-  std::memcpy(name.data(), data + names + name_offset, name_length);
+  // UTF-16 units, as Windows keeps names (wchar_t is wider elsewhere).
+  std::wstring name;
+  for (std::size_t at = names + name_offset; at < names + name_offset + name_length; at += 2)
+    name.push_back(static_cast<wchar_t>(read_at<char16_t>(data, at)));
   if (relative) return name;
   // "\??\C:\x" and "\??\UNC\server\share\x"; anything else ("\??\Volume{…}") is no path of names.
   constexpr std::wstring_view NT_PREFIX = L"\\??\\";
