@@ -4,6 +4,7 @@
 
 #include "base/fs_error.h"
 #include "base/text.h"
+#include "deploy/entries.h"
 #include "deploy/failure_reason.h"
 #include "deploy/journal.h"
 #include "deploy/recovery.h"
@@ -61,10 +62,8 @@ constexpr MessageText NO_MQL5_ANY_MORE{
 }  // namespace
 
 TerminalView::TerminalView(const fs::path& terminal_dir) {
-  if (std::optional<TerminalFolder> opened = TerminalFolder::open_if_there(terminal_dir)) {
+  if (std::optional<TerminalFolder> opened = TerminalFolder::open_if_there(terminal_dir))
     terminal_ = std::make_unique<TerminalFolder>(std::move(*opened));
-    folders_.emplace(*terminal_);
-  }
 }
 
 bool TerminalView::holds(const char* name) const {
@@ -72,9 +71,18 @@ bool TerminalView::holds(const char* name) const {
 }
 
 const TerminalFolder* TerminalView::category(Category category, bool as_install) {
-  if (!folders_) return nullptr;
-  const TerminalFolder* folder = folders_->open(category, false);
-  if (folder == nullptr && as_install) {
+  if (!terminal_) return nullptr;
+  Slot& slot = slots_[static_cast<std::size_t>(category)];
+  if (!slot.looked) {
+    static const std::array<fs::path, ALL_CATEGORIES.size()> below_data_folder = [] {
+      std::array<fs::path, ALL_CATEGORIES.size()> relative;
+      for (const Category each : ALL_CATEGORIES) relative[static_cast<std::size_t>(each)] = category_folder(fs::path(), each);
+      return relative;
+    }();
+    slot.folder = terminal_->descend_to_look(below_data_folder[static_cast<std::size_t>(category)]);
+    slot.looked = true;  // not when it threw: it throws again next time
+  }
+  if (!slot.folder && as_install) {
     // Missing: the install makes it, unless a file stands where a folder belongs.
     std::optional<TerminalFolder> on_the_way;
     for (const fs::path& name : category_path(category)) {
@@ -82,7 +90,7 @@ const TerminalFolder* TerminalView::category(Category category, bool as_install)
       if (!on_the_way) break;
     }
   }
-  return folder;
+  return slot.folder ? &*slot.folder : nullptr;
 }
 
 bool is_gone(const TerminalInfo& terminal) {

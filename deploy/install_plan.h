@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "config/file_lists.h"
 #include "deploy/category_folders.h"
 #include "deploy/deploy.h"
 #include "deploy/file_compare.h"
@@ -45,8 +46,14 @@ class TerminalView {
   const TerminalFolder* category(Category category, bool as_install);
 
  private:
+  // A category folder, opened once.
+  struct Slot {
+    bool looked = false;
+    std::optional<TerminalFolder> folder;  // nothing: missing
+  };
+
   std::unique_ptr<TerminalFolder> terminal_;
-  std::optional<CategoryFolders> folders_;
+  std::array<Slot, ALL_CATEGORIES.size()> slots_;
 };
 
 // True when the install would change nothing in the terminal open as `terminal`: the kit

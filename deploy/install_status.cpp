@@ -43,15 +43,9 @@ Message file_list(const std::vector<fs::path>& files) {
   return Message(AND_MORE, {joined_list(named), Message::number(static_cast<std::intmax_t>(files.size() - NAMED_FILES))});
 }
 
-// The status's look at one kit file's target: nothing there when its category folder is
-// missing.
-FolderEntry look_at(TerminalView& view, const KitFile& file) {
-  const TerminalFolder* folder = view.category(file.category, false);
-  return folder == nullptr ? FolderEntry{} : folder->look(file.target_name);
-}
-
 // The files' status, each looked at through the terminal's open folders; `out_of_place`
-// hears each file that keeps the terminal from being Installed. Throws what reaching the
+// hears each file that keeps the terminal from being Installed (how, and a function that
+// makes its path: made only where it is wanted). Throws what reaching the
 // category folders throws.
 template <typename Heard>
 InstallStatus examine_files(const Kit& kit, const fs::path& terminal_dir, TerminalView& view, Heard&& out_of_place) {
@@ -61,47 +55,41 @@ InstallStatus examine_files(const Kit& kit, const fs::path& terminal_dir, Termin
   // The install reaches every category folder: a link there it would refuse makes the
   // status Unknown, whether or not the kit lists a file for it.
   for (const Category category : ALL_CATEGORIES) view.category(category, false);
-  // Each category folder's path made once per terminal, not once per file.
-  std::array<fs::path, ALL_CATEGORIES.size()> folders;
-  for (const Category category : ALL_CATEGORIES)
-    folders[static_cast<std::size_t>(category)] = category_folder(terminal_dir, category);
-  static const std::array<fs::path, ALL_CATEGORIES.size()> below_data_folder = [] {
-    std::array<fs::path, ALL_CATEGORIES.size()> relative;
-    for (const Category category : ALL_CATEGORIES)
-      relative[static_cast<std::size_t>(category)] = category_folder(fs::path(), category);
-    return relative;
-  }();
   for (const KitFile& file : kit.files) {
+    // The status's look at the target: nothing there when its category folder is missing.
+    const TerminalFolder* folder = view.category(file.category, false);
+    const FolderEntry found = folder == nullptr ? FolderEntry{} : folder->look(file.target_name);
     // The paths, made only for a file out of place.
-    const auto target = [&] { return folders[static_cast<std::size_t>(file.category)] / file.target_name; };
-    const auto named = [&] { return below_data_folder[static_cast<std::size_t>(file.category)] / file.target_name; };
-    const FolderEntry found = look_at(view, file);
+    const auto target = [&] {
+      return (folder != nullptr ? folder->path() : category_folder(terminal_dir, file.category)) / file.target_name;
+    };
+    const auto& named = [&]() -> const fs::path& { return file.below_data_folder; };
     switch (found.kind) {
       case FolderEntry::failed: return {InstallState::Unknown, 0, 0, {}, file_error_message(target(), found.error)};
       case FolderEntry::folder:
         status.folders_at_targets.push_back(target());
         all_match = false;
         status.missing.push_back(named());
-        out_of_place(FileOutOfPlace{FileOutOfPlace::How::folder, target()});
+        out_of_place(FileOutOfPlace::How::folder, target);
         break;
       case FolderEntry::absent:
         all_match = false;
         status.missing.push_back(named());
-        out_of_place(FileOutOfPlace{FileOutOfPlace::How::missing, target()});
+        out_of_place(FileOutOfPlace::How::missing, target);
         break;
       case FolderEntry::link:  // a link the run does not follow: it is replaced like any file
       case FolderEntry::other:
         ++status.present;
         all_match = false;
         status.differing.push_back(named());
-        out_of_place(FileOutOfPlace{FileOutOfPlace::How::differs, target()});
+        out_of_place(FileOutOfPlace::How::differs, target);
         break;
       case FolderEntry::regular_file:
         ++status.present;
         if (!file.stamp || !same_stamp(*file.stamp, found.identity)) {
           all_match = false;
           status.differing.push_back(named());
-          out_of_place(FileOutOfPlace{FileOutOfPlace::How::differs, target()});
+          out_of_place(FileOutOfPlace::How::differs, target);
         }
         break;
     }
@@ -148,14 +136,14 @@ std::string_view state_word(InstallState state) {
 
 InstallStatus kit_status(const Kit& kit, const fs::path& terminal_dir) {
   return status_of(kit, terminal_dir, [](const std::exception& error) { return message_of(error); },
-                   [](const FileOutOfPlace&) {});
+                   [](FileOutOfPlace::How, const auto&) {});
 }
 
 InstallStatus terminal_status(const Kit& kit, const TerminalInfo& terminal) {
   if (is_gone(terminal)) return {InstallState::NotFound, 0, 0, {}, gone_reason(terminal)};
   return status_of(kit, path_from_utf8(terminal.path),
                    [&](const std::exception& error) { return failure_reason(terminal, error); },
-                   [](const FileOutOfPlace&) {});
+                   [](FileOutOfPlace::How, const auto&) {});
 }
 
 std::vector<FileOutOfPlace> files_out_of_place(const Kit& kit, const fs::path& terminal_dir) {
@@ -163,7 +151,7 @@ std::vector<FileOutOfPlace> files_out_of_place(const Kit& kit, const fs::path& t
   try {
     TerminalView view(terminal_dir);
     const InstallStatus status =
-        examine_files(kit, terminal_dir, view, [&](const FileOutOfPlace& file) { files.push_back(file); });
+        examine_files(kit, terminal_dir, view, [&](FileOutOfPlace::How how, const auto& target) { files.push_back({how, target()}); });
     if (status.state == InstallState::Unknown) return {};
   } catch (const std::exception&) {
     return {};

@@ -33,7 +33,11 @@ Kit prepare_kit(const fs::path& program_dir, const FileLists& lists) {
       if (examined.kind == Examined::regular_file) stamp = examined.identity;
 
       const auto [place, added] = file_of_target.try_emplace({category, entry_file_name(entry)}, kit.files.size());
-      if (added) kit.files.push_back({category, {}, {}, path_from_utf8(entry_file_name(entry)), {}});
+      if (added) {
+        fs::path name = path_from_utf8(entry_file_name(entry));
+        fs::path below = category_folder(fs::path(), category) / name;
+        kit.files.push_back({category, {}, {}, std::move(name), {}, std::move(below)});
+      }
       KitFile& file = kit.files[place->second];
       file.entry = entry;
       file.source = std::move(source);

@@ -79,6 +79,11 @@ class TerminalFolder {
   // with `create` a missing folder is made (its creation reported through `created`). Throws FsError (naming the
   // path) when something else is in the way, when a link is refused, or on any failure.
   std::optional<TerminalFolder> child(const std::filesystem::path& name, bool create, bool* created = nullptr) const;
+  // The folder at `names` ("MQL5/Experts") below this one, reached by child()'s rules without
+  // making anything, for looking only (listing, syncing and changing through it may fail):
+  // in one step where no link is on the way (openat2 with O_PATH on Linux), else name by
+  // name through child(). Nothing where a folder on the way is missing. Throws as child().
+  std::optional<TerminalFolder> descend_to_look(const std::filesystem::path& names) const;
   // What child(name, true) would meet, making nothing: the folder, nothing where it is
   // missing (it would be made), or the failure child(name, true) would throw.
   std::optional<TerminalFolder> child_to_make(const std::filesystem::path& name) const;

@@ -198,10 +198,16 @@ void write_all(int fd, std::string_view content, const fs::path& shown_as) {
   }
 }
 
-bool owned_by_us(const struct stat& status) { return status.st_uid == ::geteuid(); }
+// The account running the program, asked once: the status asks for every file it looks at.
+uid_t running_account() {
+  static const uid_t account = ::geteuid();
+  return account;
+}
+
+bool owned_by_us(const struct stat& status) { return status.st_uid == running_account(); }
 
 // An owner the walk trusts with a link: the running account or root.
-bool trusted_owner(const struct stat& status) { return status.st_uid == ::geteuid() || status.st_uid == 0; }
+bool trusted_owner(const struct stat& status) { return status.st_uid == running_account() || status.st_uid == 0; }
 
 // What the walk finds at `name` in `folder`, by lstat; `status` gets its status.
 WalkComponent component_at(int folder, const char* name, struct stat& status) {
@@ -412,6 +418,25 @@ std::optional<TerminalFolder> TerminalFolder::child(const fs::path& name, bool c
   throw FsError(shown, errno_code(ENOENT));
 }
 
+std::optional<TerminalFolder> TerminalFolder::descend_to_look(const fs::path& names) const {
+#if defined(SYS_openat2)
+  struct open_how how {};
+  how.flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+  how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_BENEATH;
+  const long fd = ::syscall(SYS_openat2, fd_of(handle_), names.c_str(), &how, sizeof how);
+  if (fd >= 0) return TerminalFolder(static_cast<int>(fd), path_ / names);
+  // Nothing there, or a file on the way (which child() also takes for nothing there).
+  if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+#endif
+  // A link on the way (ELOOP), or no openat2: the rules of child(), a name at a time.
+  std::optional<TerminalFolder> folder;
+  for (const fs::path& name : names) {
+    folder = (folder ? *folder : *this).child(name, false);
+    if (!folder) break;
+  }
+  return folder;
+}
+
 std::optional<TerminalFolder> TerminalFolder::child_to_make(const fs::path& name) const {
   std::optional<TerminalFolder> folder = child(name, false);
   if (!folder && examine(name).kind != FolderEntry::absent) throw FsError(path_ / name, errno_code(ENOTDIR));
@@ -581,6 +606,6 @@ void TerminalFolder::sync() const {
   if (::fsync(fd_of(handle_)) != 0) throw FsError(path_, last_system_error());
 }
 
-bool running_elevated() { return ::geteuid() == 0; }
+bool running_elevated() { return running_account() == 0; }
 
 }  // namespace installer

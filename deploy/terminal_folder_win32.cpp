@@ -393,6 +393,10 @@ std::optional<TerminalFolder> TerminalFolder::child(const fs::path& name, bool c
   return TerminalFolder(reinterpret_cast<std::intptr_t>(target.release()), shown);
 }
 
+std::optional<TerminalFolder> TerminalFolder::descend_to_look(const fs::path& names) const {
+  return child(names, false);  // child() takes several names one at a time, each by its rules
+}
+
 std::optional<TerminalFolder> TerminalFolder::child_to_make(const fs::path& name) const {
   std::optional<TerminalFolder> folder = child(name, false);
   // child(name, true) reports a file in the way as Windows reports a path through a file.
