@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include "base/scoped_handle_win32.h"
 #include "deploy/file_stamp.h"
 
 namespace fs = std::filesystem;
@@ -30,13 +31,12 @@ Examined examined_file(DWORD attributes, FileStamp stamp) {
 
 // A link's own attributes describe the link; what it points to is read through a handle.
 Examined examine_link_target(const fs::path& path) {
-  HANDLE handle = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return {is_absent_error(GetLastError()) ? Examined::absent : Examined::failed, {}, false, {}};
+  const ScopedHandle handle(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!handle) return {is_absent_error(GetLastError()) ? Examined::absent : Examined::failed, {}, false, {}};
   BY_HANDLE_FILE_INFORMATION info{};
-  const BOOL read = GetFileInformationByHandle(handle, &info);
-  CloseHandle(handle);
-  if (!read) return {Examined::failed, {}, false, {}};
+  if (!GetFileInformationByHandle(handle.get(), &info)) return {Examined::failed, {}, false, {}};
   return examined_file(info.dwFileAttributes, stamp_of(info.nFileSizeHigh, info.nFileSizeLow, info.ftLastWriteTime));
 }
 
