@@ -10,9 +10,12 @@
 // tried on fixtures; deploy/terminal_folder_*.cpp do the walking.
 
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace installer {
 
@@ -44,6 +47,61 @@ enum class WalkStep {
 // The step at `component` for a run that is `elevated` (links checked) or not, asked to
 // `create` missing folders, having followed `hops_taken` links so far.
 WalkStep walk_step(const WalkComponent& component, bool elevated, bool create, int hops_taken);
+
+// Where a walk is: the folders from the root to the present one, open, with their paths for
+// messages, and the names still to walk. `Handle` is the platform's ScopedHandle.
+template <typename Handle>
+class WalkPlace {
+ public:
+  WalkPlace(Handle root, const std::filesystem::path& path) {
+    restart(std::move(root), path.root_path());
+    go_through(path.relative_path());
+  }
+
+  // The next name to open inside folder(), "." and ".." taken care of (".." goes up from
+  // where the walk is, a link's target included, never above the root); nothing at the end.
+  std::optional<std::filesystem::path> next() {
+    while (!ahead_.empty()) {
+      std::filesystem::path name = std::move(ahead_.back());
+      ahead_.pop_back();
+      if (name.empty() || name == ".") continue;
+      if (name != "..") return name;
+      if (reached_.size() > 1) {
+        reached_.pop_back();
+        shown_.pop_back();
+      }
+    }
+    return std::nullopt;
+  }
+  const Handle& folder() const { return reached_.back(); }
+  // The path of `name` inside folder(), as the walk reached it.
+  std::filesystem::path place_of(const std::filesystem::path& name) const { return shown_.back() / name; }
+
+  // Goes into `folder`, opened at `name` inside folder().
+  void enter(Handle folder, const std::filesystem::path& name) {
+    shown_.push_back(place_of(name));
+    reached_.push_back(std::move(folder));
+  }
+  // Walks `names` before the rest (a link's target, or a name made and to be opened again).
+  void go_through(const std::filesystem::path& names) {
+    std::vector<std::filesystem::path> parts(names.begin(), names.end());
+    ahead_.insert(ahead_.end(), parts.rbegin(), parts.rend());
+  }
+  // Starts again at another root (an absolute link target), open as `root`.
+  void restart(Handle root, const std::filesystem::path& root_path) {
+    reached_.clear();
+    shown_.clear();
+    reached_.push_back(std::move(root));
+    shown_.push_back(root_path);
+  }
+  // The folder the walk ended in.
+  Handle finish() { return std::move(reached_.back()); }
+
+ private:
+  std::vector<Handle> reached_;
+  std::vector<std::filesystem::path> shown_;
+  std::vector<std::filesystem::path> ahead_;  // the next one last
+};
 
 // Windows: whether an owner (a SID in its text form, "S-1-5-18") is one the walk trusts: the
 // token's user, the token's default owner (an elevated token's is Administrators), SYSTEM,

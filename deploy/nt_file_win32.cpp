@@ -172,19 +172,21 @@ bool set_attributes(HANDLE handle, DWORD attributes) {
   return SetFileInformationByHandle(handle, FileBasicInfo, &basic, sizeof basic) != 0;
 }
 
-bool owned_by_us(HANDLE handle) {
+namespace {
+
+// What `judge` says of the owner of what `handle` (READ_CONTROL) is open on; false when the
+// owner cannot be read.
+template <typename Judge>
+bool owner_is(HANDLE handle, Judge&& judge) {
   PSID owner = nullptr;
   PSECURITY_DESCRIPTOR descriptor = nullptr;
   if (GetSecurityInfo(handle, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr, nullptr,
                       &descriptor) != ERROR_SUCCESS)
     return false;
-  const OwnSids& own = own_sids();
-  const bool ours = owner != nullptr && (same_sid(owner, own.user) || same_sid(owner, own.owner));
+  const bool yes = owner != nullptr && judge(owner);
   LocalFree(descriptor);
-  return ours;
+  return yes;
 }
-
-namespace {
 
 // A SID in its text form ("S-1-5-18"); empty when it cannot be told.
 std::wstring sid_text(PSID sid) {
@@ -198,17 +200,17 @@ std::wstring sid_text(PSID sid) {
 
 }  // namespace
 
+bool owned_by_us(HANDLE handle) {
+  return owner_is(handle, [](PSID owner) {
+    const OwnSids& own = own_sids();
+    return same_sid(owner, own.user) || same_sid(owner, own.owner);
+  });
+}
+
 bool owner_trusted(HANDLE handle) {
-  PSID owner = nullptr;
-  PSECURITY_DESCRIPTOR descriptor = nullptr;
-  if (GetSecurityInfo(handle, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr, nullptr,
-                      &descriptor) != ERROR_SUCCESS)
-    return false;
   static const std::wstring user = sid_text(const_cast<BYTE*>(own_sids().user.data()));
   static const std::wstring default_owner = sid_text(const_cast<BYTE*>(own_sids().owner.data()));
-  const bool trusted = is_trusted_owner_sid(sid_text(owner), user, default_owner);
-  LocalFree(descriptor);
-  return trusted;
+  return owner_is(handle, [](PSID owner) { return is_trusted_owner_sid(sid_text(owner), user, default_owner); });
 }
 
 std::vector<std::byte> reparse_data(HANDLE handle) {

@@ -263,35 +263,17 @@ ScopedHandle open_without_links(const fs::path& path) {
 // folders are made when `create` (`created` then set). Throws FsError naming the place of
 // the failure, MessageError for a refused link.
 ScopedHandle walk_to(const fs::path& path, bool create, bool checked, bool* created) {
-  std::vector<ScopedHandle> reached;  // the folders from the root to where the walk is
-  std::vector<fs::path> shown;        // their paths, for messages
-  reached.emplace_back(::open(path.root_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!reached.back()) throw FsError(path.root_path(), last_system_error());
-  shown.push_back(path.root_path());
-  std::vector<fs::path> ahead;  // the names still to walk, the next one last
-  const auto push_names = [&](const fs::path& names) {
-    std::vector<fs::path> parts(names.begin(), names.end());
-    ahead.insert(ahead.end(), parts.rbegin(), parts.rend());
-  };
-  push_names(path.relative_path());
+  ScopedHandle root(::open(path.root_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!root) throw FsError(path.root_path(), last_system_error());
+  WalkPlace<ScopedHandle> walk(std::move(root), path);
   int hops = 0;
-  while (!ahead.empty()) {
-    const fs::path name = std::move(ahead.back());
-    ahead.pop_back();
-    if (name.empty() || name == ".") continue;
-    if (name == "..") {
-      if (reached.size() > 1) {
-        reached.pop_back();
-        shown.pop_back();
-      }
-      continue;
-    }
-    const int folder = reached.back().get();
-    const fs::path place = shown.back() / name;
-    ScopedHandle next(::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (next) {
-      reached.push_back(std::move(next));
-      shown.push_back(place);
+  while (const std::optional<fs::path> next = walk.next()) {
+    const fs::path& name = *next;
+    const int folder = walk.folder().get();
+    const fs::path place = walk.place_of(name);
+    ScopedHandle opened(::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (opened) {
+      walk.enter(std::move(opened), name);
       continue;
     }
     const int refused = errno;
@@ -314,7 +296,7 @@ ScopedHandle walk_to(const fs::path& path, bool create, bool checked, bool* crea
         } else if (errno != EEXIST) {
           throw FsError(place, last_system_error());
         }
-        ahead.push_back(name);  // made now (or by someone else meanwhile): walk into it
+        walk.go_through(name);  // made now (or by someone else meanwhile): walk into it
         break;
       case WalkStep::follow: {
         ++hops;
@@ -326,15 +308,16 @@ ScopedHandle walk_to(const fs::path& path, bool create, bool checked, bool* crea
         }
         const fs::path text(target);
         if (text.is_absolute()) {
-          reached.resize(1);
-          shown.resize(1);
+          ScopedHandle new_root(::open(text.root_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+          if (!new_root) throw FsError(text.root_path(), last_system_error());
+          walk.restart(std::move(new_root), text.root_path());
         }
-        push_names(text.relative_path());
+        walk.go_through(text.relative_path());
         break;
       }
     }
   }
-  return std::move(reached.back());
+  return walk.finish();
 }
 
 }  // namespace

@@ -150,31 +150,13 @@ std::error_code path_not_found() { return std::error_code(ERROR_PATH_NOT_FOUND, 
 // Missing folders are made when `create`. Throws FsError naming where it failed, and
 // MessageError for a refused link.
 Handle walk_to(const fs::path& path, bool create, bool checked, bool* created) {
-  std::vector<Handle> reached;
-  std::vector<fs::path> shown;
-  reached.push_back(open_by_path(path.root_path()));
-  shown.push_back(path.root_path());
-  std::vector<fs::path> ahead;  // the names still to walk, the next one last
-  const auto push_names = [&](const fs::path& names) {
-    std::vector<fs::path> parts(names.begin(), names.end());
-    ahead.insert(ahead.end(), parts.rbegin(), parts.rend());
-  };
-  push_names(path.relative_path());
+  WalkPlace<Handle> walk(open_by_path(path.root_path()), path);
   int hops = 0;
-  while (!ahead.empty()) {
-    const fs::path name = std::move(ahead.back());
-    ahead.pop_back();
-    if (name.empty() || name == L".") continue;
-    if (name == L"..") {
-      if (reached.size() > 1) {
-        reached.pop_back();
-        shown.pop_back();
-      }
-      continue;
-    }
-    if (!is_single_name(name)) throw FsError(shown.back() / name, generic_error(std::errc::invalid_argument));
-    const HANDLE folder = reached.back().get();
-    const fs::path place = shown.back() / name;
+  while (const std::optional<fs::path> next = walk.next()) {
+    const fs::path& name = *next;
+    const fs::path place = walk.place_of(name);
+    if (!is_single_name(name)) throw FsError(place, generic_error(std::errc::invalid_argument));
+    const HANDLE folder = walk.folder().get();
     Handle entry;
     ULONG_PTR outcome = 0;
     const NTSTATUS status = nt::open_relative(folder, name.native(),
@@ -203,58 +185,44 @@ Handle walk_to(const fs::path& path, bool create, bool checked, bool* created) {
         component.holder_owner_trusted = nt::owner_trusted(folder);
       }
     }
+    // Opens the folder at the name through the system's own resolution (a reparse point
+    // that stands for no other name, or a link whose target is no path of names).
+    const auto through = [&] {
+      Handle opened;
+      const NTSTATUS result =
+          nt::open_relative(folder, name.native(), {.access = FOLDER_ACCESS, .options = FILE_DIRECTORY_FILE}, opened);
+      if (result < 0) throw FsError(place, nt::error_of(result));
+      return opened;
+    };
     switch (walk_step(component, checked, false, hops)) {
       case WalkStep::absent:
       case WalkStep::create:  // FILE_OPEN_IF made it already: absence here is a failure
-        throw FsError(place, path_not_found());
       case WalkStep::not_a_folder: throw FsError(place, path_not_found());
       case WalkStep::too_many_links: throw FsError(place, std::error_code(ERROR_CANT_RESOLVE_FILENAME, std::system_category()));
       case WalkStep::refuse_link: throw foreign_link_refused(place);
       case WalkStep::enter:
-        if (facts.attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
-          // A reparse point that stands for no other name (a cloud placeholder): opened through it.
-          Handle through;
-          const NTSTATUS opened = nt::open_relative(folder, name.native(),
-                                                    {.access = FOLDER_ACCESS, .options = FILE_DIRECTORY_FILE}, through);
-          if (opened < 0) throw FsError(place, nt::error_of(opened));
-          entry = std::move(through);
-        }
-        reached.push_back(std::move(entry));
-        shown.push_back(place);
+        walk.enter((facts.attributes & FILE_ATTRIBUTE_REPARSE_POINT) ? through() : std::move(entry), name);
         break;
       case WalkStep::follow: {
         ++hops;
         if (!nt::is_link(facts)) {  // a Wine link: the handle already is its target
-          reached.push_back(std::move(entry));
-          shown.push_back(place);
+          walk.enter(std::move(entry), name);
           break;
         }
         const std::vector<std::byte> data = nt::reparse_data(entry.get());
         const std::optional<std::wstring> target = link_target(data.data(), data.size());
-        if (!target) {
-          // A target that is no path of names (a volume's GUID name): the system's own
-          // resolution, the link and its holder being trusted.
-          Handle through;
-          const NTSTATUS opened = nt::open_relative(folder, name.native(),
-                                                    {.access = FOLDER_ACCESS, .options = FILE_DIRECTORY_FILE}, through);
-          if (opened < 0) throw FsError(place, nt::error_of(opened));
-          reached.push_back(std::move(through));
-          shown.push_back(place);
+        if (!target) {  // the link and its holder are trusted: the system resolves it
+          walk.enter(through(), name);
           break;
         }
         const fs::path text(*target);
-        if (text.has_root_path()) {
-          reached.clear();
-          shown.clear();
-          reached.push_back(open_by_path(text.root_path()));
-          shown.push_back(text.root_path());
-        }
-        push_names(text.relative_path());
+        if (text.has_root_path()) walk.restart(open_by_path(text.root_path()), text.root_path());
+        walk.go_through(text.relative_path());
         break;
       }
     }
   }
-  return std::move(reached.back());
+  return walk.finish();
 }
 
 }  // namespace

@@ -12,13 +12,13 @@ Usage: check_matches_run_e2e.py PROGRAM
 """
 
 import fcntl
-import hashlib
 import json
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
+
+from program_fixture import program_folder, run_program, tree
 
 KIT = {"Alpha.ex5": "experts", "Beta.ex5": "experts", "Meter.ex5": "indicators", "Sweep.ex5": "scripts",
        "Chart.tpl": "templates"}
@@ -32,40 +32,13 @@ def fail(text):
     sys.exit(1)
 
 
-def tree(root):
-    """Every entry below `root` (links as links) with a hash of each file's bytes."""
-    entries = []
-    for folder, folders, files in os.walk(root):
-        for name in folders + files:
-            path = os.path.join(folder, name)
-            relative = os.path.relpath(path, root)
-            if os.path.islink(path):
-                entries.append(f"{relative} -> {os.readlink(path)}")
-            elif os.path.isdir(path):
-                entries.append(relative + "/")
-            else:
-                with open(path, "rb") as f:
-                    entries.append(f"{relative} {hashlib.sha256(f.read()).hexdigest()[:16]}")
-    return sorted(entries)
-
-
 class Fixture:
     """A program folder with the kit, an APPDATA with one terminal T1, a home of its own."""
 
     def __init__(self, program, work):
         self.work = work
         os.chmod(work, 0o755)
-        self.program_dir = os.path.join(work, "program")
-        os.makedirs(self.program_dir)
-        self.exe = os.path.join(self.program_dir, os.path.basename(program))
-        shutil.copy2(program, self.exe)
-        lists = {"experts": [], "indicators": [], "scripts": [], "templates": []}
-        for name, category in KIT.items():
-            with open(os.path.join(self.program_dir, name), "wb") as f:
-                f.write(f"kit {name}".encode())
-            lists[category].append(name)
-        with open(os.path.join(self.program_dir, "installer_config.json"), "w") as f:
-            json.dump(lists, f)
+        self.exe = program_folder(work, program, KIT)
         self.appdata = os.path.join(work, "appdata")
         self.terminal = os.path.join(self.appdata, "MetaQuotes", "Terminal", "T1")
         os.makedirs(os.path.join(self.terminal, "MQL5"))
@@ -76,10 +49,8 @@ class Fixture:
         return os.path.join(self.terminal, "MQL5", *parts)
 
     def run(self, *args):
-        environment = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": self.home,
-                       "XDG_DATA_HOME": os.path.join(self.home, "data"), "APPDATA": self.appdata, "LANG": "C.UTF-8"}
-        done = subprocess.run([self.exe, *args], env=environment, cwd="/", capture_output=True, timeout=60)
-        return done.returncode, done.stdout.decode("utf-8", "replace")
+        code, out, _ = run_program(self.exe, self.home, self.appdata, args)
+        return code, out
 
 
 # ---------------------------------------------------------------------------------------

@@ -13,14 +13,14 @@ run again and again; the root-only folder never changes, and the real terminal e
 Usage: elevated_walk_e2e.py PROGRAM   (exit status 77: not root, or no setpriv or strace)
 """
 
-import ctypes
-import hashlib
 import json
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
+
+from program_fixture import program_folder, run_program, tree
 
 KIT = {"Alpha.ex5": "experts", "Beta.ex5": "experts", "Gamma.ex5": "experts", "Delta.ex5": "experts",
        "Meter.ex5": "indicators", "Gauge.ex5": "indicators", "Sweep.ex5": "scripts", "Clean.ex5": "scripts",
@@ -48,23 +48,6 @@ def fail(text):
     sys.exit(1)
 
 
-def tree(root):
-    """Every entry below `root` (links as links) with a hash of each file's bytes."""
-    entries = []
-    for folder, folders, files in os.walk(root):
-        for name in folders + files:
-            path = os.path.join(folder, name)
-            relative = os.path.relpath(path, root)
-            if os.path.islink(path):
-                entries.append(f"{relative} -> {os.readlink(path)}")
-            elif os.path.isdir(path):
-                entries.append(relative + "/")
-            else:
-                with open(path, "rb") as f:
-                    entries.append(f"{relative} {hashlib.sha256(f.read()).hexdigest()[:16]}")
-    return sorted(entries)
-
-
 def kit_tree(root, content):
     """A terminal-like folder holding every kit file at its target, each with `content`."""
     for name, category in KIT.items():
@@ -84,17 +67,7 @@ class Fixture:
     def __init__(self, program, work):
         self.work = work
         os.chmod(work, 0o755)
-        self.program_dir = os.path.join(work, "program")
-        os.makedirs(self.program_dir)
-        self.exe = os.path.join(self.program_dir, os.path.basename(program))
-        shutil.copy2(program, self.exe)
-        lists = {"experts": [], "indicators": [], "scripts": [], "templates": []}
-        for name, category in KIT.items():
-            with open(os.path.join(self.program_dir, name), "w") as f:
-                f.write(f"kit {name}")
-            lists[category].append(name)
-        with open(os.path.join(self.program_dir, "installer_config.json"), "w") as f:
-            json.dump(lists, f)
+        self.exe = program_folder(work, program, KIT)
         # Root's own: a terminal-like folder and a folder of terminals, with kit-named files.
         self.rootonly = os.path.join(work, "rootonly")
         kit_tree(self.rootonly, "root's own")
@@ -114,14 +87,10 @@ class Fixture:
         return tree(self.rootonly), tree(self.rootonly_terminals)
 
     def run(self, *args, slowed=False):
-        environment = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": self.home,
-                       "XDG_DATA_HOME": os.path.join(self.home, "data"), "APPDATA": self.appdata, "LANG": "C.UTF-8"}
-        command = [self.exe, *args]
-        if slowed:
-            command = ["strace", "-f", "-o", "/dev/null", "-e", f"trace={SLOWED}",
-                       "-e", f"inject={SLOWED}:delay_enter={DELAY_US}", *command]
-        done = subprocess.run(command, env=environment, cwd="/", capture_output=True, timeout=300)
-        return done.returncode, done.stdout.decode("utf-8", "replace") + done.stderr.decode("utf-8", "replace")
+        prefix = ["strace", "-f", "-o", "/dev/null", "-e", f"trace={SLOWED}",
+                  "-e", f"inject={SLOWED}:delay_enter={DELAY_US}"] if slowed else []
+        code, out, err = run_program(self.exe, self.home, self.appdata, args, prefix, timeout=300)
+        return code, out + err
 
     def as_nobody(self, script):
         subprocess.run(AS_NOBODY + ["sh", "-ec", script], check=True, cwd="/")
@@ -150,8 +119,8 @@ def refused_everywhere(fx, what, steered):
 
 def main():
     program = sys.argv[1]
-    if os.geteuid() != 0 or not shutil.which("setpriv"):
-        print("elevated walk e2e: needs root and setpriv; skipped")
+    if os.geteuid() != 0 or not shutil.which("setpriv") or not shutil.which("strace"):
+        print("elevated walk e2e: needs root, setpriv and strace; skipped")
         sys.exit(77)
     with tempfile.TemporaryDirectory(prefix="installer-walk-e2e.") as work:
         fx = Fixture(program, work)
