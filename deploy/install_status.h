@@ -96,7 +96,8 @@ struct FileOutOfPlace {
 // The kit files that keep a terminal from being Installed, in kit order, by kit_status's
 // rules: missing (nothing there), differs (not a regular file of the kit file's size and
 // time), folder (a folder at the target). Nothing when a target cannot be examined. For
-// scripts (--json); one stat per kit file, never throws, changes nothing.
+// scripts (--json); one look per kit file through the open category folders, never throws,
+// changes nothing.
 std::vector<FileOutOfPlace> files_out_of_place(const Kit& kit, const std::filesystem::path& terminal_dir);
 
 // "Installed", "Update available", "Partly installed (3 of 10)", "Not installed", "Unknown",

@@ -5,12 +5,15 @@
 // or another folder after it was opened is never acted in: the handle keeps meaning the
 // folder that was opened and checked.
 //
-// Links. A link among the folders below the terminal data folder (a linked MQL5, or a
-// category folder linked to share it between terminals) is followed, as the user meant it;
-// the file at a name is never followed: a link there is renamed or removed as a link. An
-// elevated run (root; an administrator's elevated token on Windows) follows such a folder
-// link only when the link and the folder it sits in belong to the account running the
-// program: a link another account planted could otherwise steer the administrator's writes
+// Links. The terminal data folder itself is opened by open(): a run that is not elevated
+// follows the links on the way as the system does; an elevated run (root; an
+// administrator's elevated token on Windows) walks from the root one name at a time and
+// follows a link only when the link and the folder holding it belong to the running account,
+// root, Administrators or SYSTEM (deploy/folder_walk.h). A link among the folders below the
+// terminal data folder (a linked MQL5, or a category folder linked to share it between
+// terminals) is followed by child() under the same owner rule for an elevated run, as the
+// user meant it; the file at a name is never followed: a link there is renamed or removed as
+// a link. A link another account planted could otherwise steer the administrator's writes
 // into any folder. Under Wine every process counts as elevated and owns its files, so a Wine
 // user's own linked folders keep working.
 
