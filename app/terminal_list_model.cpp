@@ -80,11 +80,9 @@ QVariant TerminalListModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleTextRole: return labels_[row];
     case Qt::CheckStateRole: return checked_[row] ? Qt::Checked : Qt::Unchecked;
     case Qt::ToolTipRole: {
-      QString tip = shown_name(terminal) + QLatin1Char('
-') + translated(Message::path(path_from_utf8(shown_path(terminal.path))));
+      QString tip = shown_name(terminal) + QLatin1Char('\n') + translated(Message::path(path_from_utf8(shown_path(terminal.path))));
       if (const auto& status = row_status(index.row()); status && !status->details.isEmpty())
-        tip += QLatin1Char('
-') + status->details;
+        tip += QLatin1Char('\n') + status->details;
       if (!terminal.also_portable_from.empty()) tip += QLatin1Char('\n') + also_portable_text(terminal);
       return tip;
     }

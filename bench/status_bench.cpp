@@ -1,5 +1,7 @@
 // Installation statuses: kit_status over 1,000 terminals with the default lists
-// (10 files), the kit installed in every other terminal, against a baseline that does the
+// (10 files), the kit installed in every other terminal, each terminal's folders reached
+// and its files looked at through open handles as the install reaches them (run as root it
+// takes the elevated walk), against a baseline that does the
 // least the result needs with plain system calls: one stat per listed file per terminal on
 // paths built beforehand, and a size and time comparison (target <= 1.5x). The scan of the
 // same terminals is timed beside them, since the window works the statuses out right after

@@ -6,12 +6,12 @@
 #include <system_error>
 
 #include "base/fs_error.h"
-#include "base/presence.h"
 #include "base/text.h"
 #include "deploy/entries.h"
 #include "deploy/category_folders.h"
 #include "deploy/deploy_progress.h"
 #include "deploy/failure_reason.h"
+#include "deploy/file_compare.h"
 #include "deploy/install_plan.h"
 #include "deploy/install_unit.h"
 #include "deploy/recovery.h"
@@ -29,15 +29,6 @@ void refuse_if_entries_refused(const Kit& kit) {
     throw FsError(path_from_utf8(kit.refused.front()), std::make_error_code(std::errc::invalid_argument));
 }
 
-// True when the copy target is the kit file itself (the program folder is that category
-// folder, or leads to it): the copy is already in place, and replacing the "earlier copy"
-// would delete the kit. A link at the target is not the kit; it is replaced as usual.
-bool is_kit_file_itself(const fs::path& source, const fs::path& target) {
-  std::error_code error;
-  if (!fs::is_regular_file(fs::symlink_status(target, error))) return false;
-  return fs::equivalent(source, target, error) && !error;
-}
-
 }  // namespace
 
 std::string_view result_word(TerminalResult result) {
@@ -53,22 +44,25 @@ std::string_view result_word(TerminalResult result) {
 
 KitWork install_kit(const Kit& kit, const fs::path& terminal_dir, const DeployOptions& options) {
   refuse_if_entries_refused(kit);
-  // A data folder deleted since the scan is made anew, as the category folders are.
-  std::error_code error;
-  fs::create_directories(terminal_dir, error);
-  throw_if_failed(terminal_dir, error);
-  TerminalSession session(TerminalFolder::open(terminal_dir));  // this copy alone; an interrupted install put right
+  // A data folder deleted since the scan is made anew, as the category folders are, by the
+  // same walk that opens it.
+  TerminalSession session(TerminalFolder::open(terminal_dir, true));  // this copy alone; an interrupted install put right
   KitWork work{TerminalResult::Changed, session.recovered().told()};
   // Decided under the lock, after the recovery, so that nothing can change in between.
-  if (!options.force && kit_in_place(kit, terminal_dir)) {
+  if (!options.force && kit_in_place(kit, session.terminal())) {
     if (work.recovered.empty()) work.result = TerminalResult::Unchanged;
     return work;
   }
   try {
     InstallUnit unit(session, options.progress, options.cancel);  // undoes everything below if anything fails
     for (const Category category : ALL_CATEGORIES) unit.ensure_folder(category);
+    // A kit file that is its own target (the program folder is that category folder) is in
+    // place: replacing the "earlier copy" would delete the kit. Looked at through the
+    // terminal's open folder, under the same link rules.
+    CategoryFolders folders(session.terminal());
     for (const KitFile& file : kit.files) {
-      if (!is_kit_file_itself(file.source, kit.target(terminal_dir, file))) unit.stage(file);
+      const TerminalFolder* folder = folders.open(file.category, false);
+      if (folder == nullptr || !is_kit_file_itself(file.source, *folder, file.target_name)) unit.stage(file);
     }
     unit.put_in_place();
   } catch (const CommandCancelled&) {
@@ -80,8 +74,9 @@ KitWork install_kit(const Kit& kit, const fs::path& terminal_dir, const DeployOp
 
 KitWork uninstall_kit(const Kit& kit, const fs::path& terminal_dir) {
   refuse_if_entries_refused(kit);
-  if (!entry_exists(terminal_dir)) return {TerminalResult::Unchanged, {}};  // nothing there to remove
-  TerminalSession session(TerminalFolder::open(terminal_dir));
+  std::optional<TerminalFolder> terminal = TerminalFolder::open_if_there(terminal_dir);
+  if (!terminal) return {TerminalResult::Unchanged, {}};  // nothing there to remove
+  TerminalSession session(std::move(*terminal));
   KitWork work{TerminalResult::Unchanged, session.recovered().told()};
   if (!work.recovered.empty()) work.result = TerminalResult::Changed;
   CategoryFolders folders(session.terminal());

@@ -6,42 +6,29 @@
 #include <array>
 #include <cstring>
 
+#include "deploy/nt_file.h"
+
 namespace installer {
 
 namespace {
 
-// Closes its handle when it goes.
-class ReadOnlyFile {
- public:
-  explicit ReadOnlyFile(HANDLE handle) : handle_(handle) {}
-  ~ReadOnlyFile() {
-    if (is_open()) CloseHandle(handle_);
-  }
-  ReadOnlyFile(const ReadOnlyFile&) = delete;
-  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+using nt::Handle;
 
-  bool is_open() const { return handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
-
-constexpr DWORD SHARE_ALL = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-
-// The target itself (a link is opened as the link), asking that reading it leave its
-// last-access time as it is; that needs the right to write attributes, so without it the
-// file is opened for reading alone.
-HANDLE open_target(const std::filesystem::path& target) {
-  const DWORD flags = FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_SEQUENTIAL_SCAN;
-  HANDLE handle =
-      CreateFileW(target.c_str(), GENERIC_READ | FILE_WRITE_ATTRIBUTES, SHARE_ALL, nullptr, OPEN_EXISTING, flags, nullptr);
-  if (handle != INVALID_HANDLE_VALUE) {
+// The target itself, relative to its folder's handle (a link is opened as the link), asking
+// that reading it leave its last-access time as it is; that needs the right to write
+// attributes, so without it the file is opened for reading alone.
+Handle open_target(const TerminalFolder& folder, const std::filesystem::path& name) {
+  const HANDLE at = nt::folder_handle(folder);
+  constexpr ULONG OPTIONS = FILE_NON_DIRECTORY_FILE | FILE_OPEN_REPARSE_POINT | FILE_SEQUENTIAL_ONLY;
+  Handle handle;
+  if (nt::open_relative(at, name.native(), {.access = GENERIC_READ | FILE_WRITE_ATTRIBUTES, .options = OPTIONS}, handle) >=
+      0) {
     FILETIME keep{0xFFFFFFFF, 0xFFFFFFFF};  // "do not update the last-access time through this handle"
-    SetFileTime(handle, nullptr, &keep, nullptr);
+    SetFileTime(handle.get(), nullptr, &keep, nullptr);
     return handle;
   }
-  return CreateFileW(target.c_str(), GENERIC_READ, SHARE_ALL, nullptr, OPEN_EXISTING, flags, nullptr);
+  nt::open_relative(at, name.native(), {.access = GENERIC_READ, .options = OPTIONS}, handle);
+  return handle;
 }
 
 // Reads up to `size` bytes, fewer only at the end of the file; -1 on a failure.
@@ -56,26 +43,30 @@ long long read_full(HANDLE handle, char* buffer, DWORD size) {
   return done;
 }
 
-bool same_bytes(HANDLE a, HANDLE b) {
+bool same_bytes(HANDLE a, HANDLE b, const CompareProgress& compared) {
   constexpr DWORD CHUNK = DWORD{1} << 16;
   static thread_local std::array<char, CHUNK> left;
   static thread_local std::array<char, CHUNK> right;
+  std::uint64_t done = 0;
   for (;;) {
     const long long got_left = read_full(a, left.data(), CHUNK);
     const long long got_right = read_full(b, right.data(), CHUNK);
     if (got_left < 0 || got_right != got_left) return false;
     if (got_left == 0) return true;
     if (std::memcmp(left.data(), right.data(), static_cast<std::size_t>(got_left)) != 0) return false;
+    done += 2 * static_cast<std::uint64_t>(got_left);
+    if (compared) compared(done);
   }
 }
 
 }  // namespace
 
-bool is_same_copy(const std::filesystem::path& source, const std::filesystem::path& target) {
-  const ReadOnlyFile from(CreateFileW(source.c_str(), GENERIC_READ, SHARE_ALL, nullptr, OPEN_EXISTING,
-                                      FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-  const ReadOnlyFile to(open_target(target));
-  if (!from.is_open() || !to.is_open()) return false;
+bool is_same_copy(const std::filesystem::path& source, const TerminalFolder& folder, const std::filesystem::path& name,
+                  const CompareProgress& compared) {
+  const Handle from(CreateFileW(source.c_str(), GENERIC_READ, nt::SHARE_ALL, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  const Handle to(open_target(folder, name));
+  if (!from || !to) return false;
   BY_HANDLE_FILE_INFORMATION kit{};
   BY_HANDLE_FILE_INFORMATION held{};
   if (!GetFileInformationByHandle(from.get(), &kit) || !GetFileInformationByHandle(to.get(), &held)) return false;
@@ -86,7 +77,22 @@ bool is_same_copy(const std::filesystem::path& source, const std::filesystem::pa
   if (held.ftLastWriteTime.dwHighDateTime != kit.ftLastWriteTime.dwHighDateTime ||
       held.ftLastWriteTime.dwLowDateTime != kit.ftLastWriteTime.dwLowDateTime)
     return false;
-  return same_bytes(from.get(), to.get());
+  return same_bytes(from.get(), to.get(), compared);
+}
+
+bool is_kit_file_itself(const std::filesystem::path& source, const TerminalFolder& folder,
+                        const std::filesystem::path& name) {
+  Handle target;
+  if (nt::open_relative(nt::folder_handle(folder), name.native(),
+                        {.access = FILE_READ_ATTRIBUTES, .options = FILE_NON_DIRECTORY_FILE | FILE_OPEN_REPARSE_POINT},
+                        target) < 0)
+    return false;
+  const Handle kit(CreateFileW(source.c_str(), FILE_READ_ATTRIBUTES, nt::SHARE_ALL, nullptr, OPEN_EXISTING, 0, nullptr));
+  nt::HandleFacts held;
+  nt::HandleFacts own;
+  if (!kit || !nt::facts_of(target.get(), held) || !nt::facts_of(kit.get(), own)) return false;
+  if (nt::is_link(held) || (held.attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
+  return held.identity.volume == own.identity.volume && held.identity.file == own.identity.file;
 }
 
 }  // namespace installer

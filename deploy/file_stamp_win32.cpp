@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include "base/scoped_handle_win32.h"
 #include "deploy/file_stamp.h"
 
 namespace fs = std::filesystem;
@@ -17,23 +18,25 @@ bool is_absent_error(DWORD code) {
 
 FileStamp stamp_of(DWORD size_high, DWORD size_low, const FILETIME& written) {
   const std::uint64_t time = (std::uint64_t{written.dwHighDateTime} << 32) | written.dwLowDateTime;
-  return {(std::uint64_t{size_high} << 32) | size_low, static_cast<std::int64_t>(time), 0};
+  FileStamp stamp;
+  stamp.size = (std::uint64_t{size_high} << 32) | size_low;
+  stamp.modified = static_cast<std::int64_t>(time);
+  return stamp;
 }
 
 Examined examined_file(DWORD attributes, FileStamp stamp) {
-  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return {Examined::folder, {}};
-  return {Examined::regular_file, stamp};
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return {Examined::folder, {}, false, {}};
+  return {Examined::regular_file, stamp, false, {}};
 }
 
 // A link's own attributes describe the link; what it points to is read through a handle.
 Examined examine_link_target(const fs::path& path) {
-  HANDLE handle = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return {is_absent_error(GetLastError()) ? Examined::absent : Examined::failed, {}};
+  const ScopedHandle handle(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!handle) return {is_absent_error(GetLastError()) ? Examined::absent : Examined::failed, {}, false, {}};
   BY_HANDLE_FILE_INFORMATION info{};
-  const BOOL read = GetFileInformationByHandle(handle, &info);
-  CloseHandle(handle);
-  if (!read) return {Examined::failed, {}};
+  if (!GetFileInformationByHandle(handle.get(), &info)) return {Examined::failed, {}, false, {}};
   return examined_file(info.dwFileAttributes, stamp_of(info.nFileSizeHigh, info.nFileSizeLow, info.ftLastWriteTime));
 }
 
@@ -42,7 +45,7 @@ Examined examine_link_target(const fs::path& path) {
 Examined examine(const fs::path& path) {
   WIN32_FILE_ATTRIBUTE_DATA info{};
   if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &info))
-    return {is_absent_error(GetLastError()) ? Examined::absent : Examined::failed, {}};
+    return {is_absent_error(GetLastError()) ? Examined::absent : Examined::failed, {}, false, {}};
   if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) return examine_link_target(path);
   return examined_file(info.dwFileAttributes, stamp_of(info.nFileSizeHigh, info.nFileSizeLow, info.ftLastWriteTime));
 }

@@ -7,8 +7,10 @@
 #include "base/fs_error.h"
 #include "base/text.h"
 #include "deploy/entries.h"
+#include "deploy/failure_reason.h"
 #include "deploy/file_stamp.h"
 #include "deploy/install_plan.h"
+#include "deploy/journal.h"
 #include "deploy/recovery.h"
 #include "deploy/terminal_lock.h"
 
@@ -47,61 +49,53 @@ Message file_list(const std::vector<fs::path>& files) {
   return Message(AND_MORE, {list, Message::number(static_cast<std::intmax_t>(files.size() - NAMED_FILES))});
 }
 
-// Why a target could not be examined (the second look, on this rare path only, gives the
-// system's reason).
-Message unexamined_reason(const fs::path& target) {
-  std::error_code error;
-  (void)fs::status(target, error);
-  return file_error_message(target, error ? error : std::make_error_code(std::errc::io_error));
-}
-
-// The files' status, examined one stat each; `out_of_place` hears each file that keeps the
-// terminal from being Installed.
+// The files' status, each looked at through the terminal's open folders; `out_of_place`
+// hears each file that keeps the terminal from being Installed (how, and a function that
+// makes its path: made only where it is wanted). Throws what reaching the
+// category folders throws.
 template <typename Heard>
-InstallStatus examine_files(const Kit& kit, const fs::path& terminal_dir, Heard&& out_of_place) {
+InstallStatus examine_files(const Kit& kit, const fs::path& terminal_dir, TerminalView& view, Heard&& out_of_place) {
   InstallStatus status;
   status.total = static_cast<int>(kit.files.size() + kit.refused.size());
   bool all_match = kit.refused.empty();
-  // Each category folder's path made once per terminal, not once per file.
-  std::array<fs::path, ALL_CATEGORIES.size()> folders;
-  for (const Category category : ALL_CATEGORIES)
-    folders[static_cast<std::size_t>(category)] = category_folder(terminal_dir, category);
-  static const std::array<fs::path, ALL_CATEGORIES.size()> below_data_folder = [] {
-    std::array<fs::path, ALL_CATEGORIES.size()> relative;
-    for (const Category category : ALL_CATEGORIES)
-      relative[static_cast<std::size_t>(category)] = category_folder(fs::path(), category);
-    return relative;
-  }();
+  // The install reaches every category folder: a link there it would refuse makes the
+  // status Unknown, whether or not the kit lists a file for it.
+  for (const Category category : ALL_CATEGORIES) view.category(category, false);
   for (const KitFile& file : kit.files) {
-    const fs::path target = folders[static_cast<std::size_t>(file.category)] / file.target_name;
-    // The target below the data folder, made only for a file out of place.
-    const auto named = [&] { return below_data_folder[static_cast<std::size_t>(file.category)] / file.target_name; };
-    const Examined examined = examine(target);
-    switch (examined.kind) {
-      case Examined::failed: return {InstallState::Unknown, 0, 0, {}, unexamined_reason(target)};
-      case Examined::folder:
-        status.folders_at_targets.push_back(target);
+    // The status's look at the target: nothing there when its category folder is missing.
+    const TerminalFolder* folder = view.category(file.category, false);
+    const FolderEntry found = folder == nullptr ? FolderEntry{} : folder->look(file.target_name);
+    // The paths, made only for a file out of place.
+    const auto target = [&] {
+      return (folder != nullptr ? folder->path() : category_folder(terminal_dir, file.category)) / file.target_name;
+    };
+    const auto& named = [&]() -> const fs::path& { return file.below_data_folder; };
+    switch (found.kind) {
+      case FolderEntry::failed: return {InstallState::Unknown, 0, 0, {}, file_error_message(target(), found.error)};
+      case FolderEntry::folder:
+        status.folders_at_targets.push_back(target());
         all_match = false;
         status.missing.push_back(named());
-        out_of_place(FileOutOfPlace{FileOutOfPlace::How::folder, target});
+        out_of_place(FileOutOfPlace::How::folder, target);
         break;
-      case Examined::absent:
+      case FolderEntry::absent:
         all_match = false;
         status.missing.push_back(named());
-        out_of_place(FileOutOfPlace{FileOutOfPlace::How::missing, target});
+        out_of_place(FileOutOfPlace::How::missing, target);
         break;
-      case Examined::other:
+      case FolderEntry::link:  // a link the run does not follow: it is replaced like any file
+      case FolderEntry::other:
         ++status.present;
         all_match = false;
         status.differing.push_back(named());
-        out_of_place(FileOutOfPlace{FileOutOfPlace::How::differs, target});
+        out_of_place(FileOutOfPlace::How::differs, target);
         break;
-      case Examined::regular_file:
+      case FolderEntry::regular_file:
         ++status.present;
-        if (!file.stamp || *file.stamp != examined.stamp) {
+        if (!file.stamp || !same_stamp(*file.stamp, found.identity)) {
           all_match = false;
           status.differing.push_back(named());
-          out_of_place(FileOutOfPlace{FileOutOfPlace::How::differs, target});
+          out_of_place(FileOutOfPlace::How::differs, target);
         }
         break;
     }
@@ -110,6 +104,24 @@ InstallStatus examine_files(const Kit& kit, const fs::path& terminal_dir, Heard&
   else if (status.present < status.total) status.state = InstallState::PartlyInstalled;
   else status.state = all_match ? InstallState::Installed : InstallState::UpdateAvailable;
   return status;
+}
+
+// The status by the same walk as the real run (TerminalView); a folder the run could not
+// reach is Unknown with the run's reason (`reason_of` the failure).
+template <typename ReasonOf, typename Heard>
+InstallStatus status_of(const Kit& kit, const fs::path& terminal_dir, ReasonOf&& reason_of, Heard&& out_of_place) {
+  try {
+    TerminalView view(terminal_dir);
+    if (view.holds(TERMINAL_LOCK_NAME) && terminal_is_busy(terminal_dir))
+      return {InstallState::Busy, 0, 0, {}, terminal_busy_message(terminal_dir)};
+    if (view.holds(JOURNAL_NAME)) {
+      if (const RecoveryPlan plan = plan_recovery(terminal_dir); plan.action != RecoveryPlan::nothing)
+        return {InstallState::Interrupted, 0, 0, {}, plan_description(plan)};
+    }
+    return examine_files(kit, terminal_dir, view, out_of_place);
+  } catch (const std::exception& error) {
+    return {InstallState::Unknown, 0, 0, {}, reason_of(error)};
+  }
 }
 
 }  // namespace
@@ -129,22 +141,27 @@ std::string_view state_word(InstallState state) {
 }
 
 InstallStatus kit_status(const Kit& kit, const fs::path& terminal_dir) {
-  if (terminal_is_busy(terminal_dir)) return {InstallState::Busy, 0, 0, {}, terminal_busy_message(terminal_dir)};
-  if (const RecoveryPlan plan = plan_recovery(terminal_dir); plan.action != RecoveryPlan::nothing)
-    return {InstallState::Interrupted, 0, 0, {}, plan_description(plan)};
-  return examine_files(kit, terminal_dir, [](const FileOutOfPlace&) {});
+  return status_of(kit, terminal_dir, [](const std::exception& error) { return message_of(error); },
+                   [](FileOutOfPlace::How, const auto&) {});
 }
 
 InstallStatus terminal_status(const Kit& kit, const TerminalInfo& terminal) {
   if (is_gone(terminal)) return {InstallState::NotFound, 0, 0, {}, gone_reason(terminal)};
-  return kit_status(kit, path_from_utf8(terminal.path));
+  return status_of(kit, path_from_utf8(terminal.path),
+                   [&](const std::exception& error) { return failure_reason(terminal, error); },
+                   [](FileOutOfPlace::How, const auto&) {});
 }
 
 std::vector<FileOutOfPlace> files_out_of_place(const Kit& kit, const fs::path& terminal_dir) {
   std::vector<FileOutOfPlace> files;
-  const InstallStatus status =
-      examine_files(kit, terminal_dir, [&](const FileOutOfPlace& file) { files.push_back(file); });
-  if (status.state == InstallState::Unknown) return {};
+  try {
+    TerminalView view(terminal_dir);
+    const InstallStatus status =
+        examine_files(kit, terminal_dir, view, [&](FileOutOfPlace::How how, const auto& target) { files.push_back({how, target()}); });
+    if (status.state == InstallState::Unknown) return {};
+  } catch (const std::exception&) {
+    return {};
+  }
   return files;
 }
 

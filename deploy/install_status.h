@@ -34,8 +34,10 @@ std::string_view state_word(InstallState state);
 // refused entry, which is never present: nothing can install it. `present` counts the kit
 // files found in the terminal.
 //
-// A file is present when a file is at its target (a link is followed: a dangling link is
-// absence); it matches when that is a regular file of its source's size and exact
+// The folders are reached as the install reaches them (TerminalView, deploy/install_plan.h),
+// so a status and the real run cannot disagree about a link on the way. A file is present
+// when a file is at its target (a link there is followed where the link rules allow: a
+// dangling link is absence; a link an elevated run does not follow is present and differs); it matches when that is a regular file of its source's size and exact
 // modification time. A source that is missing or not a regular file never matches. A
 // folder at a target is no installed file: it counts as missing and is named in
 // `folders_at_targets`.
@@ -51,8 +53,8 @@ struct InstallStatus {
   int total = 0;
   std::vector<std::filesystem::path> folders_at_targets;
   // Interrupted: what the next install or uninstall will do, or why it cannot; Busy: who holds
-  // it; NotFound: that the folder is gone; Unknown: the system's reason for the file it could
-  // not examine.
+  // it; NotFound: that the folder is gone; Unknown: why it cannot be looked at (the system's
+  // reason, with the file or folder).
   Message reason;
   // The kit files that differ from the kit and those missing, as paths below the data folder.
   std::vector<std::filesystem::path> differing;
@@ -66,15 +68,18 @@ struct InstallStatus {
 // - UpdateAvailable: every file present, some not matching;
 // - PartlyInstalled: some present, some not;
 // - NotInstalled: none present, and when the lists name no file at all;
-// - Unknown: a target could not be examined for a reason other than absence (ENOENT or
-//   ENOTDIR, so a category folder that is a file means its files are missing), e.g.
-//   permission denied or a link loop; `present` and `total` are then 0.
+// - Unknown: the terminal data folder, a category folder or a target could not be reached
+//   for a reason other than absence (ENOENT or ENOTDIR, so a category folder that is a file
+//   means its files are missing), e.g. permission denied, a link loop, a dangling link or
+//   one an elevated run refuses on the way; `present` and `total` are then 0 and `reason`
+//   is the failure the real run would report.
 // - Interrupted: an install broken off earlier (a kill, a power cut) left its journal;
 //   `reason` says what the next install or uninstall will do with it, or why it cannot
 //   (plan_recovery, deploy/recovery.h);
 // - Busy: another running copy of the program holds the terminal's lock.
 // Reading a status changes nothing in the terminal: no lock is taken, nothing is finished,
-// renamed or removed. One stat per kit file; file-system failures never throw.
+// renamed or removed. One look per kit file through the open category folders;
+// file-system failures never throw.
 InstallStatus kit_status(const Kit& kit, const std::filesystem::path& terminal_dir);
 
 // kit_status of a listed terminal; NotFound, without a look, for an added folder that no
@@ -92,7 +97,8 @@ struct FileOutOfPlace {
 // The kit files that keep a terminal from being Installed, in kit order, by kit_status's
 // rules: missing (nothing there), differs (not a regular file of the kit file's size and
 // time), folder (a folder at the target). Nothing when a target cannot be examined. For
-// scripts (--json); one stat per kit file, never throws, changes nothing.
+// scripts (--json); one look per kit file through the open category folders, never throws,
+// changes nothing.
 std::vector<FileOutOfPlace> files_out_of_place(const Kit& kit, const std::filesystem::path& terminal_dir);
 
 // "Installed", "Update available", "Partly installed (3 of 10)", "Not installed", "Unknown",

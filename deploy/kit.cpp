@@ -30,10 +30,14 @@ Kit prepare_kit(const fs::path& program_dir, const FileLists& lists) {
       const Examined examined = examine(source);
       if (examined.kind == Examined::absent || examined.kind == Examined::failed) kit.missing.push_back(entry);
       std::optional<FileStamp> stamp;
-      if (examined.kind == Examined::regular_file) stamp = examined.stamp;
+      if (examined.kind == Examined::regular_file) stamp = examined.identity;
 
       const auto [place, added] = file_of_target.try_emplace({category, entry_file_name(entry)}, kit.files.size());
-      if (added) kit.files.push_back({category, {}, {}, path_from_utf8(entry_file_name(entry)), {}});
+      if (added) {
+        fs::path name = path_from_utf8(entry_file_name(entry));
+        fs::path below = category_folder(fs::path(), category) / name;
+        kit.files.push_back({category, {}, {}, std::move(name), {}, std::move(below)});
+      }
       KitFile& file = kit.files[place->second];
       file.entry = entry;
       file.source = std::move(source);

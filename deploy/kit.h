@@ -23,6 +23,9 @@ struct KitFile {
   std::filesystem::path target_name;  // the entry's last component, below the category folder
   // The source's size and time; nothing when it is missing or not a regular file.
   std::optional<FileStamp> stamp;
+  // The target below a terminal data folder ("MQL5/Experts/Alpha.ex5"), made once for the
+  // statuses of every terminal.
+  std::filesystem::path below_data_folder;
 };
 
 struct Kit {

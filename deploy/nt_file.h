@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <string>
 #include <system_error>
+#include <vector>
+
+#include "base/scoped_handle_win32.h"
 
 #include "deploy/terminal_folder.h"
 
@@ -32,37 +35,7 @@ inline constexpr NTSTATUS NOT_A_DIRECTORY = static_cast<NTSTATUS>(0xC0000103L);
 inline constexpr NTSTATUS NOT_SUPPORTED = static_cast<NTSTATUS>(0xC00000BBL);
 
 // An open handle, closed when it goes.
-class Handle {
- public:
-  Handle() = default;
-  explicit Handle(HANDLE handle) : handle_(handle) {}
-  ~Handle() { reset(); }
-  Handle(Handle&& other) noexcept : handle_(other.release()) {}
-  Handle& operator=(Handle&& other) noexcept {
-    if (this != &other) {
-      reset();
-      handle_ = other.release();
-    }
-    return *this;
-  }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-
-  HANDLE get() const { return handle_; }
-  explicit operator bool() const { return handle_ != nullptr; }
-  HANDLE release() {
-    HANDLE handle = handle_;
-    handle_ = nullptr;
-    return handle;
-  }
-  void reset() {
-    if (handle_ != nullptr) CloseHandle(handle_);
-    handle_ = nullptr;
-  }
-
- private:
-  HANDLE handle_ = nullptr;
-};
+using Handle = ScopedHandle;
 
 // The handle a TerminalFolder holds.
 inline HANDLE folder_handle(const TerminalFolder& folder) { return reinterpret_cast<HANDLE>(folder.native_handle()); }
@@ -117,6 +90,14 @@ DWORD listed_attributes(HANDLE folder, const std::wstring& name);
 // running the program: the token's user, or the token's default owner (an administrator's
 // elevated token makes its files owned by the Administrators group).
 bool owned_by_us(HANDLE handle);
+
+// Whether the owner of what `handle` (opened with READ_CONTROL) is open on is one an
+// elevated run's walk trusts with a link (is_trusted_owner_sid, deploy/folder_walk.h).
+bool owner_trusted(HANDLE handle);
+
+// The reparse data (REPARSE_DATA_BUFFER) of the reparse point open as `handle` (opened with
+// FILE_OPEN_REPARSE_POINT); empty when it cannot be read.
+std::vector<std::byte> reparse_data(HANDLE handle);
 
 // Deletes the file or empty folder open as `handle` (opened with DELETE, and with
 // FILE_WRITE_ATTRIBUTES when it may be read-only): its name goes as this handle closes, or

@@ -1,10 +1,15 @@
 #include "deploy/nt_file.h"
 
 #include <aclapi.h>
+#include <sddl.h>
+#include <winioctl.h>
 
 #include <cstddef>
 #include <cstring>
+#include <string>
 #include <vector>
+
+#include "deploy/folder_walk.h"
 
 namespace installer::nt {
 
@@ -167,16 +172,55 @@ bool set_attributes(HANDLE handle, DWORD attributes) {
   return SetFileInformationByHandle(handle, FileBasicInfo, &basic, sizeof basic) != 0;
 }
 
-bool owned_by_us(HANDLE handle) {
+namespace {
+
+// What `judge` says of the owner of what `handle` (READ_CONTROL) is open on; false when the
+// owner cannot be read.
+template <typename Judge>
+bool owner_is(HANDLE handle, Judge&& judge) {
   PSID owner = nullptr;
   PSECURITY_DESCRIPTOR descriptor = nullptr;
   if (GetSecurityInfo(handle, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr, nullptr,
                       &descriptor) != ERROR_SUCCESS)
     return false;
-  const OwnSids& own = own_sids();
-  const bool ours = owner != nullptr && (same_sid(owner, own.user) || same_sid(owner, own.owner));
+  const bool yes = owner != nullptr && judge(owner);
   LocalFree(descriptor);
-  return ours;
+  return yes;
+}
+
+// A SID in its text form ("S-1-5-18"); empty when it cannot be told.
+std::wstring sid_text(PSID sid) {
+  if (sid == nullptr || !IsValidSid(sid)) return {};
+  wchar_t* text = nullptr;
+  if (!ConvertSidToStringSidW(sid, &text)) return {};
+  std::wstring copy(text);
+  LocalFree(text);
+  return copy;
+}
+
+}  // namespace
+
+bool owned_by_us(HANDLE handle) {
+  return owner_is(handle, [](PSID owner) {
+    const OwnSids& own = own_sids();
+    return same_sid(owner, own.user) || same_sid(owner, own.owner);
+  });
+}
+
+bool owner_trusted(HANDLE handle) {
+  static const std::wstring user = sid_text(const_cast<BYTE*>(own_sids().user.data()));
+  static const std::wstring default_owner = sid_text(const_cast<BYTE*>(own_sids().owner.data()));
+  return owner_is(handle, [](PSID owner) { return is_trusted_owner_sid(sid_text(owner), user, default_owner); });
+}
+
+std::vector<std::byte> reparse_data(HANDLE handle) {
+  std::vector<std::byte> data(MAXIMUM_REPARSE_DATA_BUFFER_SIZE);
+  DWORD size = 0;
+  if (!DeviceIoControl(handle, FSCTL_GET_REPARSE_POINT, nullptr, 0, data.data(), static_cast<DWORD>(data.size()), &size,
+                       nullptr))
+    return {};
+  data.resize(size);
+  return data;
 }
 
 NTSTATUS delete_on_close(HANDLE handle, const HandleFacts& facts) {

@@ -5,12 +5,15 @@
 // or another folder after it was opened is never acted in: the handle keeps meaning the
 // folder that was opened and checked.
 //
-// Links. A link among the folders below the terminal data folder (a linked MQL5, or a
-// category folder linked to share it between terminals) is followed, as the user meant it;
-// the file at a name is never followed: a link there is renamed or removed as a link. An
-// elevated run (root; an administrator's elevated token on Windows) follows such a folder
-// link only when the link and the folder it sits in belong to the account running the
-// program: a link another account planted could otherwise steer the administrator's writes
+// Links. The terminal data folder itself is opened by open(): a run that is not elevated
+// follows the links on the way as the system does; an elevated run (root; an
+// administrator's elevated token on Windows) walks from the root one name at a time and
+// follows a link only when the link and the folder holding it belong to the running account,
+// root, Administrators or SYSTEM (deploy/folder_walk.h). A link among the folders below the
+// terminal data folder (a linked MQL5, or a category folder linked to share it between
+// terminals) is followed by child() under the same owner rule for an elevated run, as the
+// user meant it; the file at a name is never followed: a link there is renamed or removed as
+// a link. A link another account planted could otherwise steer the administrator's writes
 // into any folder. Under Wine every process counts as elevated and owns its files, so a Wine
 // user's own linked folders keep working.
 
@@ -21,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "base/fs_error.h"
@@ -39,11 +43,14 @@ struct FileIdentity {
   friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
-// What is at a name inside a folder, not following a link.
+// What is at a name inside a folder (examine: not following a link; look: following one the
+// link rules allow), or at a kit file's path (deploy/file_stamp.h): the one "what is here"
+// result of the core.
 struct FolderEntry {
   enum Kind { absent, regular_file, link, folder, other, failed } kind = absent;
   FileIdentity identity;      // every kind but absent and failed
   bool owned_by_us = false;   // the account running the program owns it
+  std::error_code error;      // failed: why (for the status's reason)
 };
 
 // Hears a copy as it goes: the bytes copied so far, after each chunk of about a MiB. It may
@@ -53,8 +60,16 @@ using CopyProgress = std::function<void(std::uint64_t copied)>;
 class TerminalFolder {
  public:
   // Opens the folder at `path` (the terminal data folder itself, found by the scan or named
-  // by the user: links on the way to it are followed). Throws FsError.
-  static TerminalFolder open(const std::filesystem::path& path);
+  // by the user). A run that is not elevated follows the links on the way as the system
+  // does; an elevated run walks from the root one name at a time by the rules of
+  // deploy/folder_walk.h. With `create` the missing folders on the way are made by that same
+  // walk (reported through `created`). Throws FsError (ENOENT when it is not there), and
+  // MessageError (foreign_link_refused) for a link an elevated run does not follow.
+  static TerminalFolder open(const std::filesystem::path& path, bool create = false, bool* created = nullptr);
+
+  // open() without `create`, giving nothing where the folder (or one on the way) is not there
+  // (the system's "not found"). Throws as open() for any other failure.
+  static std::optional<TerminalFolder> open_if_there(const std::filesystem::path& path);
 
   ~TerminalFolder();
   TerminalFolder(TerminalFolder&& other) noexcept;
@@ -67,6 +82,14 @@ class TerminalFolder {
   // with `create` a missing folder is made (its creation reported through `created`). Throws FsError (naming the
   // path) when something else is in the way, when a link is refused, or on any failure.
   std::optional<TerminalFolder> child(const std::filesystem::path& name, bool create, bool* created = nullptr) const;
+  // The folder at `names` ("MQL5/Experts") below this one, reached by child()'s rules without
+  // making anything, for looking only (listing, syncing and changing through it may fail):
+  // in one step where no link is on the way (openat2 with O_PATH on Linux), else name by
+  // name through child(). Nothing where a folder on the way is missing. Throws as child().
+  std::optional<TerminalFolder> descend_to_look(const std::filesystem::path& names) const;
+  // What child(name, true) would meet, making nothing: the folder, nothing where it is
+  // missing (it would be made), or the failure child(name, true) would throw.
+  std::optional<TerminalFolder> child_to_make(const std::filesystem::path& name) const;
 
   // Its full path as it was reached, for messages and nothing else.
   const std::filesystem::path& path() const { return path_; }
@@ -78,6 +101,10 @@ class TerminalFolder {
 
   // What is at `name`, not following a link. Never throws: a failure to look is `failed`.
   FolderEntry examine(const std::filesystem::path& name) const;
+  // What is at `name` for the status: a link there is followed (a dangling one is absent, a
+  // loop failed) when child()'s link rules allow it, and else given as the link itself.
+  // Never throws.
+  FolderEntry look(const std::filesystem::path& name) const;
   // The names in the folder (not "." and ".."). Throws FsError.
   std::vector<std::filesystem::path> list() const;
 

@@ -7,7 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #if defined(__linux__)
+#include <linux/openat2.h>
 #include <sys/sendfile.h>
+#include <sys/syscall.h>
 #include <sys/vfs.h>
 #endif
 
@@ -16,6 +18,8 @@
 #include <utility>
 
 #include "base/fs_error.h"
+#include "base/scoped_handle_posix.h"
+#include "deploy/folder_walk.h"
 
 namespace fs = std::filesystem;
 
@@ -26,27 +30,6 @@ namespace {
 std::error_code errno_code(int value) { return std::error_code(value, std::generic_category()); }
 
 bool is_absent_error(int code) { return code == ENOENT || code == ENOTDIR; }
-
-// Closes its descriptor when it goes, unless released.
-class Descriptor {
- public:
-  explicit Descriptor(int fd = -1) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-
-  int get() const { return fd_; }
-  int release() {
-    const int fd = fd_;
-    fd_ = -1;
-    return fd;
-  }
-
- private:
-  int fd_;
-};
 
 int fd_of(std::intptr_t handle) { return static_cast<int>(handle); }
 
@@ -159,7 +142,7 @@ void copy_content(int from, int to, off_t, const fs::path& shown_as, CopyCount& 
 // A kit file opened for reading with its status taken once. O_NONBLOCK keeps a FIFO from
 // blocking the open; anything but a regular file is refused.
 struct OpenSource {
-  Descriptor fd;
+  ScopedHandle fd;
   struct stat status {};
 
   explicit OpenSource(const fs::path& source) : fd(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
@@ -200,7 +183,7 @@ class NewFile {
  private:
   int folder_;
   fs::path name_;
-  Descriptor fd_;
+  ScopedHandle fd_;
   bool kept_ = false;
 };
 
@@ -215,14 +198,156 @@ void write_all(int fd, std::string_view content, const fs::path& shown_as) {
   }
 }
 
-bool owned_by_us(const struct stat& status) { return status.st_uid == ::geteuid(); }
+// The account running the program, asked once: the status asks for every file it looks at.
+uid_t running_account() {
+  static const uid_t account = ::geteuid();
+  return account;
+}
+
+bool owned_by_us(const struct stat& status) { return status.st_uid == running_account(); }
+
+// An owner the walk trusts with a link: the running account or root.
+bool trusted_owner(const struct stat& status) { return status.st_uid == running_account() || status.st_uid == 0; }
+
+// What the walk finds at `name` in `folder`, by lstat; `status` gets its status.
+WalkComponent component_at(int folder, const char* name, struct stat& status) {
+  WalkComponent component;
+  if (::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno != ENOENT) throw std::system_error(last_system_error());
+    return component;
+  }
+  component.kind = S_ISDIR(status.st_mode)   ? WalkComponent::folder
+                   : S_ISLNK(status.st_mode) ? WalkComponent::link
+                                             : WalkComponent::other;
+  if (component.kind == WalkComponent::link) {
+    struct stat holder {};
+    if (::fstat(folder, &holder) != 0) throw std::system_error(last_system_error());
+    component.link_owner_trusted = trusted_owner(status);
+    component.holder_owner_trusted = trusted_owner(holder);
+  }
+  return component;
+}
+
+// The text of the link `name` in `folder`, read only while it is still the link examined
+// (`examined`): a link swapped in between is never followed.
+std::string link_text(int folder, const char* name, const struct stat& examined) {
+  std::string text(static_cast<std::size_t>(examined.st_size > 0 ? examined.st_size : 255) + 1, '\0');
+  const ssize_t length = ::readlinkat(folder, name, text.data(), text.size());
+  if (length < 0) throw std::system_error(last_system_error());
+  struct stat again {};
+  if (::fstatat(folder, name, &again, AT_SYMLINK_NOFOLLOW) != 0 || again.st_ino != examined.st_ino ||
+      again.st_dev != examined.st_dev || again.st_uid != examined.st_uid || static_cast<std::size_t>(length) >= text.size())
+    throw std::system_error(errno_code(EAGAIN));
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
+// One try at the whole path with no link anywhere on it (Linux 5.6 and later): one system
+// call for the common case. Nothing when the kernel cannot, or when anything on the way is
+// a link or missing: the walk then looks name by name.
+ScopedHandle open_without_links(const fs::path& path) {
+#if defined(SYS_openat2)
+  struct open_how how {};
+  how.flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+  how.resolve = RESOLVE_NO_SYMLINKS;
+  const long fd = ::syscall(SYS_openat2, AT_FDCWD, path.c_str(), &how, sizeof how);
+  if (fd >= 0) return ScopedHandle(static_cast<int>(fd));
+#else
+  (void)path;
+#endif
+  return ScopedHandle();
+}
+
+// The walk of deploy/folder_walk.h from the root to `path` (absolute). `checked`: links are
+// followed only by the owner rules (an elevated run); else as the system would. Missing
+// folders are made when `create` (`created` then set). Throws FsError naming the place of
+// the failure, MessageError for a refused link.
+ScopedHandle walk_to(const fs::path& path, bool create, bool checked, bool* created) {
+  ScopedHandle root(::open(path.root_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!root) throw FsError(path.root_path(), last_system_error());
+  WalkPlace<ScopedHandle> walk(std::move(root), path);
+  int hops = 0;
+  while (const std::optional<fs::path> next = walk.next()) {
+    const fs::path& name = *next;
+    const int folder = walk.folder().get();
+    const fs::path place = walk.place_of(name);
+    ScopedHandle opened(::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (opened) {
+      walk.enter(std::move(opened), name);
+      continue;
+    }
+    const int refused = errno;
+    struct stat status {};
+    WalkComponent component;
+    try {
+      component = component_at(folder, name.c_str(), status);
+    } catch (const std::system_error& error) {
+      throw FsError(place, error.code());
+    }
+    switch (walk_step(component, checked, create, hops)) {
+      case WalkStep::enter: throw FsError(place, errno_code(refused));  // a folder it may not open
+      case WalkStep::absent: throw FsError(place, errno_code(ENOENT));
+      case WalkStep::not_a_folder: throw FsError(place, errno_code(ENOTDIR));
+      case WalkStep::too_many_links: throw FsError(place, errno_code(ELOOP));
+      case WalkStep::refuse_link: throw foreign_link_refused(place);
+      case WalkStep::create:
+        if (::mkdirat(folder, name.c_str(), 0777) == 0) {
+          if (created != nullptr) *created = true;
+        } else if (errno != EEXIST) {
+          throw FsError(place, last_system_error());
+        }
+        walk.go_through(name);  // made now (or by someone else meanwhile): walk into it
+        break;
+      case WalkStep::follow: {
+        ++hops;
+        std::string target;
+        try {
+          target = link_text(folder, name.c_str(), status);
+        } catch (const std::system_error& error) {
+          throw FsError(place, error.code());
+        }
+        const fs::path text(target);
+        if (text.is_absolute()) {
+          ScopedHandle new_root(::open(text.root_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+          if (!new_root) throw FsError(text.root_path(), last_system_error());
+          walk.restart(std::move(new_root), text.root_path());
+        }
+        walk.go_through(text.relative_path());
+        break;
+      }
+    }
+  }
+  return walk.finish();
+}
 
 }  // namespace
 
-TerminalFolder TerminalFolder::open(const fs::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) throw FsError(path, last_system_error());
-  return TerminalFolder(fd, path);
+TerminalFolder TerminalFolder::open(const fs::path& path, bool create, bool* created) {
+  if (created != nullptr) *created = false;
+  if (path.empty()) throw FsError(path, errno_code(ENOENT));
+  const bool checked = running_elevated();
+  if (!checked) {
+    // Links are followed as the system follows them; only a missing folder needs the walk.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) return TerminalFolder(fd, path);
+    if (!create || errno != ENOENT) throw FsError(path, last_system_error());
+  }
+  const fs::path absolute = path.is_absolute() ? path : fs::absolute(path);
+  if (checked) {
+    if (ScopedHandle fd = open_without_links(absolute)) return TerminalFolder(fd.release(), path);
+  }
+  return TerminalFolder(walk_to(absolute, create, checked, created).release(), path);
+}
+
+std::optional<TerminalFolder> TerminalFolder::open_if_there(const fs::path& path) {
+  try {
+    return open(path);
+  } catch (const FsError& error) {
+    if (error.code().category() == std::generic_category() && is_absent_error(error.code().value())) return std::nullopt;
+    if (error.code() == std::errc::no_such_file_or_directory || error.code() == std::errc::not_a_directory)
+      return std::nullopt;
+    throw;
+  }
 }
 
 TerminalFolder::~TerminalFolder() {
@@ -267,13 +392,38 @@ std::optional<TerminalFolder> TerminalFolder::child(const fs::path& name, bool c
     if (running_elevated()) {
       struct stat parent {};
       if (::fstat(folder, &parent) != 0) throw FsError(path_, last_system_error());
-      if (!owned_by_us(status) || !owned_by_us(parent)) throw foreign_link_refused(shown);
+      if (!trusted_owner(status) || !trusted_owner(parent)) throw foreign_link_refused(shown);
     }
     const int followed = ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (followed < 0) throw FsError(shown, last_system_error());
     return TerminalFolder(followed, shown);
   }
   throw FsError(shown, errno_code(ENOENT));
+}
+
+std::optional<TerminalFolder> TerminalFolder::descend_to_look(const fs::path& names) const {
+#if defined(SYS_openat2)
+  struct open_how how {};
+  how.flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+  how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_BENEATH;
+  const long fd = ::syscall(SYS_openat2, fd_of(handle_), names.c_str(), &how, sizeof how);
+  if (fd >= 0) return TerminalFolder(static_cast<int>(fd), path_ / names);
+  // Nothing there, or a file on the way (which child() also takes for nothing there).
+  if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+#endif
+  // A link on the way (ELOOP), or no openat2: the rules of child(), a name at a time.
+  std::optional<TerminalFolder> folder;
+  for (const fs::path& name : names) {
+    folder = (folder ? *folder : *this).child(name, false);
+    if (!folder) break;
+  }
+  return folder;
+}
+
+std::optional<TerminalFolder> TerminalFolder::child_to_make(const fs::path& name) const {
+  std::optional<TerminalFolder> folder = child(name, false);
+  if (!folder && examine(name).kind != FolderEntry::absent) throw FsError(path_ / name, errno_code(ENOTDIR));
+  return folder;
 }
 
 FileIdentity TerminalFolder::identity() const {
@@ -301,10 +451,32 @@ bool TerminalFolder::has_stable_ids() const {
 FolderEntry TerminalFolder::examine(const fs::path& name) const {
   struct stat status {};
   if (::fstatat(fd_of(handle_), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-    return {is_absent_error(errno) ? FolderEntry::absent : FolderEntry::failed, {}, false};
+    return {is_absent_error(errno) ? FolderEntry::absent : FolderEntry::failed, {}, false, last_system_error()};
   FolderEntry entry;
   entry.kind = S_ISREG(status.st_mode)   ? FolderEntry::regular_file
                : S_ISLNK(status.st_mode) ? FolderEntry::link
+               : S_ISDIR(status.st_mode) ? FolderEntry::folder
+                                         : FolderEntry::other;
+  entry.identity = identity_of(status);
+  entry.owned_by_us = owned_by_us(status);
+  return entry;
+}
+
+FolderEntry TerminalFolder::look(const fs::path& name) const {
+  const FolderEntry named = examine(name);
+  if (named.kind != FolderEntry::link) return named;
+  if (running_elevated()) {
+    struct stat holder {};
+    struct stat link {};
+    if (::fstat(fd_of(handle_), &holder) != 0 || ::fstatat(fd_of(handle_), name.c_str(), &link, AT_SYMLINK_NOFOLLOW) != 0)
+      return {FolderEntry::failed, {}, false, last_system_error()};
+    if (!trusted_owner(link) || !trusted_owner(holder)) return named;  // the link, not what it leads to
+  }
+  struct stat status {};
+  if (::fstatat(fd_of(handle_), name.c_str(), &status, 0) != 0)
+    return {is_absent_error(errno) ? FolderEntry::absent : FolderEntry::failed, {}, false, last_system_error()};
+  FolderEntry entry;
+  entry.kind = S_ISREG(status.st_mode)   ? FolderEntry::regular_file
                : S_ISDIR(status.st_mode) ? FolderEntry::folder
                                          : FolderEntry::other;
   entry.identity = identity_of(status);
@@ -388,7 +560,7 @@ void TerminalFolder::write_durably(const fs::path& name, const fs::path& tempora
 SmallFile TerminalFolder::read_own_file(const fs::path& name, std::uintmax_t cap) const {
   const fs::path shown = path_ / name;
   // O_NOFOLLOW: a link is refused (ELOOP); O_NONBLOCK: a FIFO does not wait for a writer.
-  Descriptor fd(::openat(fd_of(handle_), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  ScopedHandle fd(::openat(fd_of(handle_), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.get() < 0) {
     if (errno == ELOOP) return {std::nullopt, false, not_a_regular_file(shown)};
     return {std::nullopt, is_absent_error(errno), file_error_message(shown, last_system_error())};
@@ -417,6 +589,6 @@ void TerminalFolder::sync() const {
   if (::fsync(fd_of(handle_)) != 0) throw FsError(path_, last_system_error());
 }
 
-bool running_elevated() { return ::geteuid() == 0; }
+bool running_elevated() { return running_account() == 0; }
 
 }  // namespace installer

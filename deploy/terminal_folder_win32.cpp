@@ -22,6 +22,7 @@
 
 #include "base/fs_error.h"
 #include "deploy/busy_file.h"
+#include "deploy/folder_walk.h"
 
 namespace fs = std::filesystem;
 
@@ -127,16 +128,135 @@ NTSTATUS create_exclusive(HANDLE folder, const std::wstring& name, Handle& creat
 // ---------------------------------------------------------------------------------------
 // Opening folders
 
-TerminalFolder TerminalFolder::open(const fs::path& path) {
-  // Links on the way are followed: the terminal data folder was found by the scan or named by the user.
-  HANDLE handle = CreateFileW(path.c_str(), FOLDER_ACCESS, nt::SHARE_ALL, nullptr, OPEN_EXISTING,
-                              FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) throw FsError(path, last_error());
-  Handle opened(handle);
+namespace {
+
+// A folder opened by path, links followed by the system. Throws FsError.
+Handle open_by_path(const fs::path& path) {
+  Handle opened(CreateFileW(path.c_str(), FOLDER_ACCESS, nt::SHARE_ALL, nullptr, OPEN_EXISTING,
+                            FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!opened) throw FsError(path, last_error());
   HandleFacts facts;
-  if (!nt::facts_of(handle, facts)) throw FsError(path, last_error());
+  if (!nt::facts_of(opened.get(), facts)) throw FsError(path, last_error());
   if (!(facts.attributes & FILE_ATTRIBUTE_DIRECTORY)) throw FsError(path, generic_error(std::errc::not_a_directory));
-  return TerminalFolder(reinterpret_cast<std::intptr_t>(opened.release()), path);
+  return opened;
+}
+
+std::error_code path_not_found() { return std::error_code(ERROR_PATH_NOT_FOUND, std::system_category()); }
+
+// The walk of deploy/folder_walk.h from the root of `path` (full) to its last name, each
+// name opened relative to the folder before it with FILE_OPEN_REPARSE_POINT. `checked`: a
+// link is followed only when it and the folder holding it have owners the walk trusts (an
+// elevated run); a junction's or symbolic link's target is then walked by the same rules.
+// Missing folders are made when `create`. Throws FsError naming where it failed, and
+// MessageError for a refused link.
+Handle walk_to(const fs::path& path, bool create, bool checked, bool* created) {
+  WalkPlace<Handle> walk(open_by_path(path.root_path()), path);
+  int hops = 0;
+  while (const std::optional<fs::path> next = walk.next()) {
+    const fs::path& name = *next;
+    const fs::path place = walk.place_of(name);
+    if (!is_single_name(name)) throw FsError(place, generic_error(std::errc::invalid_argument));
+    const HANDLE folder = walk.folder().get();
+    Handle entry;
+    ULONG_PTR outcome = 0;
+    const NTSTATUS status = nt::open_relative(folder, name.native(),
+                                              {.access = FOLDER_ACCESS,
+                                               .disposition = static_cast<ULONG>(create ? FILE_OPEN_IF : FILE_OPEN),
+                                               .options = FILE_DIRECTORY_FILE | FILE_OPEN_REPARSE_POINT},
+                                              entry, &outcome);
+    WalkComponent component;
+    HandleFacts facts;
+    if (status >= 0 && outcome == FILE_CREATED) {
+      if (created != nullptr) *created = true;
+      component.kind = WalkComponent::folder;
+    } else if (status == nt::NOT_A_DIRECTORY) {
+      component.kind = WalkComponent::other;
+    } else if (nt::is_absent(status)) {
+      component.kind = WalkComponent::absent;
+    } else if (status < 0) {
+      throw FsError(place, nt::error_of(status));
+    } else {
+      if (!nt::facts_of(entry.get(), facts)) throw FsError(place, last_error());
+      const bool wine_link = is_followed_link(folder, name.native(), facts);
+      component.kind = nt::is_link(facts) || wine_link ? WalkComponent::link : WalkComponent::folder;
+      if (component.kind == WalkComponent::link) {
+        // Under Wine the handle is the folder the link leads to, whose owner stands for the link's.
+        component.link_owner_trusted = nt::owner_trusted(entry.get());
+        component.holder_owner_trusted = nt::owner_trusted(folder);
+      }
+    }
+    // Opens the folder at the name through the system's own resolution (a reparse point
+    // that stands for no other name, or a link whose target is no path of names).
+    const auto through = [&] {
+      Handle opened;
+      const NTSTATUS result =
+          nt::open_relative(folder, name.native(), {.access = FOLDER_ACCESS, .options = FILE_DIRECTORY_FILE}, opened);
+      if (result < 0) throw FsError(place, nt::error_of(result));
+      return opened;
+    };
+    switch (walk_step(component, checked, false, hops)) {
+      case WalkStep::absent:
+      case WalkStep::create:  // FILE_OPEN_IF made it already: absence here is a failure
+      case WalkStep::not_a_folder: throw FsError(place, path_not_found());
+      case WalkStep::too_many_links: throw FsError(place, std::error_code(ERROR_CANT_RESOLVE_FILENAME, std::system_category()));
+      case WalkStep::refuse_link: throw foreign_link_refused(place);
+      case WalkStep::enter:
+        walk.enter((facts.attributes & FILE_ATTRIBUTE_REPARSE_POINT) ? through() : std::move(entry), name);
+        break;
+      case WalkStep::follow: {
+        ++hops;
+        if (!nt::is_link(facts)) {  // a Wine link: the handle already is its target
+          walk.enter(std::move(entry), name);
+          break;
+        }
+        const std::vector<std::byte> data = nt::reparse_data(entry.get());
+        const std::optional<std::wstring> target = link_target(data.data(), data.size());
+        if (!target) {  // the link and its holder are trusted: the system resolves it
+          walk.enter(through(), name);
+          break;
+        }
+        const fs::path text(*target);
+        if (text.has_root_path()) walk.restart(open_by_path(text.root_path()), text.root_path());
+        walk.go_through(text.relative_path());
+        break;
+      }
+    }
+  }
+  return walk.finish();
+}
+
+}  // namespace
+
+TerminalFolder TerminalFolder::open(const fs::path& path, bool create, bool* created) {
+  if (created != nullptr) *created = false;
+  if (path.empty()) throw FsError(path, path_not_found());
+  const bool checked = running_elevated();
+  if (!checked) {
+    // Links on the way are followed as the system follows them; only a missing folder needs the walk.
+    try {
+      return TerminalFolder(reinterpret_cast<std::intptr_t>(open_by_path(path).release()), path);
+    } catch (const FsError& error) {
+      const auto code = static_cast<DWORD>(error.code().value());
+      if (!create || error.code().category() != std::system_category() ||
+          (code != ERROR_FILE_NOT_FOUND && code != ERROR_PATH_NOT_FOUND))
+        throw;
+    }
+  }
+  const fs::path full = path.is_absolute() ? path : fs::absolute(path);
+  return TerminalFolder(reinterpret_cast<std::intptr_t>(walk_to(full, create, checked, created).release()), path);
+}
+
+std::optional<TerminalFolder> TerminalFolder::open_if_there(const fs::path& path) {
+  try {
+    return open(path);
+  } catch (const FsError& error) {
+    const auto code = static_cast<DWORD>(error.code().value());
+    if (error.code().category() == std::system_category() &&
+        (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND || code == ERROR_DIRECTORY))
+      return std::nullopt;
+    if (error.code() == std::errc::not_a_directory) return std::nullopt;
+    throw;
+  }
 }
 
 TerminalFolder::~TerminalFolder() {
@@ -241,6 +361,17 @@ std::optional<TerminalFolder> TerminalFolder::child(const fs::path& name, bool c
   return TerminalFolder(reinterpret_cast<std::intptr_t>(target.release()), shown);
 }
 
+std::optional<TerminalFolder> TerminalFolder::descend_to_look(const fs::path& names) const {
+  return child(names, false);  // child() takes several names one at a time, each by its rules
+}
+
+std::optional<TerminalFolder> TerminalFolder::child_to_make(const fs::path& name) const {
+  std::optional<TerminalFolder> folder = child(name, false);
+  // child(name, true) reports a file in the way as Windows reports a path through a file.
+  if (!folder && examine(name).kind != FolderEntry::absent) throw FsError(path_ / name, path_not_found());
+  return folder;
+}
+
 FileIdentity TerminalFolder::identity() const {
   HandleFacts facts;
   if (!nt::facts_of(raw(handle_), facts)) return {};
@@ -297,11 +428,11 @@ FolderEntry TerminalFolder::examine(const fs::path& name) const {
       status = nt::open_relative(folder, place.leaf, {.access = FILE_READ_ATTRIBUTES, .options = FILE_OPEN_REPARSE_POINT},
                                  entry);
     }
-    if (nt::is_absent(status)) return {FolderEntry::absent, {}, false};
-    if (status < 0) return {FolderEntry::failed, {}, false};
+    if (nt::is_absent(status)) return {FolderEntry::absent, {}, false, {}};
+    if (status < 0) return {FolderEntry::failed, {}, false, nt::error_of(status)};
     HandleFacts facts;
-    if (!nt::facts_of(entry.get(), facts)) return {FolderEntry::failed, {}, false};
-    FolderEntry found{FolderEntry::regular_file, facts.identity, owner_readable && nt::owned_by_us(entry.get())};
+    if (!nt::facts_of(entry.get(), facts)) return {FolderEntry::failed, {}, false, last_error()};
+    FolderEntry found{FolderEntry::regular_file, facts.identity, owner_readable && nt::owned_by_us(entry.get()), {}};
     if (nt::is_link(facts) || is_followed_link(folder, place.leaf, facts))
       found.kind = FolderEntry::link;
     else if (facts.attributes & FILE_ATTRIBUTE_DIRECTORY)
@@ -310,7 +441,34 @@ FolderEntry TerminalFolder::examine(const fs::path& name) const {
       found.kind = FolderEntry::other;
     return found;
   } catch (const std::exception&) {
-    return {FolderEntry::failed, {}, false};
+    return {FolderEntry::failed, {}, false, generic_error(std::errc::invalid_argument)};
+  }
+}
+
+FolderEntry TerminalFolder::look(const fs::path& name) const {
+  const FolderEntry named = examine(name);
+  if (named.kind != FolderEntry::link) return named;
+  try {
+    const Place place = place_of(*this, name);
+    const HANDLE folder = holder_handle(*this, place);
+    Handle link;
+    if (nt::open_relative(folder, place.leaf, {.access = FILE_READ_ATTRIBUTES | READ_CONTROL, .options = FILE_OPEN_REPARSE_POINT},
+                          link) < 0)
+      return named;
+    if (running_elevated() && !(nt::owner_trusted(link.get()) && nt::owner_trusted(folder)))
+      return named;  // the link, not what it leads to
+    Handle target;
+    const NTSTATUS status = nt::open_relative(folder, place.leaf, {.access = FILE_READ_ATTRIBUTES}, target);
+    if (nt::is_absent(status)) return {FolderEntry::absent, {}, false, {}};
+    if (status < 0) return {FolderEntry::failed, {}, false, nt::error_of(status)};
+    HandleFacts facts;
+    if (!nt::facts_of(target.get(), facts)) return {FolderEntry::failed, {}, false, last_error()};
+    FolderEntry entry{FolderEntry::regular_file, facts.identity, false, {}};
+    if (facts.attributes & FILE_ATTRIBUTE_DIRECTORY) entry.kind = FolderEntry::folder;
+    else if (is_special_file(facts) || GetFileType(target.get()) != FILE_TYPE_DISK) entry.kind = FolderEntry::other;
+    return entry;
+  } catch (const std::exception&) {
+    return {FolderEntry::failed, {}, false, generic_error(std::errc::invalid_argument)};
   }
 }
 

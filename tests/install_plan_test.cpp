@@ -163,10 +163,8 @@ TEST_F(InstallPlan, ALinkAtATargetIsNeverInPlaceEvenToTheSameBytes) {
 }
 
 TEST_F(InstallPlan, UninstallIsUnchangedWhereNoKitFileIs) {
-  EXPECT_TRUE(any_kit_file_present(kit(), terminal()));
   EXPECT_EQ(predict(DeployCommand::Uninstall, info()).result, TerminalResult::Changed);
   EXPECT_EQ(uninstall_kit(kit(), terminal()).result, TerminalResult::Changed);
-  EXPECT_FALSE(any_kit_file_present(kit(), terminal()));
   EXPECT_EQ(predict(DeployCommand::Uninstall, info()).result, TerminalResult::Unchanged);
   EXPECT_EQ(uninstall_kit(kit(), terminal()).result, TerminalResult::Unchanged);
 }

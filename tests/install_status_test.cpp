@@ -267,6 +267,7 @@ TEST_F(InstallStatusTest, ALinkLoopMakesTheTerminalUnknown) {
   const Kit kit = prepare_kit(program(), KIT_LISTS);
   const InstallStatus unknown = kit_status(kit, terminal());
   EXPECT_EQ(unknown.state, InstallState::Unknown);
+  EXPECT_EQ(unknown.present, 0);
   EXPECT_EQ(unknown.reason.code(), "link_loop");  // why, for --list and the tooltip
   EXPECT_NE(unknown.reason.english().find("Beta.ex5"), std::string::npos) << unknown.reason.english();
   EXPECT_EQ(kit_status(kit, terminal("Other")).state, InstallState::Installed);  // the same kit serves the next

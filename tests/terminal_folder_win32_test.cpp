@@ -55,8 +55,9 @@ class WindowsFolder : public test::TempDirTest {
   }
 
   // MQL5/<name> as a link to `target`; false (the test skips) where links cannot be made.
-  bool link_category(const std::string& name, const fs::path& target) {
-    const fs::path link = mql5() / name;
+  bool link_category(const std::string& name, const fs::path& target) { return link_folder(mql5() / name, target); }
+  // `link` as a link to the folder `target`, removed after the test; false where links cannot be made.
+  bool link_folder(const fs::path& link, const fs::path& target) {
     if (!test::make_folder_link(link, target)) return false;
     links_.push_back(link);
     return true;
@@ -157,6 +158,36 @@ INSTANTIATE_TEST_SUITE_P(Windows, ForeignLink,
                          ::testing::Values(ForeignCase{"LinkOfAnotherAccount", true, false},
                                            ForeignCase{"InAFolderOfAnotherAccount", false, true}),
                          [](const auto& test_info) { return std::string(test_info.param.label); });
+
+// The walk from the drive's root: a link at the terminal data folder itself or at a folder
+// above it is followed when it is this account's, and refused, also for making a folder
+// through it, when another account's (under Wine the folder it leads to stands for the link).
+TEST_F(WindowsFolder, TheWalkToATerminalFolderFollowsOnlyThisAccountsLinks) {
+  if (!running_elevated()) GTEST_SKIP() << "the rule holds for elevated runs (under Wine every run is elevated)";
+  const fs::path real = dir / "real" / "T";
+  fs::create_directories(real / "MQL5");
+  const fs::path at_terminal = dir / "T link";
+  const fs::path above = dir / "Terminal link";
+  if (!link_folder(at_terminal, real) || !link_folder(above, dir / "real"))
+    GTEST_SKIP() << "this machine cannot make a link to a folder";
+  const FileIdentity real_id = TerminalFolder::open(real).identity();
+  EXPECT_EQ(TerminalFolder::open(at_terminal).identity(), real_id);
+  EXPECT_EQ(TerminalFolder::open(above / "T").identity(), real_id);
+
+  const fs::path foreign_target = test::under_wine() ? real : at_terminal;
+  if (!test::give_to_another_account(foreign_target) || !test::give_to_another_account(dir / "real"))
+    GTEST_SKIP() << "this machine cannot give a file to another account";
+  for (const fs::path& path : {at_terminal, above / "T"}) {
+    try {
+      TerminalFolder::open(path);
+      ADD_FAILURE() << "followed " << path_to_utf8(path);
+    } catch (const MessageError& refused) {
+      EXPECT_EQ(refused.message().code(), "foreign_link_refused") << path_to_utf8(path);
+    }
+    EXPECT_THROW(TerminalFolder::open(path / "new", true), MessageError);
+  }
+  EXPECT_FALSE(fs::exists(real / "new"));
+}
 
 TEST_F(WindowsFolder, AFolderOfAnotherAccountThatIsNoLinkIsStillOpened) {
   fs::create_directories(mql5() / "Experts");

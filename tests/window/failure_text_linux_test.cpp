@@ -78,24 +78,10 @@ std::string become_nobody() {
   return {};
 }
 
-// A folder deeper than the system takes as a path, made one step at a time.
-fs::path too_deep(const fs::path& base) {
-  const std::string step(200, 'd');
-  int fd = ::open(base.c_str(), O_DIRECTORY | O_RDONLY);
-  fs::path path = base;
-  for (int i = 0; i < 25 && fd >= 0; ++i) {
-    ::mkdirat(fd, step.c_str(), 0755);
-    const int next = ::openat(fd, step.c_str(), O_DIRECTORY | O_RDONLY);
-    ::close(fd);
-    fd = next;
-    path /= step;
-  }
-  if (fd >= 0) {
-    ::mkdirat(fd, "MQL5", 0755);
-    ::close(fd);
-  }
-  return path;
-}
+// A terminal folder whose own name is longer than the system takes (the install makes a
+// missing terminal folder anew, and fails there). A deep path alone no longer fails: an
+// elevated run walks to the folder one name at a time.
+fs::path too_long_name(const fs::path& base) { return base / std::string(300, 'd'); }
 
 // One row per kind of failure: how it is made, and the sentence the window shows for it.
 TEST_F(FailureTextTest, EveryKindOfFailureNamesTheFileAndTheNextStep) {
@@ -141,10 +127,10 @@ TEST_F(FailureTextTest, EveryKindOfFailureNamesTheFileAndTheNextStep) {
       {"a path too long",
        [&] {
          make_terminal(t);
-         return worded(DeployCommand::Install, too_deep(t));
+         return worded(DeployCommand::Install, too_long_name(t));
        },
        [&] {
-         return "The path is too long for the system: " + quoted(too_deep(t)) +
+         return "The path is too long for the system: " + quoted(too_long_name(t)) +
                 ". Move the terminal to a shorter folder, then click INSTALL FILES again. (" +
                 system_text(std::errc::filename_too_long) + ")";
        }},
