@@ -56,16 +56,25 @@ ssize_t read_full(int fd, char* buffer, std::size_t size) {
   return static_cast<ssize_t>(done);
 }
 
-bool same_bytes(int a, int b) {
+// How often the bytes compared are told.
+constexpr std::uint64_t REPORT_EVERY = std::uint64_t{1} << 20;
+
+bool same_bytes(int a, int b, const BytesCompared& compared) {
   constexpr std::size_t CHUNK = std::size_t{1} << 16;
   static thread_local std::array<char, CHUNK> left;
   static thread_local std::array<char, CHUNK> right;
+  std::uint64_t done = 0;
   for (;;) {
     const ssize_t got_left = read_full(a, left.data(), CHUNK);
     const ssize_t got_right = read_full(b, right.data(), CHUNK);
     if (got_left < 0 || got_right != got_left) return false;
-    if (got_left == 0) return true;
+    if (got_left == 0) {
+      if (compared) compared(done);
+      return true;
+    }
     if (std::memcmp(left.data(), right.data(), static_cast<std::size_t>(got_left)) != 0) return false;
+    done += static_cast<std::uint64_t>(got_left);
+    if (compared && done % REPORT_EVERY < static_cast<std::uint64_t>(got_left)) compared(done);
   }
 }
 
@@ -77,7 +86,8 @@ const struct timespec& modified(const struct stat& status) { return status.st_mt
 
 }  // namespace
 
-bool is_same_copy(const std::filesystem::path& source, const std::filesystem::path& target) {
+bool is_same_copy(const std::filesystem::path& source, const std::filesystem::path& target,
+                  const BytesCompared& compared) {
   struct stat named {};
   if (::lstat(target.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return false;
   const ReadOnlyFile from(open_for_reading(source, 0));
@@ -89,7 +99,7 @@ bool is_same_copy(const std::filesystem::path& source, const std::filesystem::pa
   if (!S_ISREG(kit.st_mode) || !S_ISREG(held.st_mode)) return false;
   if (held.st_size != kit.st_size || (held.st_mode & 07777) != (kit.st_mode & 07777)) return false;
   if (modified(held).tv_sec != modified(kit).tv_sec || modified(held).tv_nsec != modified(kit).tv_nsec) return false;
-  return same_bytes(from.get(), to.get());
+  return same_bytes(from.get(), to.get(), compared);
 }
 
 }  // namespace installer

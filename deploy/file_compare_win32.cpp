@@ -56,22 +56,32 @@ long long read_full(HANDLE handle, char* buffer, DWORD size) {
   return done;
 }
 
-bool same_bytes(HANDLE a, HANDLE b) {
+// How often the bytes compared are told.
+constexpr std::uint64_t REPORT_EVERY = std::uint64_t{1} << 20;
+
+bool same_bytes(HANDLE a, HANDLE b, const BytesCompared& compared) {
   constexpr DWORD CHUNK = DWORD{1} << 16;
   static thread_local std::array<char, CHUNK> left;
   static thread_local std::array<char, CHUNK> right;
+  std::uint64_t done = 0;
   for (;;) {
     const long long got_left = read_full(a, left.data(), CHUNK);
     const long long got_right = read_full(b, right.data(), CHUNK);
     if (got_left < 0 || got_right != got_left) return false;
-    if (got_left == 0) return true;
+    if (got_left == 0) {
+      if (compared) compared(done);
+      return true;
+    }
     if (std::memcmp(left.data(), right.data(), static_cast<std::size_t>(got_left)) != 0) return false;
+    done += static_cast<std::uint64_t>(got_left);
+    if (compared && done % REPORT_EVERY < static_cast<std::uint64_t>(got_left)) compared(done);
   }
 }
 
 }  // namespace
 
-bool is_same_copy(const std::filesystem::path& source, const std::filesystem::path& target) {
+bool is_same_copy(const std::filesystem::path& source, const std::filesystem::path& target,
+                  const BytesCompared& compared) {
   const ReadOnlyFile from(CreateFileW(source.c_str(), GENERIC_READ, SHARE_ALL, nullptr, OPEN_EXISTING,
                                       FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
   const ReadOnlyFile to(open_target(target));
@@ -86,7 +96,7 @@ bool is_same_copy(const std::filesystem::path& source, const std::filesystem::pa
   if (held.ftLastWriteTime.dwHighDateTime != kit.ftLastWriteTime.dwHighDateTime ||
       held.ftLastWriteTime.dwLowDateTime != kit.ftLastWriteTime.dwLowDateTime)
     return false;
-  return same_bytes(from.get(), to.get());
+  return same_bytes(from.get(), to.get(), compared);
 }
 
 }  // namespace installer

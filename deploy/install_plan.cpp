@@ -6,10 +6,12 @@
 #include "base/fs_error.h"
 #include "base/presence.h"
 #include "base/text.h"
+#include "deploy/deploy_progress.h"
 #include "deploy/entries.h"
 #include "deploy/failure_reason.h"
 #include "deploy/file_compare.h"
 #include "deploy/file_stamp.h"
+#include "deploy/kit_changes.h"
 #include "deploy/recovery.h"
 #include "deploy/terminal_lock.h"
 #include "terminals/portable_scan.h"
@@ -30,7 +32,7 @@ std::optional<fs::path> folder_at_a_target(const Kit& kit, const fs::path& termi
 }
 
 TerminalReport failed(const TerminalInfo& terminal, Message reason) {
-  return TerminalReport{terminal, TerminalResult::Failed, std::move(reason), {}};
+  return TerminalReport{terminal, TerminalResult::Failed, std::move(reason), {}, {}};
 }
 
 constexpr MessageText NO_MQL5_ANY_MORE{
@@ -47,13 +49,16 @@ Message gone_reason(const TerminalInfo& terminal) {
   return Message(NO_MQL5_ANY_MORE, {Message::path(path_from_utf8(terminal.path))});
 }
 
-bool kit_in_place(const Kit& kit, const fs::path& terminal_dir) {
+bool kit_in_place(const Kit& kit, const fs::path& terminal_dir, DeployProgress* progress) {
   if (!kit.refused.empty() || !kit.missing.empty()) return false;
   for (const Category category : ALL_CATEGORIES) {
     if (!entry_exists(category_folder(terminal_dir, category))) return false;  // the install would make it
   }
   for (const KitFile& file : kit.files) {
-    if (!is_same_copy(file.source, kit.target(terminal_dir, file))) return false;
+    if (progress != nullptr) progress->compare_started(file.target_name, file.stamp ? file.stamp->size : 0);
+    const BytesCompared heard = [progress](std::uint64_t bytes) { progress->bytes_copied(bytes); };
+    if (!is_same_copy(file.source, kit.target(terminal_dir, file), progress != nullptr ? heard : BytesCompared{}))
+      return false;
   }
   return true;
 }
@@ -70,7 +75,7 @@ TerminalReport predict_terminal(DeployCommand command, const Kit& kit, const Ter
   const fs::path terminal_dir = path_from_utf8(terminal.path);
   // The same failures, with the same reasons, as the real run's (deploy_to_terminals,
   // TerminalSession, InstallUnit::put_in_place, uninstall_kit).
-  if (is_gone(terminal)) return TerminalReport{terminal, TerminalResult::NotFound, gone_reason(terminal), {}};
+  if (is_gone(terminal)) return TerminalReport{terminal, TerminalResult::NotFound, gone_reason(terminal), {}, {}};
   if (terminal_is_busy(terminal_dir)) return failed(terminal, terminal_busy_message(terminal_dir));
   const RecoveryPlan recovery = plan_recovery(terminal_dir);
   if (recovery.action == RecoveryPlan::refuse) return failed(terminal, recovery.reason);
@@ -80,8 +85,9 @@ TerminalReport predict_terminal(DeployCommand command, const Kit& kit, const Ter
   bool changes = recovery.action != RecoveryPlan::nothing;  // the recovery comes first and writes
   if (command == DeployCommand::Install) changes = changes || options.force || !kit_in_place(kit, terminal_dir);
   else changes = changes || any_kit_file_present(kit, terminal_dir);
-  TerminalReport report{terminal, changes ? TerminalResult::Changed : TerminalResult::Unchanged, {}, {}};
+  TerminalReport report{terminal, changes ? TerminalResult::Changed : TerminalResult::Unchanged, {}, {}, {}};
   report.recovered = plan_description(recovery);
+  if (changes) report.changes = kit_changes(command, kit, terminal_dir, options.force);
   return report;
 }
 

@@ -24,8 +24,9 @@ Message gone_reason(const TerminalInfo& terminal);
 // and no missing kit file, every category folder is there, and every kit file is at its
 // target as the install's copy would be (is_same_copy: a regular file, never a link, with
 // the kit file's size, modification time, read-only state and bytes). Reads the targets,
-// changes nothing. Never throws.
-bool kit_in_place(const Kit& kit, const std::filesystem::path& terminal_dir);
+// changes nothing. Never throws. `progress`, when given, hears each comparison and its bytes
+// (DeployProgress::compare_started).
+bool kit_in_place(const Kit& kit, const std::filesystem::path& terminal_dir, DeployProgress* progress = nullptr);
 
 // True when anything (a file, a link, a folder, or an entry that cannot be examined) is at a
 // target of the kit: what an uninstall would have to remove. Never throws.

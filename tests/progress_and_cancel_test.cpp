@@ -41,6 +41,9 @@ class Recorder final : public DeployProgress {
     note("file " + path_to_utf8(name) + " " + std::to_string(bytes));
   }
   void bytes_copied(std::uint64_t copied) override { note("bytes " + std::to_string(copied)); }
+  void compare_started(const fs::path& name, std::uint64_t bytes) override {
+    note("compare " + path_to_utf8(name) + " " + std::to_string(bytes));
+  }
   void terminal_done(const TerminalReport& report) override {
     note("done " + report.terminal.name + " " + std::to_string(static_cast<int>(report.result)));
   }
@@ -108,6 +111,8 @@ TEST_F(ProgressAndCancel, EveryTerminalFileAndChunkIsHeardInOrder) {
   std::vector<std::string> expected;
   for (const char* name : {"T1", "T2", "T3"}) {
     expected.push_back(std::string("start ") + name[1] + "/3 " + name);
+    // T2's earlier copies are compared with the kit's first (they differ in time, so no bytes are read).
+    if (name == std::string("T2")) expected.insert(expected.end(), {"compare A.ex5 5", "compare T.tpl 5"});
     expected.insert(expected.end(), one_terminal.begin(), one_terminal.end());
     expected.push_back(std::string("done ") + name + " 0");  // Changed
   }
