@@ -28,7 +28,7 @@ fail() {
 }
 command -v ansible-playbook >/dev/null || fail "ansible-playbook is missing: run scripts/install-deps.sh test"
 [[ -x /usr/sbin/sshd ]] || fail "sshd is missing: run scripts/install-deps.sh test (openssh-server)"
-[[ "$(id -u)" == 0 ]] || { echo "ansible e2e: skipped (needs root to make the test's accounts)"; exit 0; }
+[[ "$(id -u)" == 0 ]] || { echo "ansible e2e: skipped (needs root to make the test's accounts)"; exit 77; }
 
 work="$(mktemp -d /tmp/installer-ansible-e2e.XXXXXX)"
 chmod 755 "$work"
@@ -285,6 +285,19 @@ play -l h1 -e '{"vormalin_kit_terminals": []}'
 expect_log "vormalin_kit_terminals must be" "an empty list does not stop the role"
 play -l h1 -e '{"vormalin_kit_terminals": [12345678]}'
 expect_log "quote ids in YAML" "a number in the list does not stop the role"
+# A destination that is the account's home, and a bundle without its list: refused before
+# anything is copied or removed.
+before="$(all_files)"
+play -l h1 -e "vormalin_kit_dest=$(home_of 1)/"
+[[ "$status" != 0 ]] || fail "the home was taken as the destination"
+expect_log "the root or an account's home" "the home as the destination is not refused with its reason"
+mv "$bundle/installer_config.json" "$work/installer_config.json"
+play -l h1
+mv "$work/installer_config.json" "$bundle/installer_config.json"
+[[ "$status" != 0 ]] || fail "a bundle without installer_config.json was served"
+expect_log "No installer_config.json in the bundle folder" "a bundle without its list is not refused"
+[[ "$(all_files)" == "$before" ]] || fail "a refused play changed a host"
+
 play -l h1 -e vormalin_kit_state=absent -e "vormalin_kit_terminals=${ids[2]}"
 [[ "$status" == 0 ]] || fail "a bare id ended with $status: $(tail -60 "$log")"
 [[ "$(kit_files_in 1 "${ids[2]}")" == 0 && "$(kit_files_in 1 "${ids[0]}")" == "$kit_count" ]] || fail "a bare id served other terminals"
