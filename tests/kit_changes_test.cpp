@@ -50,9 +50,11 @@ class KitChanges : public test::TempDirTest {
     options.force = force;
     const DeployOutcome outcome = deploy_to_terminals(command, kit(), terminals(), options);
     std::vector<std::string> listed;
-    for (const KitFileChange& change : outcome.terminals.at(0).changes)
-      listed.push_back(path_to_utf8(change.target.lexically_relative(terminal() / "MQL5")) + " " +
-                       std::string(change_word(change.change)));
+    for (const KitFileChange& change : outcome.terminals.at(0).changes) {
+      std::string name = path_to_utf8(change.target.lexically_relative(terminal() / "MQL5"));
+      std::replace(name.begin(), name.end(), '\\', '/');
+      listed.push_back(name + " " + std::string(change_word(change.change)));
+    }
     return listed;
   }
 };
