@@ -7,6 +7,7 @@
 #include "deploy/deploy.h"
 #include "deploy/deploy_progress.h"
 #include "deploy/file_compare.h"
+#include "deploy/file_stamp.h"
 
 namespace fs = std::filesystem;
 
@@ -21,6 +22,9 @@ bool is_kit_file_itself(const fs::path& source, const fs::path& target) {
 }
 
 bool is_copy_in_place(const KitFile& file, const fs::path& target, DeployProgress* progress) {
+  // Another size or time tells without opening either file.
+  const Examined held = examine(target);
+  if (held.kind != Examined::regular_file || !file.stamp || held.stamp != *file.stamp) return false;
   if (progress == nullptr) return is_same_copy(file.source, target);
   progress->compare_started(file.target_name, file.stamp ? file.stamp->size : 0);
   return is_same_copy(file.source, target, [progress](std::uint64_t bytes) { progress->bytes_copied(bytes); });

@@ -111,8 +111,6 @@ TEST_F(ProgressAndCancel, EveryTerminalFileAndChunkIsHeardInOrder) {
   std::vector<std::string> expected;
   for (const char* name : {"T1", "T2", "T3"}) {
     expected.push_back(std::string("start ") + name[1] + "/3 " + name);
-    // T2's earlier copies are compared with the kit's first (they differ in time, so no bytes are read).
-    if (name == std::string("T2")) expected.insert(expected.end(), {"compare A.ex5 5", "compare T.tpl 5"});
     expected.insert(expected.end(), one_terminal.begin(), one_terminal.end());
     expected.push_back(std::string("done ") + name + " 0");  // Changed
   }
