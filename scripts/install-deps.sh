@@ -14,8 +14,9 @@ case "${1:-test}" in
                   xdotool x11-utils python3-xlib imagemagick zip unzip dpkg-dev clang libclang-rt-14-dev util-linux
                   osslsigncode openssl strace unicode-data
                   ansible-core ansible ansible-lint python3-jsonschema
-                  # The role's plays over real SSH: an sshd of the test's own and its client.
-                  openssh-server openssh-client
+                  # The role's plays over real SSH: an sshd of the test's own and its client;
+                  # become to the trader's account through sudo (acl for Ansible's module files).
+                  openssh-server openssh-client sudo acl
                   # Chinese, Japanese and Arabic for the window tests' metrics and the screenshots.
                   fonts-wqy-microhei fonts-ipafont-gothic fonts-kacst-one) ;;
   *) echo "usage: $0 run|test" >&2; exit 2 ;;

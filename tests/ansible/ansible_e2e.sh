@@ -2,9 +2,10 @@
 # The Ansible role of integrations/ansible run for real over SSH: local accounts made for
 # the test, each a "host" with its own home (the bundle's destination, APPDATA with the three
 # demo terminals, XDG_DATA_HOME), reached through an sshd of the test's own on 127.0.0.1 with
-# key logins, and served by the native program as that account.
+# key logins, and served by the native program as that account (one host as another account,
+# the trader's, through sudo: vormalin_kit_user).
 #   1. the Windows tasks pass --syntax-check, and ansible-lint where it is installed;
-#   2. the first play changes, the second reports changed=0 and touches no file (bytes, size,
+#   2. the first play changes (the kit files the served account's), the second reports changed=0 and touches no file (bytes, size,
 #      modification and change time compared);
 #   3. check mode before and after a bundle update previews per terminal what would change
 #      and which host would fail, with --diff, and changes nothing on disk;
@@ -34,7 +35,9 @@ work="$(mktemp -d /tmp/installer-ansible-e2e.XXXXXX)"
 chmod 755 "$work"
 accounts=()
 sshd_pid_file="$work/sshd.pid"
+sudoers="/etc/sudoers.d/vormalin-ansible-e2e-$$"
 clean_up() {
+  rm -f "$sudoers" "$sudoers.new"
   if [[ -s "$sshd_pid_file" ]]; then kill "$(cat "$sshd_pid_file")" 2>/dev/null; fi
   for account in "${accounts[@]}"; do
     # Whatever the test's plays left running as the account (none, as a rule), by its ids.
@@ -69,15 +72,17 @@ chmod -R a+rX "$bundle" "$work/seed"
 ids=(D0E8209F77C8CF37AD8BF550E51FF075 5A2F0C61B83D4E97A1C6E2B7F9043D18 9C1B7E44F0A65D2383E9B16C74D2A5F0)
 kit_count="$(find "$bundle" -name '*.ex5' -o -name '*.tpl' | wc -l)"
 
-# The accounts: h1..h4, each with its home below the test's folder and a key to log in with.
+# The accounts: h1..h5, each with its home below the test's folder and a key to log in with;
+# h5 serves the terminals of a sixth account, the trader's, through sudo (become).
 ssh-keygen -q -t ed25519 -N '' -C ansible-e2e -f "$work/client_key" || fail "no client key"
 ssh-keygen -q -t ed25519 -N '' -C ansible-e2e-host -f "$work/host_key" || fail "no host key"
 prefix="vke$(printf '%05d' $(($$ % 100000)))"
-hosts=(1 2 3 4)
+hosts=(1 2 3 4 5)
 account() { echo "${prefix}h$1"; }
 home_of() { echo "$work/homes/h$1"; }
+terminals_of() { if [[ "$1" == 5 ]]; then echo 6; else echo "$1"; fi; }  # whose terminals a host serves
 mkdir -p "$work/homes"
-for n in "${hosts[@]}"; do
+for n in "${hosts[@]}" 6; do
   name="$(account "$n")"
   home="$(home_of "$n")"
   useradd -M -d "$home" -s /bin/sh -U "$name" || fail "cannot make the account $name"
@@ -90,6 +95,11 @@ for n in "${hosts[@]}"; do
   chown -R "$name:$name" "$home"
   chmod 755 "$home"
 done
+rm -rf "$(home_of 5)/appdata"
+printf '%s ALL=(%s) NOPASSWD: ALL\n' "$(account 5)" "$(account 6)" >"$sudoers.new"
+chmod 440 "$sudoers.new"
+visudo -cqf "$sudoers.new" || fail "the sudo rule for h5 is refused"
+mv "$sudoers.new" "$sudoers"
 
 # The sshd of the test's own: a free port on 127.0.0.1, its own host key and pid file.
 port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
@@ -135,8 +145,9 @@ control_path_dir = $work/cp
 EOF
 
 host_entry() {  # N [PORT]
-  local home
+  local home terminals_home
   home="$(home_of "$1")"
+  terminals_home="$(home_of "$(terminals_of "$1")")"
   cat <<EOF
     h$1:
       ansible_host: 127.0.0.1
@@ -146,9 +157,10 @@ host_entry() {  # N [PORT]
       vormalin_kit_linux_runner: native
       vormalin_kit_dest: $home/vormalin/kit
       vormalin_kit_environment:
-        APPDATA: $home/appdata
-        XDG_DATA_HOME: $home/data
+        APPDATA: $terminals_home/appdata
+        XDG_DATA_HOME: $terminals_home/data
 EOF
+  [[ "$(terminals_of "$1")" == "$1" ]] || echo "      vormalin_kit_user: $(account "$(terminals_of "$1")")"
 }
 {
   echo "vormalin_hosts:"
@@ -176,13 +188,14 @@ expect_recap() {  # HOST PATTERN
 expect_log() {  # PATTERN WHAT
   grep -qE -- "$1" "$log" || fail "$2: /$1/ not in the output: $(tail -80 "$log")"
 }
-terminal_dir() { echo "$(home_of "$1")/appdata/MetaQuotes/Terminal/$2"; }
+terminal_dir() { echo "$(home_of "$(terminals_of "$1")")/appdata/MetaQuotes/Terminal/$2"; }
 kit_files_in() { find "$(terminal_dir "$1" "$2")/MQL5" -type f \( -name '*.ex5' -o -name '*.tpl' \) 2>/dev/null | wc -l; }
 # Every file of a host's terminals and its destination: bytes, size, modification and change
 # time, mode. The folders' times are left out: the lock file, made and removed, moves them.
 files_of() {
-  (cd "$(home_of "$1")" && find appdata vormalin -type f -printf '%p %s %T@ %C@ %m\n' 2>/dev/null | sort &&
-     find appdata vormalin -type f -print0 2>/dev/null | sort -z | xargs -0 -r md5sum)
+  local places=("$(home_of "$(terminals_of "$1")")/appdata" "$(home_of "$1")/vormalin")
+  find "${places[@]}" -type f -printf '%p %s %T@ %C@ %m\n' 2>/dev/null | sort
+  find "${places[@]}" -type f -print0 2>/dev/null | sort -z | xargs -0 -r md5sum
 }
 all_files() { for n in "${hosts[@]}"; do files_of "$n"; done; }
 no_staged_bundle() {
@@ -197,8 +210,8 @@ for n in "${hosts[@]}"; do
   expect_recap "$n" "changed=[1-9].* unreachable=0 failed=0"
   for id in "${ids[@]}"; do
     [[ "$(kit_files_in "$n" "$id")" == "$kit_count" ]] || fail "h$n's terminal $id holds $(kit_files_in "$n" "$id") kit files"
-    [[ "$(stat -c %U "$(terminal_dir "$n" "$id")/MQL5/Experts/Vormalin_Core.ex5")" == "$(account "$n")" ]] ||
-      fail "h$n's kit files are not its account's"
+    [[ "$(stat -c %U "$(terminal_dir "$n" "$id")/MQL5/Experts/Vormalin_Core.ex5")" == "$(account "$(terminals_of "$n")")" ]] ||
+      fail "h$n's kit files are not the served account's"
   done
 done
 expect_log "Bluewater FX MetaTrader 5 \[${ids[1]}\]: changed; added MQL5/Experts/Vormalin_Core.ex5, " \
