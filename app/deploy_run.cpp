@@ -27,6 +27,10 @@ class BothListeners final : public DeployProgress {
     tally_.bytes_copied(copied);
     if (observer_ != nullptr) observer_->bytes_copied(copied);
   }
+  void compare_started(const std::filesystem::path& name, std::uint64_t bytes) override {
+    tally_.compare_started(name, bytes);
+    if (observer_ != nullptr) observer_->compare_started(name, bytes);
+  }
   void terminal_done(const TerminalReport& report) override {
     tally_.terminal_done(report);
     if (observer_ != nullptr) observer_->terminal_done(report);

@@ -136,9 +136,13 @@ void ProgressView::show_progress(const ProgressSnapshot& progress) {
     elided(terminal_)->set_full_text(labels_(progress.terminal));
   }
   if (!cancelling_) {
+    //: An install compares the terminal's copies with the kit before it writes anything.
+    action_->setText(progress.comparing ? tr("Comparing")
+                     : command_ == DeployCommand::Install ? tr("Installing")
+                                                          : tr("Uninstalling"));
     QString file;
     if (!progress.file.empty()) {
-      //: The file being copied and how much of it: "Vormalin_Core.ex5 · 64.0 MB of 200.0 MB".
+      //: The file being copied (or compared) and how much of it: "Vormalin_Core.ex5 · 64.0 MB of 200.0 MB".
       file = tr("%1 \u00B7 %2", "file and bytes")
                  .arg(isolated_text(to_qstring(path_to_utf8(progress.file))),
                       //: Bytes copied of the file's size: "64.0 MB of 200.0 MB".

@@ -65,6 +65,14 @@ json files_json(const std::vector<FileOutOfPlace>& files, const fs::path& termin
   return listed;
 }
 
+// What the command changed (with --check: would change), kit file by kit file.
+json changes_json(const std::vector<KitFileChange>& changes, const fs::path& terminal_dir) {
+  json listed = json::array();
+  for (const KitFileChange& change : changes)
+    listed.push_back({{"path", relative_text(change.target, terminal_dir)}, {"change", change_word(change.change)}});
+  return listed;
+}
+
 json terminal_json(const ReportedTerminal& reported) {
   const TerminalInfo& terminal = *reported.terminal;
   const InstallStatus& status = reported.status;
@@ -90,6 +98,7 @@ json terminal_json(const ReportedTerminal& reported) {
     object["reason"] = reported.result->reason.empty() ? json(nullptr) : message_json(reported.result->reason);
     // An install interrupted earlier, finished or undone before the command's own work.
     object["recovered"] = reported.result->recovered.empty() ? json(nullptr) : message_json(reported.result->recovered);
+    object["changes"] = changes_json(reported.result->changes, path_from_utf8(terminal.path));
   }
   return object;
 }

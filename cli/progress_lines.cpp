@@ -66,8 +66,15 @@ void ProgressLines::terminal_started(int index, int count, const TerminalInfo& t
        << std::flush;
 }
 
-void ProgressLines::file_started(const std::filesystem::path& name, std::uint64_t bytes) {
+void ProgressLines::file_started(const std::filesystem::path& name, std::uint64_t bytes) { start_file(name, bytes, false); }
+
+void ProgressLines::compare_started(const std::filesystem::path& name, std::uint64_t bytes) {
+  start_file(name, bytes, true);
+}
+
+void ProgressLines::start_file(const std::filesystem::path& name, std::uint64_t bytes, bool comparing) {
   note_stopping();
+  comparing_ = comparing;
   file_ = one_line(path_to_utf8(name));
   file_bytes_ = bytes;
   draw_file_line(0);
@@ -87,7 +94,8 @@ void ProgressLines::terminal_done(const TerminalReport&) {
 
 void ProgressLines::draw_file_line(std::uint64_t copied) {
   const std::string figures = "  " + bytes_of_text(copied, file_bytes_);
-  const std::string line = "  " + cut_to(file_, FILE_LINE_MAX - characters(figures) - 2) + figures;
+  const std::string lead = comparing_ ? "  comparing " : "  ";
+  const std::string line = lead + cut_to(file_, FILE_LINE_MAX - characters(figures) - characters(lead)) + figures;
   const std::size_t width = characters(line);
   // Carriage return and spaces, not an escape sequence: every console understands them.
   err_ << '\r' << line;

@@ -1,7 +1,8 @@
 #pragma once
 // The command line's progress on standard error, for a person watching a terminal window:
 // a line as each terminal starts ("Installing 3 of 12: <name>") and, below it, one line
-// redrawn with the file being copied and its bytes, wiped when the terminal is done. Only
+// redrawn with the file being copied (or "comparing <file>" while an install looks whether
+// the terminal already holds the kit) and its bytes, wiped when the terminal is done. Only
 // written when standard error is a terminal; scripts and logs never see it.
 
 #include <atomic>
@@ -28,9 +29,11 @@ class ProgressLines final : public DeployProgress {
   void terminal_started(int index, int count, const TerminalInfo& terminal) override;
   void file_started(const std::filesystem::path& name, std::uint64_t bytes) override;
   void bytes_copied(std::uint64_t copied) override;
+  void compare_started(const std::filesystem::path& name, std::uint64_t bytes) override;
   void terminal_done(const TerminalReport& report) override;
 
  private:
+  void start_file(const std::filesystem::path& name, std::uint64_t bytes, bool comparing);
   void draw_file_line(std::uint64_t copied);
   void wipe_file_line();
   void note_stopping();
@@ -39,6 +42,7 @@ class ProgressLines final : public DeployProgress {
   std::ostream& err_;
   const std::atomic<bool>* cancel_;
   std::string file_;
+  bool comparing_ = false;  // the file line tells a comparison, not a copy
   std::uint64_t file_bytes_ = 0;
   std::size_t drawn_width_ = 0;  // characters of the redrawn line on screen now
   std::uint64_t drawn_copied_ = 0;

@@ -233,22 +233,22 @@ int deploy(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo
 // busy or refused, NotFound for an added folder that is gone (as install and uninstall say).
 TerminalReport recover_one(const TerminalInfo& terminal, bool check) {
   const fs::path terminal_dir = path_from_utf8(terminal.path);
-  if (!terminal.found || is_gone(terminal)) return {terminal, TerminalResult::NotFound, gone_reason(terminal), {}};
+  if (!terminal.found || is_gone(terminal)) return {terminal, TerminalResult::NotFound, gone_reason(terminal), {}, {}};
   if (check) {
-    if (terminal_is_busy(terminal_dir)) return {terminal, TerminalResult::Failed, terminal_busy_message(terminal_dir), {}};
+    if (terminal_is_busy(terminal_dir)) return {terminal, TerminalResult::Failed, terminal_busy_message(terminal_dir), {}, {}};
     const RecoveryPlan plan = plan_recovery(terminal_dir);
     switch (plan.action) {
-      case RecoveryPlan::nothing: return {terminal, TerminalResult::Unchanged, {}, {}};
-      case RecoveryPlan::refuse: return {terminal, TerminalResult::Failed, plan.reason, {}};
-      default: return {terminal, TerminalResult::Changed, {}, plan_description(plan)};
+      case RecoveryPlan::nothing: return {terminal, TerminalResult::Unchanged, {}, {}, {}};
+      case RecoveryPlan::refuse: return {terminal, TerminalResult::Failed, plan.reason, {}, {}};
+      default: return {terminal, TerminalResult::Changed, {}, plan_description(plan), {}};
     }
   }
   const RecoveryResult result = recover_terminal(terminal_dir);
   switch (result.outcome) {
-    case RecoveryResult::nothing: return {terminal, TerminalResult::Unchanged, {}, {}};
+    case RecoveryResult::nothing: return {terminal, TerminalResult::Unchanged, {}, {}, {}};
     case RecoveryResult::completed:
-    case RecoveryResult::rolled_back: return {terminal, TerminalResult::Changed, {}, result.told()};
-    default: return {terminal, TerminalResult::Failed, result.told(), {}};
+    case RecoveryResult::rolled_back: return {terminal, TerminalResult::Changed, {}, result.told(), {}};
+    default: return {terminal, TerminalResult::Failed, result.told(), {}, {}};
   }
 }
 
@@ -261,7 +261,7 @@ int recover(const Kit& kit, const std::vector<TerminalInfo>& scanned, const std:
   for (const TerminalInfo& terminal : terminals) {
     // Ctrl+C: the terminals not yet begun stay as they are.
     const TerminalReport& done = outcome.terminals.emplace_back(
-        stop_requested(cancel) ? TerminalReport{terminal, TerminalResult::Cancelled, {}, {}}
+        stop_requested(cancel) ? TerminalReport{terminal, TerminalResult::Cancelled, {}, {}, {}}
                                : recover_one(terminal, line.check));
     if (!report.json) print_line(done, line.check, report.out);
     if (line.check) continue;

@@ -49,7 +49,7 @@ KitWork install_kit(const Kit& kit, const fs::path& terminal_dir, const DeployOp
   TerminalSession session(TerminalFolder::open(terminal_dir, true));  // this copy alone; an interrupted install put right
   KitWork work{TerminalResult::Changed, session.recovered().told()};
   // Decided under the lock, after the recovery, so that nothing can change in between.
-  if (!options.force && kit_in_place(kit, session.terminal())) {
+  if (!options.force && kit_in_place(kit, session.terminal(), options.progress)) {
     if (work.recovered.empty()) work.result = TerminalResult::Unchanged;
     return work;
   }
@@ -132,11 +132,13 @@ void serve(DeployCommand command, const Kit& kit, const DeployOptions& options, 
   }
   try {
     const fs::path terminal_dir = path_from_utf8(terminal.path);
+    std::vector<KitFileChange> changes = kit_changes(command, kit, terminal_dir, options.force, options.progress);
     // An uninstall is quick and not journaled: once started it runs to its end.
     const KitWork work =
         command == DeployCommand::Install ? install_kit(kit, terminal_dir, options) : uninstall_kit(kit, terminal_dir);
     report.result = work.result;
     report.recovered = work.recovered;
+    if (work.result == TerminalResult::Changed) report.changes = std::move(changes);
   } catch (const CommandCancelled& cancelled) {
     report.result = TerminalResult::Cancelled;
     report.recovered = cancelled.recovered();
@@ -157,7 +159,7 @@ DeployOutcome deploy_to_terminals(DeployCommand command, const Kit& kit, const s
     if (options.dry_run) {
       outcome.terminals.push_back(predict_terminal(command, kit, terminal, options));
     } else {
-      TerminalReport& report = outcome.terminals.emplace_back(TerminalReport{terminal, TerminalResult::Changed, {}, {}});
+      TerminalReport& report = outcome.terminals.emplace_back(TerminalReport{terminal, TerminalResult::Changed, {}, {}, {}});
       if (stop_requested(options.cancel)) {
         report.result = TerminalResult::Cancelled;  // not started: untouched
       } else {

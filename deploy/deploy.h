@@ -11,6 +11,7 @@
 #include "base/message.h"
 #include "config/file_lists.h"
 #include "deploy/kit.h"
+#include "deploy/kit_changes.h"
 #include "terminals/terminal_info.h"
 
 namespace installer {
@@ -95,6 +96,9 @@ struct TerminalReport {
   // What putting right an install interrupted earlier did first (finished it or put the
   // earlier kit back); empty when there was nothing to put right.
   Message recovered;
+  // Changed: what the command changed (a dry run: would change), kit file by kit file
+  // (kit_changes, looked up before the work); empty for every other result.
+  std::vector<KitFileChange> changes;
 
   bool served() const { return result == TerminalResult::Changed || result == TerminalResult::Unchanged; }
 };

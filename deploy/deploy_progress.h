@@ -2,7 +2,7 @@
 // Hearing a command as it works, and asking it to stop.
 //
 // A DeployProgress hears each terminal as it starts and ends, each kit file as its copy
-// starts and the bytes copied so far; the calls come on the thread that runs the command.
+// (or the comparison before it) starts and the bytes copied (compared) so far; the calls come on the thread that runs the command.
 // Stopping is a flag another thread (or a signal handler) sets: the command checks it
 // before each terminal and, inside an install, between the copies it stages and before
 // the first file goes in place. A terminal is never left torn: before its journal's commit
@@ -28,8 +28,13 @@ class DeployProgress {
   virtual void terminal_started(int index, int count, const TerminalInfo& terminal) = 0;
   // The copy of a kit file of `bytes` bytes into the terminal starts.
   virtual void file_started(const std::filesystem::path& name, std::uint64_t bytes) = 0;
-  // So many bytes of the file in progress are copied (called about once a MiB).
+  // So many bytes of the file in progress are copied (called about once a MiB); while a
+  // comparison is in progress, so many bytes are compared.
   virtual void bytes_copied(std::uint64_t copied) = 0;
+  // An install compares the terminal's copy of a kit file of `bytes` bytes with the kit's,
+  // to leave a terminal that already holds the kit alone; bytes_copied follows with the
+  // bytes compared. Listeners that tell no difference hear it as a file started.
+  virtual void compare_started(const std::filesystem::path& name, std::uint64_t bytes) { file_started(name, bytes); }
   // The terminal is done, whatever its result (cancelled terminals too).
   virtual void terminal_done(const TerminalReport& report) = 0;
 };

@@ -10,7 +10,7 @@
 
 namespace installer {
 
-// Hears the bytes compared so far (of both files), after each chunk.
+// Hears the bytes of the kit file compared so far, about once a MiB and once at the end.
 using CompareProgress = std::function<void(std::uint64_t compared)>;
 
 // True when `name` itself inside `folder` (a category folder of a terminal, open) is a

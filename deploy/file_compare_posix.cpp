@@ -42,6 +42,9 @@ ssize_t read_full(int fd, char* buffer, std::size_t size) {
   return static_cast<ssize_t>(done);
 }
 
+// How often the bytes compared are told.
+constexpr std::uint64_t REPORT_EVERY = std::uint64_t{1} << 20;
+
 bool same_bytes(int a, int b, const CompareProgress& compared) {
   constexpr std::size_t CHUNK = std::size_t{1} << 16;
   static thread_local std::array<char, CHUNK> left;
@@ -51,10 +54,13 @@ bool same_bytes(int a, int b, const CompareProgress& compared) {
     const ssize_t got_left = read_full(a, left.data(), CHUNK);
     const ssize_t got_right = read_full(b, right.data(), CHUNK);
     if (got_left < 0 || got_right != got_left) return false;
-    if (got_left == 0) return true;
+    if (got_left == 0) {
+      if (compared) compared(done);
+      return true;
+    }
     if (std::memcmp(left.data(), right.data(), static_cast<std::size_t>(got_left)) != 0) return false;
-    done += 2 * static_cast<std::uint64_t>(got_left);
-    if (compared) compared(done);
+    done += static_cast<std::uint64_t>(got_left);
+    if (compared && done % REPORT_EVERY < static_cast<std::uint64_t>(got_left)) compared(done);
   }
 }
 

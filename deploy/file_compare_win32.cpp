@@ -43,6 +43,9 @@ long long read_full(HANDLE handle, char* buffer, DWORD size) {
   return done;
 }
 
+// How often the bytes compared are told.
+constexpr std::uint64_t REPORT_EVERY = std::uint64_t{1} << 20;
+
 bool same_bytes(HANDLE a, HANDLE b, const CompareProgress& compared) {
   constexpr DWORD CHUNK = DWORD{1} << 16;
   static thread_local std::array<char, CHUNK> left;
@@ -52,10 +55,13 @@ bool same_bytes(HANDLE a, HANDLE b, const CompareProgress& compared) {
     const long long got_left = read_full(a, left.data(), CHUNK);
     const long long got_right = read_full(b, right.data(), CHUNK);
     if (got_left < 0 || got_right != got_left) return false;
-    if (got_left == 0) return true;
+    if (got_left == 0) {
+      if (compared) compared(done);
+      return true;
+    }
     if (std::memcmp(left.data(), right.data(), static_cast<std::size_t>(got_left)) != 0) return false;
-    done += 2 * static_cast<std::uint64_t>(got_left);
-    if (compared) compared(done);
+    done += static_cast<std::uint64_t>(got_left);
+    if (compared && done % REPORT_EVERY < static_cast<std::uint64_t>(got_left)) compared(done);
   }
 }
 

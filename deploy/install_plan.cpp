@@ -4,9 +4,12 @@
 
 #include "base/fs_error.h"
 #include "base/text.h"
+#include "deploy/deploy_progress.h"
 #include "deploy/entries.h"
 #include "deploy/failure_reason.h"
+#include "deploy/file_compare.h"
 #include "deploy/journal.h"
+#include "deploy/kit_changes.h"
 #include "deploy/recovery.h"
 #include "deploy/terminal_lock.h"
 #include "terminals/portable_scan.h"
@@ -18,11 +21,11 @@ namespace installer {
 namespace {
 
 TerminalReport failed(const TerminalInfo& terminal, Message reason) {
-  return TerminalReport{terminal, TerminalResult::Failed, std::move(reason), {}};
+  return TerminalReport{terminal, TerminalResult::Failed, std::move(reason), {}, {}};
 }
 
 TerminalReport report(const TerminalInfo& terminal, bool changes) {
-  return TerminalReport{terminal, changes ? TerminalResult::Changed : TerminalResult::Unchanged, {}, {}};
+  return TerminalReport{terminal, changes ? TerminalResult::Changed : TerminalResult::Unchanged, {}, {}, {}};
 }
 
 // A folder where a kit file belongs stops both commands, as InstallUnit::stage and
@@ -101,7 +104,7 @@ Message gone_reason(const TerminalInfo& terminal) {
   return Message(NO_MQL5_ANY_MORE, {Message::path(path_from_utf8(terminal.path))});
 }
 
-bool kit_in_place(const Kit& kit, const TerminalFolder& terminal, const CompareProgress& compared) {
+bool kit_in_place(const Kit& kit, const TerminalFolder& terminal, DeployProgress* progress) {
   if (!kit.refused.empty() || !kit.missing.empty()) return false;
   try {
     CategoryFolders folders(terminal);
@@ -109,7 +112,11 @@ bool kit_in_place(const Kit& kit, const TerminalFolder& terminal, const CompareP
       if (folders.open(category, false) == nullptr) return false;  // the install would make it
     }
     for (const KitFile& file : kit.files) {
-      if (!is_same_copy(file.source, *folders.open(file.category, false), file.target_name, compared)) return false;
+      if (progress != nullptr) progress->compare_started(file.target_name, file.stamp ? file.stamp->size : 0);
+      const CompareProgress heard = [progress](std::uint64_t bytes) { progress->bytes_copied(bytes); };
+      if (!is_same_copy(file.source, *folders.open(file.category, false), file.target_name,
+                        progress != nullptr ? heard : CompareProgress{}))
+        return false;
     }
     return true;
   } catch (const FsError&) {
@@ -119,10 +126,10 @@ bool kit_in_place(const Kit& kit, const TerminalFolder& terminal, const CompareP
   }
 }
 
-bool kit_in_place(const Kit& kit, const fs::path& terminal_dir, const CompareProgress& compared) {
+bool kit_in_place(const Kit& kit, const fs::path& terminal_dir, DeployProgress* progress) {
   try {
     const std::optional<TerminalFolder> terminal = TerminalFolder::open_if_there(terminal_dir);
-    return terminal && kit_in_place(kit, *terminal, compared);
+    return terminal && kit_in_place(kit, *terminal, progress);
   } catch (const FsError&) {
     return false;
   } catch (const MessageError&) {
@@ -134,7 +141,7 @@ TerminalReport predict_terminal(DeployCommand command, const Kit& kit, const Ter
                                 const DeployOptions& options) {
   // The same steps, in the same order, with the same reasons, as the real run's
   // (deploy_to_terminals, TerminalSession, InstallUnit, uninstall_kit).
-  if (is_gone(terminal)) return TerminalReport{terminal, TerminalResult::NotFound, gone_reason(terminal), {}};
+  if (is_gone(terminal)) return TerminalReport{terminal, TerminalResult::NotFound, gone_reason(terminal), {}, {}};
   const fs::path terminal_dir = path_from_utf8(terminal.path);
   try {
     TerminalView view(terminal_dir);
@@ -147,6 +154,7 @@ TerminalReport predict_terminal(DeployCommand command, const Kit& kit, const Ter
     const bool changes = command == DeployCommand::Install ? install_changes(kit, view, options) : uninstall_changes(kit, view);
     TerminalReport predicted = report(terminal, changes || recovery.action != RecoveryPlan::nothing);
     predicted.recovered = plan_description(recovery);
+    if (changes) predicted.changes = kit_changes(command, kit, terminal_dir, options.force);
     return predicted;
   } catch (const std::exception& error) {
     return failed(terminal, failure_reason(terminal, error));

@@ -61,11 +61,12 @@ class TerminalView {
 // kit file is at its target as the install's copy would be (is_same_copy: a regular file,
 // never a link, with the kit file's size, modification time, read-only state and bytes).
 // Reads the targets through the terminal's folders, changes nothing. Never throws (but
-// passes on what `compared` throws).
-bool kit_in_place(const Kit& kit, const TerminalFolder& terminal, const CompareProgress& compared = {});
+// passes on what `progress` throws). `progress`, when given, hears each comparison and its
+// bytes (DeployProgress::compare_started).
+bool kit_in_place(const Kit& kit, const TerminalFolder& terminal, DeployProgress* progress = nullptr);
 // The same for the terminal at `terminal_dir`, opened as the install opens it; false when
 // it cannot be opened.
-bool kit_in_place(const Kit& kit, const std::filesystem::path& terminal_dir, const CompareProgress& compared = {});
+bool kit_in_place(const Kit& kit, const std::filesystem::path& terminal_dir, DeployProgress* progress = nullptr);
 
 // What `command` would do in one terminal, found without touching it (no lock file, no
 // journal, no folder), through the same walk and the same failure reasons as the real run

@@ -22,7 +22,9 @@ void ProgressTally::terminal_started(int index, int count, const TerminalInfo& t
   now_.terminal = terminal;
   now_.file.clear();
   now_.file_bytes = now_.file_copied = 0;
+  now_.comparing = false;
   files_done_bytes_ = 0;
+  compared_within_ = 0;
   in_terminal_ = true;
   terminal_finished_ = false;
   update_fraction();
@@ -30,10 +32,25 @@ void ProgressTally::terminal_started(int index, int count, const TerminalInfo& t
 
 void ProgressTally::file_started(const std::filesystem::path& name, std::uint64_t bytes) {
   const std::lock_guard lock(mutex_);
+  start_file(name, bytes, false);
+}
+
+void ProgressTally::compare_started(const std::filesystem::path& name, std::uint64_t bytes) {
+  const std::lock_guard lock(mutex_);
+  start_file(name, bytes, true);
+}
+
+void ProgressTally::start_file(const std::filesystem::path& name, std::uint64_t bytes, bool comparing) {
+  if (now_.comparing && !comparing) {  // the comparisons found a difference: the copies begin
+    compared_within_ = within_terminal();
+    now_.file_bytes = 0;
+    files_done_bytes_ = 0;
+  }
   files_done_bytes_ += now_.file_bytes;
   now_.file = name;
   now_.file_bytes = bytes;
   now_.file_copied = 0;
+  now_.comparing = comparing;
   update_fraction();
 }
 
@@ -50,20 +67,22 @@ void ProgressTally::terminal_done(const TerminalReport&) {
   terminal_finished_ = true;  // its whole share, whatever it copied
   now_.file.clear();
   now_.file_bytes = now_.file_copied = 0;
+  now_.comparing = false;
   update_fraction();
+}
+
+double ProgressTally::within_terminal() const {
+  if (terminal_finished_) return 1;
+  if (bytes_per_terminal_ == 0) return 0;
+  const double done = static_cast<double>(files_done_bytes_ + std::min(now_.file_copied, now_.file_bytes)) /
+                      static_cast<double>(bytes_per_terminal_);
+  return std::min(std::max(done, compared_within_), 1.0);
 }
 
 void ProgressTally::update_fraction() {
   ++now_.version;
   if (now_.count <= 0) return;
-  double within = 0;  // of the terminal in progress
-  if (terminal_finished_) {
-    within = 1;
-  } else if (bytes_per_terminal_ > 0) {
-    within = static_cast<double>(files_done_bytes_ + std::min(now_.file_copied, now_.file_bytes)) /
-             static_cast<double>(bytes_per_terminal_);
-  }
-  now_.fraction = std::clamp((now_.index + std::min(within, 1.0)) / now_.count, 0.0, 1.0);
+  now_.fraction = std::clamp((now_.index + within_terminal()) / now_.count, 0.0, 1.0);
 }
 
 }  // namespace installer

@@ -18,7 +18,8 @@ struct ProgressSnapshot {
   TerminalInfo terminal;
   std::filesystem::path file;  // the kit file being copied; empty when none is
   std::uint64_t file_bytes = 0;
-  std::uint64_t file_copied = 0;
+  std::uint64_t file_copied = 0;  // copied, or compared while `comparing`
+  bool comparing = false;  // the file is compared with the terminal's copy, not copied
   double fraction = 0;     // of the whole command, 0 to 1, moving with the bytes copied
   std::uint64_t version = 0;  // grows with every change, so a reader skips what it has shown
 };
@@ -38,15 +39,21 @@ class ProgressTally final : public DeployProgress {
   void terminal_started(int index, int count, const TerminalInfo& terminal) override;
   void file_started(const std::filesystem::path& name, std::uint64_t bytes) override;
   void bytes_copied(std::uint64_t copied) override;
+  void compare_started(const std::filesystem::path& name, std::uint64_t bytes) override;
   void terminal_done(const TerminalReport& report) override;
 
  private:
-  void update_fraction();  // with the mutex held
+  void start_file(const std::filesystem::path& name, std::uint64_t bytes, bool comparing);  // with the mutex held
+  double within_terminal() const;                                                          // with the mutex held
+  void update_fraction();                                                                   // with the mutex held
 
   const std::uint64_t bytes_per_terminal_;
   mutable std::mutex mutex_;
   ProgressSnapshot now_;
   std::uint64_t files_done_bytes_ = 0;  // of the terminal in progress
+  // The share of the terminal in progress its comparisons reached: the copies after them
+  // start their own count without moving the bar back.
+  double compared_within_ = 0;
   bool in_terminal_ = false;
   bool terminal_finished_ = false;
 };

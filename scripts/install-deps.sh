@@ -16,6 +16,9 @@ case "${1:-test}" in
                   ansible-core ansible ansible-lint python3-jsonschema
                   # A window manager and a panel that reserves space, for the window-fit check.
                   openbox tint2
+                  # The role's plays over real SSH: an sshd of the test's own and its client;
+                  # become to the trader's account through sudo (acl for Ansible's module files).
+                  openssh-server openssh-client sudo acl
                   # Chinese, Japanese and Arabic for the window tests' metrics and the screenshots.
                   fonts-wqy-microhei fonts-ipafont-gothic fonts-kacst-one) ;;
   *) echo "usage: $0 run|test" >&2; exit 2 ;;

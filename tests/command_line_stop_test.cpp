@@ -175,5 +175,18 @@ TEST(ProgressLinesText, ALongFileNameIsCutSoTheLineNeverWraps) {
   EXPECT_NE(line.find("..."), std::string::npos) << line;
 }
 
+TEST(ProgressLinesText, AComparisonSaysSoAndACopyAfterItDoesNot) {
+  std::ostringstream err;
+  ProgressLines lines(DeployCommand::Install, err, nullptr);
+  lines.terminal_started(0, 1, TerminalInfo{"/t", "T"});
+  lines.compare_started("Big.ex5", 3 * 1024 * 1024);
+  lines.bytes_copied(3 * 1024 * 1024);
+  EXPECT_NE(err.str().find("\r  comparing Big.ex5  3.0 of 3.0 MB"), std::string::npos) << err.str();
+  err.str("");
+  lines.file_started("Big.ex5", 3 * 1024 * 1024);
+  EXPECT_EQ(err.str().find("comparing"), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("\r  Big.ex5  0.0 of 3.0 MB"), std::string::npos) << err.str();
+}
+
 }  // namespace
 }  // namespace installer

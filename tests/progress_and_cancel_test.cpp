@@ -42,6 +42,9 @@ class Recorder final : public DeployProgress {
     note("file " + path_to_utf8(name) + " " + std::to_string(bytes));
   }
   void bytes_copied(std::uint64_t copied) override { note("bytes " + std::to_string(copied)); }
+  void compare_started(const fs::path& name, std::uint64_t bytes) override {
+    note("compare " + path_to_utf8(name) + " " + std::to_string(bytes));
+  }
   void terminal_done(const TerminalReport& report) override {
     note("done " + report.terminal.name + " " + std::to_string(static_cast<int>(report.result)));
   }

@@ -671,7 +671,7 @@ Kalan iptal edilip işlemdeki terminal tamamlandığında pencere kapatılsın m
     <message>
         <source>%1 · %2</source>
         <comment>file and bytes</comment>
-        <extracomment>The file being copied and how much of it: &quot;Vormalin_Core.ex5 · 64.0 MB of 200.0 MB&quot;.</extracomment>
+        <extracomment>The file being copied (or compared) and how much of it: &quot;Vormalin_Core.ex5 · 64.0 MB of 200.0 MB&quot;.</extracomment>
         <translation>%1 · %2</translation>
     </message>
     <message>
@@ -691,6 +691,11 @@ Kalan iptal edilip işlemdeki terminal tamamlandığında pencere kapatılsın m
     <message>
         <source>Closing…</source>
         <translation>Kapatılıyor…</translation>
+    </message>
+    <message>
+        <source>Comparing</source>
+        <extracomment>An install compares the terminal&apos;s copies with the kit before it writes anything.</extracomment>
+        <translation>Karşılaştırılıyor</translation>
     </message>
 </context>
 <context>

@@ -671,7 +671,7 @@ Cancel the rest and close the window once the terminal in progress is done?</sou
     <message>
         <source>%1 · %2</source>
         <comment>file and bytes</comment>
-        <extracomment>The file being copied and how much of it: &quot;Vormalin_Core.ex5 · 64.0 MB of 200.0 MB&quot;.</extracomment>
+        <extracomment>The file being copied (or compared) and how much of it: &quot;Vormalin_Core.ex5 · 64.0 MB of 200.0 MB&quot;.</extracomment>
         <translation>%1 · %2</translation>
     </message>
     <message>
@@ -691,6 +691,11 @@ Cancel the rest and close the window once the terminal in progress is done?</sou
     <message>
         <source>Closing…</source>
         <translation>正在关闭…</translation>
+    </message>
+    <message>
+        <source>Comparing</source>
+        <extracomment>An install compares the terminal&apos;s copies with the kit before it writes anything.</extracomment>
+        <translation>正在比较</translation>
     </message>
 </context>
 <context>

@@ -1,41 +1,53 @@
 #!/usr/bin/env bash
-# The Ansible role of integrations/ansible run for real: the example playbook against local
-# "hosts" (ansible_connection=local), each with its own sandbox (program folder, APPDATA with
-# three terminals, HOME and XDG_DATA_HOME), served by the native program.
+# The Ansible role of integrations/ansible run for real over SSH: local accounts made for
+# the test, each a "host" with its own home (the bundle's destination, APPDATA with the three
+# demo terminals, XDG_DATA_HOME), reached through an sshd of the test's own on 127.0.0.1 with
+# key logins, and served by the native program as that account (one host as another account,
+# the trader's, through sudo: vormalin_kit_user).
 #   1. the Windows tasks pass --syntax-check, and ansible-lint where it is installed;
-#   2. the first run reports changed and installs the kit; the second reports ok and writes
-#      nothing (every file's bytes, size, modification and change time compared);
-#   3. check mode changes nothing, also on a host without the bundle, and says changed;
-#   4. a list of terminals serves those alone; state=absent removes the kit, then is ok;
-#   5. a terminal that fails fails the play with its reason;
-#   6. 50 hosts in one play with forks, every one served: the time against one host's (a
-#      figure, no assertion).
-# Usage: ansible_e2e.sh PROGRAM SOURCE_DIR [HOSTS]
+#   2. the first play changes (the kit files the served account's), the second reports changed=0 and touches no file (bytes, size,
+#      modification and change time compared);
+#   3. check mode before and after a bundle update previews per terminal what would change
+#      and which host would fail, with --diff, and changes nothing on disk;
+#   4. the real run after the update: the failing host fails alone with its reason, an
+#      unreachable host leaves the others served, a tampered bundle file and a stale file in
+#      a host's destination are mended before the program runs;
+#   5. selection by id, by name and by a bare string (one name, never its characters), a
+#      value that is no selection stopping before anything runs; state=absent.
+# Everything the test made (accounts, sshd, files) goes when it ends, also on a failure.
+# The 50-host fleet is a benchmark run by hand: bench/ansible_fleet.sh.
+# Usage: ansible_e2e.sh PROGRAM SOURCE_DIR
 set -uo pipefail
 program="$1"
 source_dir="$2"
-fleet_size="${3:-50}"
-forks="${VORMALIN_ANSIBLE_FORKS:-10}"
 
-fail() { echo "ansible e2e: FAILED: $*" >&2; exit 1; }
+fail() {
+  echo "ansible e2e: FAILED: $*" >&2
+  # The plays' logs, for a look afterwards.
+  [[ -n "${VORMALIN_E2E_LOGS:-}" ]] && mkdir -p "$VORMALIN_E2E_LOGS" && cp "$work"/play-*.log "$VORMALIN_E2E_LOGS"/ 2>/dev/null
+  exit 1
+}
 command -v ansible-playbook >/dev/null || fail "ansible-playbook is missing: run scripts/install-deps.sh test"
+[[ -x /usr/sbin/sshd ]] || fail "sshd is missing: run scripts/install-deps.sh test (openssh-server)"
+[[ "$(id -u)" == 0 ]] || { echo "ansible e2e: skipped (needs root to make the test's accounts)"; exit 77; }
 
 work="$(mktemp -d /tmp/installer-ansible-e2e.XXXXXX)"
-trap 'rm -rf "$work"' EXIT
-playbook="$source_dir/integrations/ansible/site.yml"
-export ANSIBLE_CONFIG="$work/ansible.cfg" ANSIBLE_LOCAL_TEMP="$work/tmp" ANSIBLE_REMOTE_TEMP="$work/tmp"
-export ANSIBLE_NOCOLOR=1 ANSIBLE_FORCE_COLOR=0 ANSIBLE_PYTHON_INTERPRETER=/usr/bin/python3
-cat >"$ANSIBLE_CONFIG" <<EOF
-[defaults]
-roles_path = $source_dir/integrations/ansible/roles
-forks = $forks
-host_key_checking = False
-retry_files_enabled = False
-interpreter_python = /usr/bin/python3
-
-[connection]
-pipelining = True
-EOF
+chmod 755 "$work"
+accounts=()
+sshd_pid_file="$work/sshd.pid"
+sudoers="/etc/sudoers.d/vormalin-ansible-e2e-$$"
+clean_up() {
+  rm -f "$sudoers" "$sudoers.new"
+  if [[ -s "$sshd_pid_file" ]]; then kill "$(cat "$sshd_pid_file")" 2>/dev/null; fi
+  for account in "${accounts[@]}"; do
+    # Whatever the test's plays left running as the account (none, as a rule), by its ids.
+    ps -o pid= -u "$account" 2>/dev/null | xargs -r kill -KILL 2>/dev/null
+    userdel "$account" 2>/dev/null
+  done
+  rm -rf "$work"
+}
+trap clean_up EXIT
+started="$(date +%s)"
 
 # ---------------------------------------------------------------------------------------
 # 1. Syntax check of the whole role, Windows tasks included, and ansible-lint.
@@ -51,155 +63,266 @@ else
 fi
 
 # ---------------------------------------------------------------------------------------
-# The bundle on the "controller": the demo kit of the sandbox and a stripped copy of the program.
+# The bundle on the controller: the demo kit and a stripped copy of the program.
 bash "$source_dir/scripts/make-sandbox.sh" "$program" "$work/seed" >/dev/null
 bundle="$work/bundle"
 mv "$work/seed/program" "$bundle"
 strip --strip-debug "$bundle/$(basename "$program")"
+chmod -R a+rX "$bundle" "$work/seed"
 ids=(D0E8209F77C8CF37AD8BF550E51FF075 5A2F0C61B83D4E97A1C6E2B7F9043D18 9C1B7E44F0A65D2383E9B16C74D2A5F0)
 kit_count="$(find "$bundle" -name '*.ex5' -o -name '*.tpl' | wc -l)"
 
-# Host N: its own program folder, APPDATA with the three demo terminals, HOME and XDG_DATA_HOME.
-host_dir() { echo "$work/hosts/h$1"; }
-make_host() {
-  local dir
-  dir="$(host_dir "$1")"
-  mkdir -p "$dir/home" "$dir/data"
-  cp -a "$work/seed/appdata" "$dir/appdata"
+# The accounts: h1..h5, each with its home below the test's folder and a key to log in with;
+# h5 serves the terminals of a sixth account, the trader's, through sudo (become).
+ssh-keygen -q -t ed25519 -N '' -C ansible-e2e -f "$work/client_key" || fail "no client key"
+ssh-keygen -q -t ed25519 -N '' -C ansible-e2e-host -f "$work/host_key" || fail "no host key"
+prefix="vke$(printf '%05d' $(($$ % 100000)))"
+hosts=(1 2 3 4 5)
+account() { echo "${prefix}h$1"; }
+home_of() { echo "$work/homes/h$1"; }
+terminals_of() { if [[ "$1" == 5 ]]; then echo 6; else echo "$1"; fi; }  # whose terminals a host serves
+mkdir -p "$work/homes"
+for n in "${hosts[@]}" 6; do
+  name="$(account "$n")"
+  home="$(home_of "$n")"
+  useradd -M -d "$home" -s /bin/sh -U "$name" || fail "cannot make the account $name"
+  accounts+=("$name")
+  usermod -p '*' "$name"  # no password, yet not locked: UsePAM no lets a key in
+  mkdir -p -m 700 "$home/.ssh"
+  install -m 600 "$work/client_key.pub" "$home/.ssh/authorized_keys"
+  mkdir -p "$home/data"
+  cp -a "$work/seed/appdata" "$home/appdata"
+  chown -R "$name:$name" "$home"
+  chmod 755 "$home"
+done
+rm -rf "$(home_of 5)/appdata"
+printf '%s ALL=(%s) NOPASSWD: ALL\n' "$(account 5)" "$(account 6)" >"$sudoers.new"
+chmod 440 "$sudoers.new"
+visudo -cqf "$sudoers.new" || fail "the sudo rule for h5 is refused"
+mv "$sudoers.new" "$sudoers"
+
+# The sshd of the test's own: a free port on 127.0.0.1, its own host key and pid file.
+port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
+closed_port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
+[[ -d /run/sshd ]] || mkdir -p -m 755 /run/sshd
+cat >"$work/sshd_config" <<EOF
+Port $port
+ListenAddress 127.0.0.1
+HostKey $work/host_key
+PidFile $sshd_pid_file
+AuthorizedKeysFile .ssh/authorized_keys
+PubkeyAuthentication yes
+PasswordAuthentication no
+KbdInteractiveAuthentication no
+UsePAM no
+StrictModes yes
+AllowUsers ${accounts[*]}
+MaxStartups 50:30:100
+Subsystem sftp internal-sftp
+EOF
+/usr/sbin/sshd -D -f "$work/sshd_config" -E "$work/sshd.log" &
+for _ in $(seq 50); do
+  [[ -s "$sshd_pid_file" ]] && python3 -c "import socket; socket.create_connection(('127.0.0.1', $port), 1)" 2>/dev/null && break
+  sleep 0.1
+done
+[[ -s "$sshd_pid_file" ]] || fail "sshd did not start: $(cat "$work/sshd.log")"
+
+playbook="$source_dir/integrations/ansible/site.yml"
+export ANSIBLE_CONFIG="$work/ansible.cfg" ANSIBLE_LOCAL_TEMP="$work/tmp"
+export ANSIBLE_NOCOLOR=1 ANSIBLE_FORCE_COLOR=0 ANSIBLE_PYTHON_INTERPRETER=/usr/bin/python3
+cat >"$ANSIBLE_CONFIG" <<EOF
+[defaults]
+roles_path = $source_dir/integrations/ansible/roles
+forks = 10
+retry_files_enabled = False
+interpreter_python = /usr/bin/python3
+timeout = 10
+
+[ssh_connection]
+pipelining = True
+ssh_args = -o ControlMaster=auto -o ControlPersist=no -o UserKnownHostsFile=$work/known_hosts -o StrictHostKeyChecking=accept-new -o BatchMode=yes
+control_path_dir = $work/cp
+EOF
+
+host_entry() {  # N [PORT]
+  local home terminals_home
+  home="$(home_of "$1")"
+  terminals_home="$(home_of "$(terminals_of "$1")")"
+  cat <<EOF
+    h$1:
+      ansible_host: 127.0.0.1
+      ansible_port: ${2:-$port}
+      ansible_user: $(account "$1")
+      ansible_ssh_private_key_file: $work/client_key
+      vormalin_kit_linux_runner: native
+      vormalin_kit_dest: $home/vormalin/kit
+      vormalin_kit_environment:
+        APPDATA: $terminals_home/appdata
+        XDG_DATA_HOME: $terminals_home/data
+EOF
+  [[ "$(terminals_of "$1")" == "$1" ]] || echo "      vormalin_kit_user: $(account "$(terminals_of "$1")")"
 }
-inventory() {  # FIRST LAST: hosts hFIRST..hLAST
+{
   echo "vormalin_hosts:"
   echo "  hosts:"
-  for ((n = $1; n <= $2; n++)); do
-    local dir
-    dir="$(host_dir "$n")"
-    cat <<EOF
-    h$n:
-      ansible_connection: local
-      vormalin_kit_linux_runner: native
-      vormalin_kit_dest: $dir/program
-      vormalin_kit_environment:
-        APPDATA: $dir/appdata
-        HOME: $dir/home
-        XDG_DATA_HOME: $dir/data
-EOF
-  done
-}
-play() {  # INVENTORY_FILE [ansible-playbook arguments...]: sets $status, $log
-  local inventory_file="$1"
-  shift
+  for n in "${hosts[@]}"; do host_entry "$n"; done
+} >"$work/hosts.yml"
+{ cat "$work/hosts.yml"; host_entry 9 "$closed_port"; } >"$work/with_unreachable.yml"
+
+plays=()
+play() {  # [ansible-playbook arguments...]: sets $status, $log; notes the recap and the time
   log="$work/play.log"
-  ansible-playbook -i "$inventory_file" "$playbook" -e "vormalin_kit_bundle=$bundle" "$@" >"$log" 2>&1
+  local begin end
+  begin="$(date +%s.%N)"
+  ansible-playbook -i "$work/hosts.yml" "$playbook" -e "vormalin_kit_bundle=$bundle" "$@" >"$log" 2>&1
   status=$?
+  end="$(date +%s.%N)"
+  cp "$log" "$work/play-$((${#plays[@]} + 1)).log"
+  plays+=("$(awk -v a="$begin" -v b="$end" 'BEGIN { printf "%5.1f s", b - a }') ansible-playbook $* ->$(
+    grep -E '^h[0-9]+ +:' "$log" | tr -s ' ' | sed 's/^/ | /' | tr -d '\n')")
 }
 recap() { grep -E "^h$1 +:" "$log" | tr -s ' '; }  # the host's PLAY RECAP line
 expect_recap() {  # HOST PATTERN
-  recap "$1" | grep -qE "$2" || fail "recap of h$1 is '$(recap "$1")', expected /$2/; $(tail -40 "$log")"
+  recap "$1" | grep -qE "$2" || fail "recap of h$1 is '$(recap "$1")', expected /$2/; $(tail -60 "$log")"
 }
-terminal_dir() { echo "$(host_dir "$1")/appdata/MetaQuotes/Terminal/$2"; }
+expect_log() {  # PATTERN WHAT
+  grep -qE -- "$1" "$log" || fail "$2: /$1/ not in the output: $(tail -80 "$log")"
+}
+terminal_dir() { echo "$(home_of "$(terminals_of "$1")")/appdata/MetaQuotes/Terminal/$2"; }
 kit_files_in() { find "$(terminal_dir "$1" "$2")/MQL5" -type f \( -name '*.ex5' -o -name '*.tpl' \) 2>/dev/null | wc -l; }
-# Every file of a host's terminals: bytes, size, modification and change time, mode. The
-# folders' times are left out: the lock file, made and removed, moves them.
+# Every file of a host's terminals and its destination: bytes, size, modification and change
+# time, mode. The folders' times are left out: the lock file, made and removed, moves them.
 files_of() {
-  (cd "$(host_dir "$1")/appdata" && find . -type f -printf '%p %s %T@ %C@ %m\n' | sort &&
-     find . -type f -print0 | sort -z | xargs -0 -r md5sum)
+  local places=("$(home_of "$(terminals_of "$1")")/appdata" "$(home_of "$1")/vormalin")
+  find "${places[@]}" -type f -printf '%p %s %T@ %C@ %m\n' 2>/dev/null | sort
+  find "${places[@]}" -type f -print0 2>/dev/null | sort -z | xargs -0 -r md5sum
+}
+all_files() { for n in "${hosts[@]}"; do files_of "$n"; done; }
+no_staged_bundle() {
+  for n in "${hosts[@]}"; do [[ ! -e "$(home_of "$n")/vormalin/kit.check" ]] || fail "check mode left h$n's staged bundle"; done
 }
 
 # ---------------------------------------------------------------------------------------
-# 2. One host: the first run changes, the second is ok and writes nothing.
-make_host 1
-inventory 1 1 >"$work/one.yml"
-play "$work/one.yml"
-[[ "$status" == 0 ]] || fail "first run ended with $status: $(tail -40 "$log")"
-expect_recap 1 "changed=[1-9].* failed=0"
-first_recap="$(recap 1)"
-for id in "${ids[@]}"; do
-  [[ "$(kit_files_in 1 "$id")" == "$kit_count" ]] || fail "terminal $id holds $(kit_files_in 1 "$id") kit files, not $kit_count"
-done
-cmp -s "$bundle/installer_config.json" "$(host_dir 1)/program/installer_config.json" || fail "the bundle was not copied"
-before="$(files_of 1)"
-sleep 1  # so that any write would show in the times
-play "$work/one.yml"
-[[ "$status" == 0 ]] || fail "second run ended with $status: $(tail -40 "$log")"
-expect_recap 1 "changed=0 .*failed=0"
-second_recap="$(recap 1)"
-[[ "$(files_of 1)" == "$before" ]] || fail "the second run wrote to a terminal: $(diff <(echo "$before") <(files_of 1))"
-echo "ansible e2e: first run:  $first_recap"
-echo "ansible e2e: second run: $second_recap"
-
-# ---------------------------------------------------------------------------------------
-# 3. Check mode: a changed file is reported and left as it is; a host without the bundle too.
-victim="$(terminal_dir 1 "${ids[0]}")/MQL5/Experts/Vormalin_Core.ex5"
-printf 'edited by hand' >"$victim"
-before="$(files_of 1)"
-play "$work/one.yml" --check
-[[ "$status" == 0 ]] || fail "check mode ended with $status: $(tail -40 "$log")"
-expect_recap 1 "changed=1 .*failed=0"
-[[ "$(files_of 1)" == "$before" ]] || fail "check mode wrote to a terminal"
-[[ ! -e "$(terminal_dir 1 "${ids[0]}")/.vormalin-install.lock" ]] || fail "check mode left a lock file"
-make_host 2
-inventory 2 2 >"$work/two.yml"
-before_two="$(files_of 2)"
-play "$work/two.yml" --check
-[[ "$status" == 0 ]] || fail "check mode on a fresh host ended with $status: $(tail -40 "$log")"
-expect_recap 2 "changed=[1-9].* failed=0"
-[[ ! -e "$(host_dir 2)/program" && "$(files_of 2)" == "$before_two" ]] || fail "check mode on a fresh host changed it"
-play "$work/one.yml"
-expect_recap 1 "changed=1 .*failed=0"
-[[ "$(cat "$victim")" != "edited by hand" ]] || fail "the real run did not put the kit file back"
-
-# ---------------------------------------------------------------------------------------
-# 4. Named terminals alone; then state=absent removes the kit, and again is ok.
-play "$work/two.yml" -e "{\"vormalin_kit_terminals\": [\"${ids[1]}\", \"Northwind Markets MT5 Terminal\"]}"
-[[ "$status" == 0 ]] || fail "a run for two terminals ended with $status: $(tail -40 "$log")"
-[[ "$(kit_files_in 2 "${ids[0]}")" == "$kit_count" && "$(kit_files_in 2 "${ids[1]}")" == "$kit_count" &&
-   "$(kit_files_in 2 "${ids[2]}")" == 0 ]] || fail "the terminals named were not the ones served"
-play "$work/one.yml" -e vormalin_kit_state=absent
-[[ "$status" == 0 ]] || fail "state=absent ended with $status: $(tail -40 "$log")"
-expect_recap 1 "changed=1 .*failed=0"
-for id in "${ids[@]}"; do
-  [[ "$(kit_files_in 1 "$id")" == 0 ]] || fail "state=absent left kit files in $id"
-done
-play "$work/one.yml" -e vormalin_kit_state=absent
-expect_recap 1 "changed=0 .*failed=0"
-
-# ---------------------------------------------------------------------------------------
-# 5. A terminal that fails fails the play, with its reason; the others are served.
-blocked="$(terminal_dir 1 "${ids[1]}")/MQL5/Indicators/Signal_Meter_Full.ex5"
-mkdir -p "$blocked/in the way"
-play "$work/one.yml"
-[[ "$status" != 0 ]] || fail "a failing terminal did not fail the play"
-expect_recap 1 "failed=1"
-grep -q "1 of 3 terminals failed: Bluewater FX MetaTrader 5 \[${ids[1]}\]: is_a_folder: .*$blocked" "$log" ||
-  fail "the failure does not name the terminal and its reason: $(grep -i fatal -A3 "$log")"
-[[ "$(kit_files_in 1 "${ids[0]}")" == "$kit_count" ]] || fail "the other terminals were not served"
-rm -rf "$blocked"
-echo "ansible e2e: a failing terminal fails the play: $(grep -o '1 of 3 terminals failed: [^"]*is_a_folder' "$log" | head -1)"
-
-# ---------------------------------------------------------------------------------------
-# 6. The fleet: every host its own sandbox, all in one play. One fresh host first, alone.
-first=10
-last=$((first + fleet_size - 1))
-for ((n = first; n <= last + 1; n++)); do make_host "$n"; done
-inventory $((last + 1)) $((last + 1)) >"$work/single.yml"
-inventory "$first" "$last" >"$work/fleet.yml"
-seconds() { date +%s.%N; }
-since() { awk -v start="$1" -v now="$(seconds)" 'BEGIN { printf "%.1f", now - start }'; }
-start="$(seconds)"
-play "$work/single.yml"
-single="$(since "$start")"
-[[ "$status" == 0 ]] || fail "the single host ended with $status: $(tail -40 "$log")"
-start="$(seconds)"
-play "$work/fleet.yml"
-fleet="$(since "$start")"
-[[ "$status" == 0 ]] || fail "the fleet ended with $status: $(tail -60 "$log")"
-served="$(grep -cE "^h[0-9]+ +:.* changed=[1-9].* failed=0" "$log")"
-[[ "$served" == "$fleet_size" ]] || fail "$served of $fleet_size hosts were served: $(grep -A60 'PLAY RECAP' "$log")"
-for ((n = first; n <= last; n++)); do
+# 2. The first play changes every host; the second changes nothing and touches no file.
+play
+[[ "$status" == 0 ]] || fail "first play ended with $status: $(tail -60 "$log")"
+for n in "${hosts[@]}"; do
+  expect_recap "$n" "changed=[1-9].* unreachable=0 failed=0"
   for id in "${ids[@]}"; do
-    [[ "$(kit_files_in "$n" "$id")" == "$kit_count" ]] || fail "h$n's terminal $id lacks the kit"
+    [[ "$(kit_files_in "$n" "$id")" == "$kit_count" ]] || fail "h$n's terminal $id holds $(kit_files_in "$n" "$id") kit files"
+    [[ "$(stat -c %U "$(terminal_dir "$n" "$id")/MQL5/Experts/Vormalin_Core.ex5")" == "$(account "$(terminals_of "$n")")" ]] ||
+      fail "h$n's kit files are not the served account's"
   done
 done
-echo "ansible e2e: one host $single s; $fleet_size hosts with $forks forks $fleet s" \
-  "($(awk -v a="$fleet" -v b="$single" 'BEGIN { printf "%.1f", a / b }') times one host)"
-echo "ansible e2e: passed"
+expect_log "Bluewater FX MetaTrader 5 \[${ids[1]}\]: changed; added MQL5/Experts/Vormalin_Core.ex5, " \
+  "the normal output does not say per terminal what changed"
+before="$(all_files)"
+sleep 1  # so that any write would show in the times
+play
+[[ "$status" == 0 ]] || fail "second play ended with $status: $(tail -60 "$log")"
+for n in "${hosts[@]}"; do expect_recap "$n" "changed=0 .*failed=0"; done
+[[ "$(all_files)" == "$before" ]] || fail "the second play wrote to a host: $(diff <(echo "$before") <(all_files))"
+expect_log "\[${ids[0]}\]: unchanged\"" "the second play does not say the terminals are unchanged"
+
+# ---------------------------------------------------------------------------------------
+# 3. Check mode, before and after a bundle update: a preview, and nothing changes on disk.
+play --check --diff
+[[ "$status" == 0 ]] || fail "check mode ended with $status: $(tail -60 "$log")"
+for n in "${hosts[@]}"; do expect_recap "$n" "changed=0 .*failed=0"; done
+[[ "$(all_files)" == "$before" ]] || fail "check mode wrote to a host"
+no_staged_bundle
+
+# The vendor's update: a new Vormalin_Core.ex5. On h2 a folder stands where one kit file goes.
+printf 'Vormalin Core, version 2\n' >"$bundle/Vormalin_Core.ex5"
+blocked="$(terminal_dir 2 "${ids[1]}")/MQL5/Indicators/Signal_Meter_Full.ex5"
+rm -f "$blocked" && mkdir -p "$blocked/in the way" && chown -R "$(account 2):$(account 2)" "$blocked"
+before="$(all_files)"
+sleep 1
+play --check --diff
+[[ "$status" != 0 ]] || fail "check mode does not foresee h2's failure"
+expect_recap 1 "changed=[1-9].* failed=0"
+expect_recap 2 "failed=1"
+expect_log "h2.*1 of 3 terminals would fail: Bluewater FX MetaTrader 5 \[${ids[1]}\]: is_a_folder: .*Signal_Meter_Full.ex5" \
+  "check mode does not name the would-be failure"
+expect_log "Northwind Markets MT5 Terminal \[${ids[0]}\]: would be changed; replaced MQL5/Experts/Vormalin_Core.ex5\"" \
+  "check mode does not say what would change per terminal"
+expect_log "^\+.*\[${ids[2]}\]: MQL5/Experts/Vormalin_Core.ex5 \(the kit's copy\)" "--diff does not show the change"
+[[ "$(all_files)" == "$before" ]] || fail "check mode after the update wrote to a host: $(diff <(echo "$before") <(all_files))"
+no_staged_bundle
+
+# ---------------------------------------------------------------------------------------
+# 4. The real run: h2 fails alone, h9 cannot be reached; h3's bundle was tampered with and
+#    h4's destination holds files nobody shipped.
+printf 'not what the vendor shipped\n' >"$(home_of 3)/vormalin/kit/Chart_Sweep.ex5"
+stale="$(home_of 4)/vormalin/kit/Old_Sweep.ex5"
+printf 'an earlier kit file\n' >"$stale"
+mkdir -p "$(home_of 4)/vormalin/kit/old folder" && touch "$(home_of 4)/vormalin/kit/old folder/x.tpl"
+chown -R "$(account 3):$(account 3)" "$(home_of 3)/vormalin"
+chown -R "$(account 4):$(account 4)" "$(home_of 4)/vormalin"
+play --check -i "$work/with_unreachable.yml"
+expect_log "h4.*item=Old_Sweep.ex5" "check mode does not name the stale file"
+expect_log "h4.*item=old folder\)" "check mode does not name the stale folder"
+[[ -e "$stale" ]] || fail "check mode removed a stale file"
+expect_recap 9 "unreachable=1"
+play -i "$work/with_unreachable.yml"
+[[ "$status" != 0 ]] || fail "a failing and an unreachable host did not fail the play"
+expect_recap 1 "changed=[1-9].* failed=0"
+expect_recap 2 "failed=1"
+expect_recap 3 "changed=[1-9].* failed=0"
+expect_recap 4 "changed=[1-9].* failed=0"
+expect_recap 9 "unreachable=1"
+expect_log "h2.*1 of 3 terminals failed: Bluewater FX MetaTrader 5 \[${ids[1]}\]: is_a_folder: " "h2's failure has no reason"
+for n in 1 3 4; do
+  for id in "${ids[@]}"; do
+    cmp -s "$bundle/Vormalin_Core.ex5" "$(terminal_dir "$n" "$id")/MQL5/Experts/Vormalin_Core.ex5" ||
+      fail "h$n's terminal $id lacks the update"
+  done
+done
+for id in "${ids[@]}"; do
+  cmp -s "$bundle/Chart_Sweep.ex5" "$(terminal_dir 3 "$id")/MQL5/Scripts/Chart_Sweep.ex5" ||
+    fail "h3's tampered bundle file reached a terminal"
+done
+[[ ! -e "$stale" && ! -e "$(home_of 4)/vormalin/kit/old folder" ]] || fail "the stale files stayed in h4's destination"
+expect_log "h4.*item=Old_Sweep.ex5" "the real run does not name the stale file it removed"
+rm -rf "$blocked"
+
+# ---------------------------------------------------------------------------------------
+# 5. Selection, and state=absent.
+play -l h1 -e vormalin_kit_state=absent -e vormalin_kit_terminals=9AB
+[[ "$status" != 0 ]] || fail "'9AB' selected something"
+expect_log "Unknown terminal.*9AB" "'9AB' was not taken as one name"
+[[ "$(kit_files_in 1 "${ids[0]}")$(kit_files_in 1 "${ids[1]}")$(kit_files_in 1 "${ids[2]}")" == "$kit_count$kit_count$kit_count" ]] ||
+  fail "'9AB' removed the kit from a terminal"
+play -l h1 -e '{"vormalin_kit_terminals": []}'
+[[ "$status" != 0 ]] || fail "an empty list was taken"
+expect_log "vormalin_kit_terminals must be" "an empty list does not stop the role"
+play -l h1 -e '{"vormalin_kit_terminals": [12345678]}'
+expect_log "quote ids in YAML" "a number in the list does not stop the role"
+# A destination that is the account's home, and a bundle without its list: refused before
+# anything is copied or removed.
+before="$(all_files)"
+play -l h1 -e "vormalin_kit_dest=$(home_of 1)/"
+[[ "$status" != 0 ]] || fail "the home was taken as the destination"
+expect_log "the root or an account's home" "the home as the destination is not refused with its reason"
+mv "$bundle/installer_config.json" "$work/installer_config.json"
+play -l h1
+mv "$work/installer_config.json" "$bundle/installer_config.json"
+[[ "$status" != 0 ]] || fail "a bundle without installer_config.json was served"
+expect_log "No installer_config.json in the bundle folder" "a bundle without its list is not refused"
+[[ "$(all_files)" == "$before" ]] || fail "a refused play changed a host"
+
+play -l h1 -e vormalin_kit_state=absent -e "vormalin_kit_terminals=${ids[2]}"
+[[ "$status" == 0 ]] || fail "a bare id ended with $status: $(tail -60 "$log")"
+[[ "$(kit_files_in 1 "${ids[2]}")" == 0 && "$(kit_files_in 1 "${ids[0]}")" == "$kit_count" ]] || fail "a bare id served other terminals"
+play -l h1 -e vormalin_kit_state=absent \
+  -e "{\"vormalin_kit_terminals\": [\"${ids[1]:0:8}\", \"Northwind Markets MT5 Terminal\"]}"
+[[ "$status" == 0 ]] || fail "an id and a name ended with $status: $(tail -60 "$log")"
+for id in "${ids[@]}"; do [[ "$(kit_files_in 1 "$id")" == 0 ]] || fail "state=absent left kit files in h1's $id"; done
+expect_log "\[${ids[1]}\]: changed; removed MQL5/Experts/Vormalin_Core.ex5" "the removal is not told"
+play -l h1 -e vormalin_kit_state=absent
+[[ "$status" == 0 ]] || fail "state=absent again ended with $status"
+expect_recap 1 "changed=0 .*failed=0"
+
+echo "ansible e2e: the plays (time, command, recap lines):"
+printf '  %s\n' "${plays[@]}"
+echo "ansible e2e: passed in $(($(date +%s) - started)) s"

@@ -274,7 +274,7 @@ TEST_P(LanguagesTest, ResultBoxesReadInTheLanguageAndItsDirection) {
   const TerminalInfo one{path_to_utf8(terminal), "Northwind Markets MT5 Terminal"};
   const TerminalInfo two{path_to_utf8(terminal_root() / "5A2F0C61B83D4E97A1C6E2B7F9043D18"), "Bluewater FX MetaTrader 5"};
   const auto report = [](const TerminalInfo& whose, TerminalResult result, Message reason = {}) {
-    return TerminalReport{whose, result, std::move(reason), {}};
+    return TerminalReport{whose, result, std::move(reason), {}, {}};
   };
   const Message folder_in_way = file_error_message(expert, std::make_error_code(std::errc::is_a_directory));
   const Message disk_full = file_error_message(expert, std::make_error_code(std::errc::no_space_on_device));

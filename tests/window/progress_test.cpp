@@ -398,5 +398,27 @@ TEST_F(ProgressTest, AnsweringNoKeepsTheWindowAndTheCommandGoing) {
   EXPECT_TRUE(window->close());  // nothing runs now: it closes as ever
 }
 
+// An install that finds a terminal's kit in place compares it first: the view says so while
+// it does, and "Installing" again once copies begin.
+TEST(ProgressViewText, AComparisonSaysComparingAndACopyInstalling) {
+  ProgressView view;
+  view.begin(DeployCommand::Install, 2);
+  ProgressSnapshot now;
+  now.index = 0;
+  now.count = 2;
+  now.terminal = TerminalInfo{"/t", "T"};
+  now.file = "Big.ex5";
+  now.file_bytes = 4 * 1024 * 1024;
+  now.file_copied = 2 * 1024 * 1024;
+  now.comparing = true;
+  now.fraction = 0.25;
+  view.show_progress(now);
+  EXPECT_EQ(view.findChild<QLabel*>("progress_action")->text(), "Comparing");
+  EXPECT_EQ(view.findChild<QProgressBar*>("progress_bar")->value(), 250);
+  now.comparing = false;
+  view.show_progress(now);
+  EXPECT_EQ(view.findChild<QLabel*>("progress_action")->text(), "Installing");
+}
+
 }  // namespace
 }  // namespace installer::test
