@@ -14,7 +14,9 @@
 #include "deploy/failure_reason.h"
 #include "deploy/install_plan.h"
 #include "deploy/install_unit.h"
+#include "deploy/journal.h"
 #include "deploy/recovery.h"
+#include "deploy/terminal_session.h"
 
 namespace fs = std::filesystem;
 
@@ -53,15 +55,21 @@ std::string_view result_word(TerminalResult result) {
 
 KitWork install_kit(const Kit& kit, const fs::path& terminal_dir, const DeployOptions& options) {
   refuse_if_entries_refused(kit);
-  // A data folder deleted since the scan is made anew, as the category folders are.
+  // Before anything is touched: the journal of this kit must be one the next run reads back.
+  if (!journal_would_fit(kit.files)) throw MessageError(journal_too_large(kit.files.size()));
+  // Open or create the terminal folder: a data folder deleted since the scan is made anew, as
+  // the category folders are.
   std::error_code error;
   fs::create_directories(terminal_dir, error);
   throw_if_failed(terminal_dir, error);
-  TerminalSession session(TerminalFolder::open(terminal_dir));  // this copy alone; an interrupted install put right
+  // this copy alone; an interrupted install put right
+  TerminalSession session(TerminalFolder::open(terminal_dir), kit, TerminalSession::Purpose::Install);
   KitWork work{TerminalResult::Changed, session.recovered().told()};
-  // Decided under the lock, after the recovery, so that nothing can change in between.
+  // Is the kit already in place: decided under the lock, after the recovery, so that nothing
+  // can change in between.
   if (!options.force && kit_in_place(kit, terminal_dir)) {
     if (work.recovered.empty()) work.result = TerminalResult::Unchanged;
+    session.finish({});
     return work;
   }
   try {
@@ -71,6 +79,7 @@ KitWork install_kit(const Kit& kit, const fs::path& terminal_dir, const DeployOp
       if (!is_kit_file_itself(file.source, kit.target(terminal_dir, file))) unit.stage(file);
     }
     unit.put_in_place();
+    session.finish(unit.folders_written());  // durable before it is told
   } catch (const CommandCancelled&) {
     // The unit is undone by now; what the recovery at the start did still happened.
     throw CommandCancelled(work.recovered);
@@ -81,10 +90,12 @@ KitWork install_kit(const Kit& kit, const fs::path& terminal_dir, const DeployOp
 KitWork uninstall_kit(const Kit& kit, const fs::path& terminal_dir) {
   refuse_if_entries_refused(kit);
   if (!entry_exists(terminal_dir)) return {TerminalResult::Unchanged, {}};  // nothing there to remove
-  TerminalSession session(TerminalFolder::open(terminal_dir));
+  // Writes nothing at all, not even a token into the lock file: a full disk never stops it.
+  TerminalSession session(TerminalFolder::open(terminal_dir), kit, TerminalSession::Purpose::Uninstall);
   KitWork work{TerminalResult::Unchanged, session.recovered().told()};
   if (!work.recovered.empty()) work.result = TerminalResult::Changed;
   CategoryFolders folders(session.terminal());
+  std::vector<const TerminalFolder*> written;
   for (const KitFile& file : kit.files) {
     const TerminalFolder* folder = folders.open(file.category, false);
     if (folder == nullptr) continue;
@@ -95,8 +106,10 @@ KitWork uninstall_kit(const Kit& kit, const fs::path& terminal_dir) {
       default:
         folder->remove_file(file.target_name);
         work.result = TerminalResult::Changed;
+        if (std::find(written.begin(), written.end(), folder) == written.end()) written.push_back(folder);
     }
   }
+  session.finish(written);  // a reported uninstall survives a power cut
   return work;
 }
 

@@ -72,12 +72,12 @@ TerminalReport predict_terminal(DeployCommand command, const Kit& kit, const Ter
   // TerminalSession, InstallUnit::put_in_place, uninstall_kit).
   if (is_gone(terminal)) return TerminalReport{terminal, TerminalResult::NotFound, gone_reason(terminal), {}};
   if (terminal_is_busy(terminal_dir)) return failed(terminal, terminal_busy_message(terminal_dir));
-  const RecoveryPlan recovery = plan_recovery(terminal_dir);
-  if (recovery.action == RecoveryPlan::refuse) return failed(terminal, recovery.reason);
+  const RecoveryPlan recovery = plan_recovery(terminal_dir, kit);
+  if (recovery.action == RecoveryPlan::Action::Refuse) return failed(terminal, recovery.reason);
   if (const std::optional<fs::path> folder = folder_at_a_target(kit, terminal_dir))
     return failed(terminal, failure_reason(terminal, FsError(*folder, std::make_error_code(std::errc::is_a_directory))));
 
-  bool changes = recovery.action != RecoveryPlan::nothing;  // the recovery comes first and writes
+  bool changes = recovery.action != RecoveryPlan::Action::Nothing;  // the recovery comes first and writes
   if (command == DeployCommand::Install) changes = changes || options.force || !kit_in_place(kit, terminal_dir);
   else changes = changes || any_kit_file_present(kit, terminal_dir);
   TerminalReport report{terminal, changes ? TerminalResult::Changed : TerminalResult::Unchanged, {}, {}};

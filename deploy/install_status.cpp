@@ -115,7 +115,7 @@ std::string_view state_word(InstallState state) {
 
 InstallStatus kit_status(const Kit& kit, const fs::path& terminal_dir) {
   if (terminal_is_busy(terminal_dir)) return {InstallState::Busy, 0, 0, {}, terminal_busy_message(terminal_dir)};
-  if (const RecoveryPlan plan = plan_recovery(terminal_dir); plan.action != RecoveryPlan::nothing)
+  if (const RecoveryPlan plan = plan_recovery(terminal_dir, kit); plan.action != RecoveryPlan::Action::Nothing)
     return {InstallState::Interrupted, 0, 0, {}, plan_description(plan)};
   return examine_files(kit, terminal_dir, [](const FileOutOfPlace&) {});
 }

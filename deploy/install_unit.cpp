@@ -34,12 +34,13 @@ InstallUnit::InstallUnit(TerminalSession& session, DeployProgress* progress, con
   journal_.token = session.token();
   journal_.process_id = current_process_id();
   journal_.started = journal_time_now();
+  journal_.started_at = journal_seconds_now();
   journal_.stable_ids = session.terminal().has_stable_ids();
 }
 
 InstallUnit::~InstallUnit() {
   if (finished_) return;
-  if (journal_written_) carry_out(session_.terminal(), journal_, true, true);
+  if (journal_written_) carry_out(session_.terminal(), journal_, true, nullptr);
   else discard_staged();
   folders_.remove_created_if_empty();
 }
@@ -77,7 +78,7 @@ void InstallUnit::discard_staged() noexcept {
       const TerminalFolder& folder = folder_for(folders_, step.category);
       for (const auto& [name, identity] : {std::pair{step.staged, step.new_copy}, std::pair{step.aside, step.placeholder}}) {
         const FolderEntry entry = folder.examine(name);
-        if (entry.kind == FolderEntry::regular_file && entry.identity == identity) folder.remove_file(name);
+        if (entry.is_own_file() && entry.identity == identity) folder.remove_file(name);
       }
     } catch (const std::exception&) {
       // Left under the run's token: the next run removes it (see leave_token_for_next_run).
@@ -113,7 +114,7 @@ void InstallUnit::put_in_place() {
     for (const TerminalFolder* folder : touched) folder->sync();
   } catch (const std::exception& failure) {
     finished_ = true;
-    const RecoveryResult undone = carry_out(session_.terminal(), journal_, true, true);
+    const RecoveryResult undone = carry_out(session_.terminal(), journal_, true, nullptr);
     folders_.remove_created_if_empty();
     if (undone.whole()) throw;  // a stop too: the terminal is as it was
     // A stop whose undo fell short is a failure, named by what could not be put back.
@@ -121,25 +122,26 @@ void InstallUnit::put_in_place() {
     throw MessageError(Message(UNDONE_WITH_PROBLEMS, {message_of(failure), undone.reason}));
   }
   finished_ = true;
+  bool all_gone = true;
   try {
-    remove_journal(session_.terminal());  // the commit point
+    all_gone = commit_install(session_.terminal(), journal_,
+                              [this](Category category) -> const TerminalFolder& { return folder_for(folders_, category); });
   } catch (const FsError& failure) {
     // Reported, and no earlier copy is deleted: the next run finds every new copy in place
     // and finishes the install.
     throw MessageError(Message(JOURNAL_NOT_REMOVED, {failure.message()}));
   }
+  // Another program holds an earlier copy: the next run removes it by this run's token.
+  if (!all_gone) session_.leave_token_for_next_run();
+}
+
+std::vector<const TerminalFolder*> InstallUnit::folders_written() {
+  std::vector<const TerminalFolder*> folders;
   for (const JournalStep& step : journal_.steps) {
-    const TerminalFolder& folder = folder_for(folders_, step.category);
-    try {
-      for (const auto& identity : {step.earlier, std::optional<FileIdentity>(step.placeholder)}) {
-        const FolderEntry entry = folder.examine(step.aside);
-        if (identity && entry.kind != FolderEntry::absent && entry.identity == *identity) folder.remove_file(step.aside);
-      }
-    } catch (const std::exception&) {
-      // Another program holds the earlier copy: the next run removes it by this run's token.
-      session_.leave_token_for_next_run();
-    }
+    const TerminalFolder* folder = folders_.open(step.category, false);
+    if (folder != nullptr && std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
   }
+  return folders;
 }
 
 }  // namespace installer

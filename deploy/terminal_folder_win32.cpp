@@ -244,7 +244,7 @@ std::optional<TerminalFolder> TerminalFolder::child(const fs::path& name, bool c
 FileIdentity TerminalFolder::identity() const {
   HandleFacts facts;
   if (!nt::facts_of(raw(handle_), facts)) return {};
-  return {facts.identity.volume, facts.identity.file, 0, 0};
+  return {facts.identity.file, facts.identity.file_high, 0, 0, 0};
 }
 
 bool TerminalFolder::has_stable_ids() const {
@@ -297,11 +297,12 @@ FolderEntry TerminalFolder::examine(const fs::path& name) const {
       status = nt::open_relative(folder, place.leaf, {.access = FILE_READ_ATTRIBUTES, .options = FILE_OPEN_REPARSE_POINT},
                                  entry);
     }
-    if (nt::is_absent(status)) return {FolderEntry::absent, {}, false};
-    if (status < 0) return {FolderEntry::failed, {}, false};
+    if (nt::is_absent(status)) return {FolderEntry::absent};
+    if (status < 0) return {FolderEntry::failed};
     HandleFacts facts;
-    if (!nt::facts_of(entry.get(), facts)) return {FolderEntry::failed, {}, false};
-    FolderEntry found{FolderEntry::regular_file, facts.identity, owner_readable && nt::owned_by_us(entry.get())};
+    if (!nt::facts_of(entry.get(), facts)) return {FolderEntry::failed};
+    FolderEntry found{FolderEntry::regular_file, facts.identity, owner_readable && nt::owned_by_us(entry.get()),
+                      owner_readable && nt::owned_by_elevated(entry.get()), facts.links};
     if (nt::is_link(facts) || is_followed_link(folder, place.leaf, facts))
       found.kind = FolderEntry::link;
     else if (facts.attributes & FILE_ATTRIBUTE_DIRECTORY)
@@ -310,7 +311,7 @@ FolderEntry TerminalFolder::examine(const fs::path& name) const {
       found.kind = FolderEntry::other;
     return found;
   } catch (const std::exception&) {
-    return {FolderEntry::failed, {}, false};
+    return {FolderEntry::failed};
   }
 }
 
@@ -580,7 +581,17 @@ SmallFile TerminalFolder::read_own_file(const fs::path& name, std::uintmax_t cap
 }
 
 void TerminalFolder::sync() const {
-  // Each copy is flushed as it is made; NTFS keeps names in its own journal.
+  // FlushFileBuffers wants a handle that may write: the folder again, for adding to it.
+  Handle writable;
+  const NTSTATUS opened = nt::open_relative(
+      raw(handle_), L"", {.access = FILE_ADD_FILE | FILE_ADD_SUBDIRECTORY | SYNCHRONIZE, .options = FILE_DIRECTORY_FILE},
+      writable);
+  if (opened < 0) throw FsError(path_, nt::error_of(opened));
+  if (!FlushFileBuffers(writable.get())) throw FsError(path_, last_error());
+}
+
+void make_durable(const std::vector<const TerminalFolder*>& folders) {
+  for (const TerminalFolder* folder : folders) folder->sync();
 }
 
 bool running_elevated() {

@@ -60,6 +60,10 @@ class TerminalLock {
   // with: from here on a kill leaves this run's token for the next run. Throws FsError.
   void take_over(std::string_view token);
 
+  // What the killed run left is dealt with: the file goes at the end even when no token
+  // was written into it (an uninstall writes nothing).
+  void killed_run_dealt_with() { killed_run_token_.clear(); }
+
   // Lets go at the end without removing the file: the next run then reads this run's token
   // as a killed run's and removes the temporary files this run could not.
   void keep_file() { keep_file_ = true; }

@@ -94,7 +94,7 @@ TEST_F(Recovery, AStatusReadAfterAKillChangesNothingAtAnyMoment) {
     EXPECT_EQ(shown.reason.code(), "recovery_will_complete") << shown.reason.english();
     EXPECT_EQ(shown.reason.english(),
               "INSTALL FILES and UNINSTALL FILES will first finish the install interrupted at 2026-12-15 10:00:00 UTC.");
-    EXPECT_EQ(plan_recovery(terminal()).action, RecoveryPlan::complete);
+    EXPECT_EQ(plan_recovery(terminal(), kit()).action, RecoveryPlan::Action::Complete);
     EXPECT_EQ(everything(), before);
     // And the next install finishes it, says so, and leaves nothing of the killed run.
     const DeployOutcome outcome = deploy_to_terminals(DeployCommand::Install, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}});
@@ -119,9 +119,9 @@ TEST_F(Recovery, ANewCopyCutShortByAPowerCutIsUndoneToTheEarlierKit) {
   fs::resize_file(staged_b, 2);
   EXPECT_EQ(status().reason.code(), "recovery_will_roll_back") << status().reason.english();
 
-  const RecoveryResult recovered = recover_terminal(terminal());
+  const RecoveryResult recovered = recover_terminal(terminal(), kit());
 
-  EXPECT_EQ(recovered.outcome, RecoveryResult::rolled_back) << recovered.reason.english();
+  EXPECT_EQ(recovered.outcome, RecoveryResult::Outcome::RolledBack) << recovered.reason.english();
   EXPECT_EQ(recovered.told().english(), "put the earlier kit back");
   EXPECT_EQ(kit_files(), kEarlierKit);
   EXPECT_EQ(test::tree_listing(experts()), (std::vector<std::string>{"A.ex5", "B.ex5"}));
@@ -143,8 +143,8 @@ TEST_F(Recovery, ANewerBuildDroppedInAfterTheCommitIsNeverDeleted) {
   EXPECT_NE(shown.reason.english().find(path_to_utf8(experts() / "B.ex5")), std::string::npos) << shown.reason.english();
 
   // Neither finished nor undone: nothing at all is changed, and the reason says why.
-  const RecoveryResult recovered = recover_terminal(terminal());
-  EXPECT_EQ(recovered.outcome, RecoveryResult::refused);
+  const RecoveryResult recovered = recover_terminal(terminal(), kit());
+  EXPECT_EQ(recovered.outcome, RecoveryResult::Outcome::Refused);
   EXPECT_EQ(everything(), before);
   // The reason names where the earlier B is kept and how to clear the terminal.
   EXPECT_NE(recovered.reason.english().find("the earlier copy is kept in"), std::string::npos) << recovered.reason.english();
@@ -161,7 +161,7 @@ TEST_F(Recovery, AUsersRebuildAtAPlacedTargetSurvivesReadsAndTheNextInstall) {
   write_bytes(experts() / "A.ex5", "the user's own rebuild");
   const auto before = everything();
   status();
-  plan_recovery(terminal());
+  plan_recovery(terminal(), kit());
   EXPECT_EQ(everything(), before);
 
   const DeployOutcome outcome = deploy_to_terminals(DeployCommand::Install, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}});
@@ -180,8 +180,8 @@ TEST_F(Recovery, AFolderSwappedForALinkAfterTheKillIsNeverActedIn) {
   const auto before = everything();
 
   EXPECT_EQ(status().state, InstallState::Interrupted);
-  const RecoveryResult recovered = recover_terminal(terminal());
-  EXPECT_EQ(recovered.outcome, RecoveryResult::refused);
+  const RecoveryResult recovered = recover_terminal(terminal(), kit());
+  EXPECT_EQ(recovered.outcome, RecoveryResult::Outcome::Refused);
   EXPECT_NE(recovered.reason.english().find("not the one the install worked in"), std::string::npos)
       << recovered.reason.english();
   const DeployOutcome outcome = deploy_to_terminals(DeployCommand::Uninstall, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}});
@@ -234,9 +234,9 @@ class RefusedJournal : public Recovery, public ::testing::WithParamInterface<Ref
 
 const std::string kToken(32, 'c');
 std::string journal_with_step(const std::string& category, const std::string& name, const std::string& staged) {
-  const std::string id = R"({"volume": 1, "file": 2, "size": 3, "modified": 4})";
-  return R"({"format": 2, "token": ")" + kToken + R"(", "process_id": 1, "started": "x", "stable_ids": true,
-            "rolling_back": false, "folders": [{"category": "experts", "id": )" + id + R"(}],
+  const std::string id = R"({"file": 2, "file_high": 0, "size": 3, "modified": 4, "born": 0})";
+  return R"({"format": 3, "token": ")" + kToken + R"(", "process_id": 1, "started": "x", "started_at": 0,
+            "stable_ids": true, "folders": [{"category": "experts", "id": )" + id + R"(}],
             "steps": [{"category": ")" + category + R"(", "name": ")" + name + R"(", "staged": ")" + staged +
          R"(", "aside": ".A.ex5.)" + kToken + R"(.2.part", "new": )" + id + R"(, "earlier": null, "placeholder": )" + id + "}]}";
 }
@@ -256,7 +256,7 @@ TEST_P(RefusedJournal, ShowsInterruptedWithTheReasonAndAdviceAndTouchesNothing) 
   // The install and --recover refuse that terminal with the same words.
   const DeployOutcome outcome = deploy_to_terminals(DeployCommand::Install, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}});
   EXPECT_EQ(outcome.terminals[0].reason.english(), reason);
-  EXPECT_EQ(recover_terminal(terminal()).reason.english(), reason);
+  EXPECT_EQ(recover_terminal(terminal(), kit()).reason.english(), reason);
   EXPECT_EQ(everything(), before);
 }
 
@@ -264,13 +264,15 @@ INSTANTIATE_TEST_SUITE_P(
     Journal, RefusedJournal,
     ::testing::Values(
         RefusedCase{"Empty", "", "it holds nothing"}, RefusedCase{"OnlyWhiteSpace", " \n", "it holds nothing"},
-        RefusedCase{"CutShort", R"({"format": 2, "steps": [{"category": "exp)", "it is damaged"},
+        RefusedCase{"CutShort", R"({"format": 3, "steps": [{"category": "exp)", "it is damaged"},
         RefusedCase{"NotAnObject", "[1, 2]", "it is damaged"},
         // Today's journals of the earlier version record sizes only: refused, not guessed at.
         RefusedCase{"EarlierFormat",
                     R"({"format": 1, "rolling_back": false, "steps": [{"target": "MQL5/Experts/A.ex5", "staged": ".A.ex5.1.0.part", "aside": ".A.ex5.1.1.part", "size": 5, "earlier_size": 5}]})",
                     "written by an older version"},
-        RefusedCase{"WrongTypes", R"({"format": 2, "token": 3})", "it is damaged"},
+        // A journal of the format that recorded device numbers: refused as older, with advice.
+        RefusedCase{"FormatWithDeviceNumbers", R"({"format": 2, "token": "x", "steps": []})", "written by an older version"},
+        RefusedCase{"WrongTypes", R"({"format": 3, "token": 3})", "it is damaged"},
         RefusedCase{"NameClimbsOut", journal_with_step("experts", "../../../outside.ex5", ".A.ex5." + kToken + ".1.part"),
                     "outside the terminal's category folders"},
         RefusedCase{"UnknownCategory", journal_with_step("config", "A.ex5", ".A.ex5." + kToken + ".1.part"),
@@ -297,8 +299,8 @@ TEST_P(UntrustedJournal, IsRefusedWithoutWaitingOrReadingIt) {
   const InstallStatus shown = status();
   EXPECT_EQ(shown.state, InstallState::Interrupted);
   EXPECT_NE(shown.reason.english().find(GetParam().because), std::string::npos) << shown.reason.english();
-  const RecoveryResult recovered = recover_terminal(terminal());
-  EXPECT_EQ(recovered.outcome, RecoveryResult::refused);
+  const RecoveryResult recovered = recover_terminal(terminal(), kit());
+  EXPECT_EQ(recovered.outcome, RecoveryResult::Outcome::Refused);
   EXPECT_EQ(kit_files(), kEarlierKit);
 }
 
@@ -332,7 +334,7 @@ TEST_F(Recovery, AJournalOfAnotherAccountIsNeverObeyed) {
   const auto before = everything();
   const InstallStatus shown = status();
   EXPECT_NE(shown.reason.english().find("Made by another account"), std::string::npos) << shown.reason.english();
-  EXPECT_EQ(recover_terminal(terminal()).outcome, RecoveryResult::refused);
+  EXPECT_EQ(recover_terminal(terminal(), kit()).outcome, RecoveryResult::Outcome::Refused);
   EXPECT_EQ(everything(), before);
 }
 
@@ -372,7 +374,7 @@ TEST_F(Recovery, ATerminalARunningCopyWorksOnIsBusyNeverInterruptedAndUntouched)
             "Busy: another copy of Vormalin Manager is working on this terminal: '" + path_to_utf8(terminal()) + "'");
   const DeployOutcome outcome = deploy_to_terminals(DeployCommand::Install, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}});
   EXPECT_EQ(outcome.terminals[0].reason.code(), "terminal_busy");
-  EXPECT_EQ(recover_terminal(terminal()).outcome, RecoveryResult::busy);
+  EXPECT_EQ(recover_terminal(terminal(), kit()).outcome, RecoveryResult::Outcome::Busy);
   EXPECT_EQ(everything(), before);
   ::close(held);
   EXPECT_EQ(status().state, InstallState::Interrupted);  // its holder is gone: now it is
