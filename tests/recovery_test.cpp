@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -22,7 +23,9 @@
 #include "deploy/terminal_lock.h"
 #include "support/failures.h"
 #include "support/files.h"
+#include "support/child_process.h"
 #include "support/killed_install.h"
+#include "support/small_disk.h"
 #include "support/temp_dir.h"
 
 #ifndef _WIN32
@@ -189,6 +192,183 @@ TEST_F(Recovery, AFolderSwappedForALinkAfterTheKillIsNeverActedIn) {
   EXPECT_EQ(everything(), before);
 }
 #endif
+
+// ---------------------------------------------------------------------------------------
+// A journal obeyed only as far as it proves: its own files, recorded earlier copies, kit names
+
+// The journal of the killed run, changed by `edit` and written back.
+void edit_journal(const fs::path& terminal_dir, const std::function<void(Journal&, const TerminalFolder&)>& edit) {
+  const TerminalFolder terminal = TerminalFolder::open(terminal_dir);
+  JournalRead read = read_journal(terminal);
+  ASSERT_EQ(read.outcome, JournalRead::Outcome::Read) << read.reason.english();
+  CategoryFolders folders(terminal);
+  edit(read.journal, *folders.open(Category::Experts, false));
+  write_journal(terminal, read.journal);
+}
+
+TEST_F(Recovery, ASetAsideEarlierCopyRecordedAsAPlaceholderIsKeptAndNoFalseClaimIsMade) {
+  const std::string token = leave_killed_install(kAllRenames);
+  const fs::path aside_a = experts() / own_temporary_name("A.ex5", token, 2);
+  ASSERT_EQ(read_bytes(aside_a), "old A");
+  // The step of A says nothing was there before and takes the earlier copy for its placeholder.
+  edit_journal(terminal(), [&](Journal& journal, const TerminalFolder& experts_folder) {
+    JournalStep& step = journal.steps.front();
+    step.earlier.reset();
+    step.placeholder = experts_folder.examine(step.aside).identity;
+    step.new_copy.size += 1;  // and the new copy in place is not the one recorded
+    journal.rolling_back = false;
+  });
+  const RecoveryResult recovered = recover_terminal(terminal(), kit());
+  EXPECT_EQ(recovered.outcome, RecoveryResult::Outcome::Refused) << recovered.told().english();
+  EXPECT_EQ(read_bytes(aside_a), "old A");
+}
+
+TEST_F(Recovery, AStepAtANameNoKitListsIsRefusedAndTheFileThereKept) {
+  write_bytes(experts() / "my_notes.ex5", "the user's notes");
+  const std::string token = leave_killed_install(0);
+  edit_journal(terminal(), [&](Journal& journal, const TerminalFolder& experts_folder) {
+    JournalStep step{Category::Experts, "my_notes.ex5", own_temporary_name("my_notes.ex5", token, 90),
+                     own_temporary_name("my_notes.ex5", token, 91), experts_folder.examine("my_notes.ex5").identity,
+                     std::nullopt, {}};
+    step.placeholder = experts_folder.create_empty(step.aside);
+    journal.steps.push_back(step);
+  });
+  // Undone: the new copy of the step at my_notes.ex5 would be removed.
+  fs::resize_file(experts() / own_temporary_name("B.ex5", token, 3), 1);
+  const InstallStatus shown = status();
+  EXPECT_NE(shown.reason.english().find("is not a file the kit beside the program lists"), std::string::npos)
+      << shown.reason.english();
+  EXPECT_EQ(recover_terminal(terminal(), kit()).outcome, RecoveryResult::Outcome::Refused);
+  EXPECT_EQ(read_bytes(experts() / "my_notes.ex5"), "the user's notes");
+}
+
+// A staged new copy that is no longer the program's own, though its file id, size and time
+// are still those recorded.
+struct NotOwnCase {
+  const char* label;
+  bool needs_root;
+  void (*make)(const fs::path& staged, const fs::path& scratch);
+};
+
+void PrintTo(const NotOwnCase& c, std::ostream* out) { *out << c.label; }
+
+class NotItsOwn : public Recovery, public ::testing::WithParamInterface<NotOwnCase> {};
+
+TEST_P(NotItsOwn, IsNeverPutInPlaceNorDeletedAndNothingFalseIsClaimed) {
+#ifdef _WIN32
+  GTEST_SKIP() << "owners and hard links are made with POSIX calls here";
+#else
+  if (GetParam().needs_root && ::geteuid() != 0) GTEST_SKIP() << "making a file of another account needs root";
+  const std::string token = leave_killed_install(3);  // A in place, B set aside, B's copy staged
+  const fs::path staged_b = experts() / own_temporary_name("B.ex5", token, 3);
+  const fs::path staged_t = templates() / own_temporary_name("T.tpl", token, 5);
+  for (const fs::path& staged : {staged_b, staged_t}) GetParam().make(staged, dir / "links");
+  const RecoveryResult recovered = recover_terminal(terminal(), kit());
+  // Never "finished" with files not its own in place: the earlier kit is back, as it says, and
+  // the files it could not prove its own are kept.
+  EXPECT_EQ(recovered.outcome, RecoveryResult::Outcome::RolledBack) << recovered.told().english();
+  EXPECT_EQ(kit_files(), kEarlierKit);
+  EXPECT_EQ(read_bytes(staged_b), "new B, longer");
+  EXPECT_EQ(read_bytes(staged_t), "new T");
+#endif
+}
+
+#ifndef _WIN32
+INSTANTIATE_TEST_SUITE_P(
+    Recovery, NotItsOwn,
+    ::testing::Values(NotOwnCase{"OfAnotherAccount", true,
+                                 [](const fs::path& staged, const fs::path&) {
+                                   ASSERT_EQ(::lchown(staged.c_str(), 65534, 65534), 0);  // owner only: same inode, size, time
+                                 }},
+                      NotOwnCase{"HardLinkedElsewhere", false,
+                                 [](const fs::path& staged, const fs::path& scratch) {
+                                   fs::create_directories(scratch);
+                                   fs::create_hard_link(staged, scratch / staged.filename());
+                                 }}),
+    [](const ::testing::TestParamInfo<NotOwnCase>& param) { return std::string(param.param.label); });
+#endif
+
+// ---------------------------------------------------------------------------------------
+// A full disk stops neither an uninstall nor an undo: they write nothing
+
+TEST_F(Recovery, AFullDiskStopsNeitherAnUninstallNorAnUndo) {
+#ifndef __linux__
+  GTEST_SKIP() << "a small disk of its own (a tmpfs in a private mount namespace) needs Linux";
+#else
+  RUN_ON_SMALL_DISK(run, terminal(), "256k", [&] {
+    SetUp();  // the earlier kit again, on the small disk
+    std::string report;
+    // An undo: a new copy cut short, so the install is put back.
+    const std::string token = leave_killed_install(3);
+    fs::resize_file(experts() / own_temporary_name("B.ex5", token, 3), 1);
+    test::fill_up(terminal());
+    const RecoveryResult recovered = recover_terminal(terminal(), kit());
+    report += "undo: " + recovered.told().english() + "\n";
+    report += std::string("earlier kit: ") + (kit_files() == kEarlierKit ? "back" : "not back") + "\n";
+    // An uninstall, with a killed run's lock file left: nothing is written into it.
+    write_bytes(terminal() / TERMINAL_LOCK_NAME, lock_file_content(new_run_token()));
+    const DeployOutcome outcome =
+        deploy_to_terminals(DeployCommand::Uninstall, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}});
+    report += "uninstall: " + std::string(outcome.served() == 1 ? "served" : outcome.terminals[0].reason.english()) + "\n";
+    report += "left: ";
+    for (const std::string& entry : test::tree_listing(terminal())) report += entry + " ";
+    return report;
+  });
+  EXPECT_EQ(run.text, "undo: put the earlier kit back\n"
+                      "earlier kit: back\n"
+                      "uninstall: served\n"
+                      "left: MQL5/ MQL5/Experts/ MQL5/Indicators/ MQL5/Profiles/ MQL5/Profiles/Templates/ MQL5/Scripts/ filler ");
+#endif
+}
+
+// ---------------------------------------------------------------------------------------
+// The journal's writer and reader share one cap
+
+TEST_F(Recovery, AKitWhoseJournalWouldBeRefusedIsRefusedBeforeAnythingIsTouched) {
+  FileLists many;
+  for (int i = 0; i < 1100; ++i) {
+    std::string name = std::to_string(i) + std::string(250, 'n');
+    name.resize(250);
+    many.experts.push_back(name + ".ex5");
+    write_bytes(program() / (name + ".ex5"), "x");
+  }
+  const Kit big = prepare_kit(program(), many);
+  ASSERT_TRUE(big.missing.empty());
+  EXPECT_FALSE(journal_would_fit(big.files));
+  EXPECT_TRUE(journal_would_fit(kit().files));
+  const auto before = everything();
+  const DeployOutcome outcome = deploy_to_terminals(DeployCommand::Install, big, {TerminalInfo{path_to_utf8(terminal()), "T"}});
+  ASSERT_EQ(outcome.served(), 0);
+  EXPECT_EQ(outcome.terminals[0].reason.code(), "journal_too_large") << outcome.terminals[0].reason.english();
+  EXPECT_EQ(everything(), before);
+}
+
+// ---------------------------------------------------------------------------------------
+// An elevated run's journal, met by a run that is not elevated
+
+TEST_F(Recovery, AJournalOfAnElevatedRunAsksForOneElevatedRun) {
+#ifdef _WIN32
+  GTEST_SKIP() << "an elevated run's files are made with POSIX calls here";
+#else
+  if (::geteuid() != 0) GTEST_SKIP() << "an elevated run's journal needs root";
+  leave_killed_install(3);
+  // The terminal is the standard account's; the journal root's.
+  for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
+    if (entry.path().filename() != JOURNAL_NAME) ASSERT_EQ(::lchown(entry.path().c_str(), 65534, 65534), 0);
+  }
+  ASSERT_EQ(::lchown(dir.path().c_str(), 65534, 65534), 0);
+  const test::ChildRun run = test::run_in_child([] { return std::string(); },
+                                                [&] {
+                                                  if (::setgid(65534) != 0 || ::setuid(65534) != 0) return std::string("setuid");
+                                                  const InstallStatus shown = status();
+                                                  return std::string(shown.reason.code()) + " | " + shown.reason.english();
+                                                });
+  ASSERT_EQ(run.outcome, test::ChildRun::ran) << run.text;
+  EXPECT_EQ(run.text, "journal_of_elevated_run | An install run as administrator (or root) was interrupted in this "
+                      "terminal. Run Vormalin Manager once as administrator (or root) to finish it: '" +
+                          path_to_utf8(terminal() / JOURNAL_NAME) + "'");
+#endif
+}
 
 // ---------------------------------------------------------------------------------------
 // Strays: only files that carry the run's token, of this account
