@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdint>
 #include <set>
+#include <type_traits>
 #include <ctime>
 #include <chrono>
 
@@ -72,14 +73,24 @@ json identity_to_json(const FileIdentity& identity) {
           {"born", identity.born}};
 }
 
+// A whole number of the type asked for, or a type error (a float would not convert safely,
+// nor a negative number to an unsigned one).
+template <typename Number>
+Number number_of(const json& object, const char* key) {
+  const json& value = object.at(key);
+  const bool fits = std::is_signed_v<Number> ? value.is_number_integer() : value.is_number_unsigned();
+  if (!fits) throw json::type_error::create(302, std::string(key) + " is not a whole number", &value);
+  return value.get<Number>();
+}
+
 // Throws json::exception (a type error) on anything malformed.
 FileIdentity identity_from_json(const json& object) {
   FileIdentity identity;
-  identity.file = object.at("file").get<std::uint64_t>();
-  identity.file_high = object.at("file_high").get<std::uint64_t>();
-  identity.size = object.at("size").get<std::uint64_t>();
-  identity.modified = object.at("modified").get<std::int64_t>();
-  identity.born = object.at("born").get<std::int64_t>();
+  identity.file = number_of<std::uint64_t>(object, "file");
+  identity.file_high = number_of<std::uint64_t>(object, "file_high");
+  identity.size = number_of<std::uint64_t>(object, "size");
+  identity.modified = number_of<std::int64_t>(object, "modified");
+  identity.born = number_of<std::int64_t>(object, "born");
   return identity;
 }
 
@@ -212,9 +223,9 @@ JournalRead journal_from_text(const fs::path& file, std::string_view text, bool 
   try {
     journal.token = text_of(document, "token");
     if (!is_run_token(journal.token)) return refusal(file, Message(DAMAGED, {Message::text("no token")}));
-    journal.process_id = document.at("process_id").get<unsigned long>();
+    journal.process_id = number_of<unsigned long>(document, "process_id");
     journal.started = text_of(document, "started");
-    journal.started_at = document.at("started_at").get<std::int64_t>();
+    journal.started_at = number_of<std::int64_t>(document, "started_at");
     journal.stable_ids = document.at("stable_ids").get<bool>();
     for (const json& folder : document.at("folders")) {
       const std::optional<Category> category = category_of(text_of(folder, "category"));

@@ -112,7 +112,7 @@ void plan_undo(const Journal& journal, const RecoveryLook& look, RecoveryDecisio
 bool is_new_copy(const FolderEntry& entry, const JournalStep& step, const Journal& journal) {
   if (!entry.is_own_file() || entry.identity != step.new_copy) return false;
   // Born after the install began, where the file system keeps birth times.
-  return entry.identity.born == 0 || entry.identity.born >= journal.started_at * NANOSECONDS;
+  return entry.identity.born == 0 || entry.identity.born / NANOSECONDS >= journal.started_at;
 }
 
 bool is_placeholder(const FolderEntry& entry, const JournalStep& step) {

@@ -354,7 +354,8 @@ TEST_F(Recovery, AJournalOfAnElevatedRunAsksForOneElevatedRun) {
   leave_killed_install(3);
   // The terminal is the standard account's; the journal root's.
   for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
-    if (entry.path().filename() != JOURNAL_NAME) ASSERT_EQ(::lchown(entry.path().c_str(), 65534, 65534), 0);
+    if (entry.path().filename() == JOURNAL_NAME) continue;
+    ASSERT_EQ(::lchown(entry.path().c_str(), 65534, 65534), 0);
   }
   ASSERT_EQ(::lchown(dir.path().c_str(), 65534, 65534), 0);
   const test::ChildRun run = test::run_in_child([] { return std::string(); },
