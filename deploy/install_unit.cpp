@@ -68,7 +68,8 @@ void InstallUnit::stage(const KitFile& file) {
     if (progress_ != nullptr) progress_->bytes_copied(bytes);
     stop_if_requested(cancel_);
   };
-  step.new_copy = folder.create_copy(step.staged, file.source, folder.path() / file.target_name, copied);
+  // Made durable with the others before the journal is written (put_in_place).
+  step.new_copy = folder.create_copy(step.staged, file.source, folder.path() / file.target_name, copied, true);
   journal_.steps.push_back(std::move(step));
 }
 
@@ -100,18 +101,18 @@ void InstallUnit::put_in_place() {
       default: step.earlier = there.identity;
     }
   }
+  // Every staged copy durable before the journal names it: one syncfs per file system.
+  make_durable(folders_written());
   write_journal(session_.terminal(), journal_);
   journal_written_ = true;
   try {
     stop_if_requested(cancel_);  // the last moment to stop: nothing is in place yet
-    std::vector<const TerminalFolder*> touched;
     for (const JournalStep& step : journal_.steps) {
       const TerminalFolder& folder = folder_for(folders_, step.category);
       if (step.earlier) folder.rename(step.name, step.aside);
       folder.rename(step.staged, step.name);
-      if (std::find(touched.begin(), touched.end(), &folder) == touched.end()) touched.push_back(&folder);
     }
-    for (const TerminalFolder* folder : touched) folder->sync();
+    make_durable(folders_written());  // every new copy durably in place before the commit
   } catch (const std::exception& failure) {
     finished_ = true;
     const RecoveryResult undone = carry_out(session_.terminal(), journal_, true, nullptr);

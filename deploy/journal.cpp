@@ -263,12 +263,12 @@ JournalRead journal_from_text(const fs::path& file, std::string_view text, bool 
   return read;
 }
 
-void remove_journal(const TerminalFolder& terminal) {
+void remove_journal(const TerminalFolder& terminal, bool durable) {
   for (const char* name : {JOURNAL_NAME, JOURNAL_UNDO_NAME}) {
     const FolderEntry entry = terminal.examine(name);
     if (entry.kind != FolderEntry::absent) terminal.remove_file(name);
   }
-  terminal.sync();
+  if (durable) terminal.sync();
 }
 
 }  // namespace installer

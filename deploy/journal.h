@@ -107,8 +107,11 @@ JournalRead read_journal(const TerminalFolder& terminal);
 // JOURNAL_UNDO_NAME.
 JournalRead journal_from_text(const std::filesystem::path& file, std::string_view text, bool undoing = false);
 
-// Removes the journal (under either name) and makes its removal durable. Throws FsError.
-void remove_journal(const TerminalFolder& terminal);
+// Removes the journal (under either name) and, when `durable`, makes its removal durable
+// (the install's own commit leaves that to the syncfs at the session's end: every new copy
+// is durably in place by then, so a journal that comes back only finishes the install).
+// Throws FsError.
+void remove_journal(const TerminalFolder& terminal, bool durable = true);
 
 // A refusal of the journal at `file` for `why`, with the advice that goes with it: where the
 // earlier copies it set aside are kept, and that deleting the journal lets the terminal be

@@ -155,7 +155,10 @@ KitNames kit_names(const Kit& kit) {
 
 bool commit_install(const TerminalFolder& terminal, const Journal& journal,
                     const std::function<const TerminalFolder&(Category)>& folder_of) {
-  remove_journal(terminal);  // the commit point: from here on the earlier copies may go
+  // The commit point. Its removal is made durable with the deletions below, by the caller's
+  // make_durable: the new copies are durably in place already, so should a power cut bring
+  // the journal back, the next run finds them whole and only finishes the install.
+  remove_journal(terminal, false);
   remove_journal_leftover(terminal, journal.token);
   bool all_gone = true;
   for (const JournalStep& step : journal.steps) {
@@ -213,6 +216,9 @@ RecoveryResult carry_out(const TerminalFolder& terminal, Journal journal, bool u
         for (const RecoveryAct& act : decision.acts) perform(act, journal, folders);
         make_durable(folders.all());
         commit_install(terminal, journal, [&](Category category) -> const TerminalFolder& { return folders.of(category); });
+        std::vector<const TerminalFolder*> written = folders.all();
+        written.push_back(&terminal);
+        make_durable(written);  // "finished" is told only once it holds on disk
         return {RecoveryResult::Outcome::Completed, journal.started, {}};
       } catch (const FsError&) {
         // A copy that cannot be put in place: the install is undone instead, as it stands now.

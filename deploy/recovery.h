@@ -61,8 +61,10 @@ RecoveryResult recover_terminal(const std::filesystem::path& terminal_dir, const
 RecoveryResult carry_out(const TerminalFolder& terminal, Journal journal, bool roll_back, const KitNames* kit);
 
 // The install's commit and what follows it, for the install's own run and for a recovery
-// that completes: removes the journal (the commit point, made durable), then deletes each
-// step's earlier copy or placeholder at its reserved name where it still is the one recorded.
+// that completes, once every new copy is durably in place: removes the journal (the commit
+// point), then deletes each step's earlier copy or placeholder at its reserved name where it
+// still is the one recorded. The caller makes all of it durable (make_durable) before it
+// tells of success.
 // `folder_of` gives each step's category folder. Gives false when something could not be
 // deleted (left under the run's token for the next run). Throws FsError when the journal
 // cannot be removed.

@@ -102,11 +102,14 @@ class TerminalFolder {
 
   // Creates `name` exclusively (never through a link), copies `source` into it (content,
   // last-access and last-modification times, the read-only state) and makes it durable
-  // (fsync / FlushFileBuffers). Gives the new file's identity. On failure nothing is left
-  // under `name`. Throws FsError (naming `source` when it cannot be read, else `shown_as`),
-  // and whatever `progress` throws.
+  // (fsync / FlushFileBuffers). With `durable_later` a Linux copy is not synced here: the
+  // caller's next make_durable of this folder (one syncfs for every copy on the file system)
+  // does it; elsewhere it is synced all the same. Gives the new file's identity. On failure
+  // nothing is left under `name`. Throws FsError (naming `source` when it cannot be read,
+  // else `shown_as`), and whatever `progress` throws.
   FileIdentity create_copy(const std::filesystem::path& name, const std::filesystem::path& source,
-                           const std::filesystem::path& shown_as, const CopyProgress& progress = {}) const;
+                           const std::filesystem::path& shown_as, const CopyProgress& progress = {},
+                           bool durable_later = false) const;
   // Creates `name` exclusively as an empty file (not synced); gives its identity. Throws FsError.
   FileIdentity create_empty(const std::filesystem::path& name) const;
   // Writes `content` to `name` in one step and makes it durable: a fresh file under

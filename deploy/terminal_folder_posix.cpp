@@ -232,11 +232,11 @@ class NewFile {
 
   int fd() const { return fd_.get(); }
 
-  // Syncs it unless it is `empty`, closes it (reporting delayed write errors) and hands it
+  // Syncs it unless `unsynced` (empty, or made durable later), closes it (reporting delayed write errors) and hands it
   // over; gives its identity.
-  FileIdentity keep(const fs::path& shown_as, bool empty = false) {
+  FileIdentity keep(const fs::path& shown_as, bool unsynced = false) {
     Facts facts;
-    if ((!empty && ::fsync(fd_.get()) != 0) || !facts_of(fd_.get(), facts)) throw FsError(shown_as, last_system_error());
+    if ((!unsynced && ::fsync(fd_.get()) != 0) || !facts_of(fd_.get(), facts)) throw FsError(shown_as, last_system_error());
     if (::close(fd_.release()) != 0) throw FsError(shown_as, last_system_error());
     kept_ = true;
     return facts.identity;
@@ -396,7 +396,7 @@ void TerminalFolder::remove_empty_folder(const fs::path& name) const noexcept {
 }
 
 FileIdentity TerminalFolder::create_copy(const fs::path& name, const fs::path& source, const fs::path& shown_as,
-                                         const CopyProgress& progress) const {
+                                         const CopyProgress& progress, bool durable_later) const {
   OpenSource from(source);
   NewFile copy(fd_of(handle_), name, shown_as);
   CopyCount count(progress);
@@ -409,7 +409,12 @@ FileIdentity TerminalFolder::create_copy(const fs::path& name, const fs::path& s
   const struct timespec times[2] = {from.status.st_atim, from.status.st_mtim};
 #endif
   if (::futimens(copy.fd(), times) != 0) throw FsError(shown_as, last_system_error());
+#if defined(__linux__)
+  return copy.keep(shown_as, durable_later);  // syncfs makes every deferred copy durable at once
+#else
+  (void)durable_later;  // a folder's fsync does not reach its files' content here
   return copy.keep(shown_as);
+#endif
 }
 
 FileIdentity TerminalFolder::create_empty(const fs::path& name) const {

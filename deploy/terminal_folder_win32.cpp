@@ -278,6 +278,12 @@ Place place_of(const TerminalFolder& folder, const fs::path& name) {
   return {std::move(holder), leaf.native()};
 }
 
+FolderEntry entry_of_kind(FolderEntry::Kind kind) {
+  FolderEntry entry;
+  entry.kind = kind;
+  return entry;
+}
+
 HANDLE holder_handle(const TerminalFolder& folder, const Place& place) {
   return nt::folder_handle(place.holder ? *place.holder : folder);
 }
@@ -297,10 +303,10 @@ FolderEntry TerminalFolder::examine(const fs::path& name) const {
       status = nt::open_relative(folder, place.leaf, {.access = FILE_READ_ATTRIBUTES, .options = FILE_OPEN_REPARSE_POINT},
                                  entry);
     }
-    if (nt::is_absent(status)) return {FolderEntry::absent};
-    if (status < 0) return {FolderEntry::failed};
+    if (nt::is_absent(status)) return entry_of_kind(FolderEntry::absent);
+    if (status < 0) return entry_of_kind(FolderEntry::failed);
     HandleFacts facts;
-    if (!nt::facts_of(entry.get(), facts)) return {FolderEntry::failed};
+    if (!nt::facts_of(entry.get(), facts)) return entry_of_kind(FolderEntry::failed);
     FolderEntry found{FolderEntry::regular_file, facts.identity, owner_readable && nt::owned_by_us(entry.get()),
                       owner_readable && nt::owned_by_elevated(entry.get()), facts.links};
     if (nt::is_link(facts) || is_followed_link(folder, place.leaf, facts))
@@ -311,7 +317,7 @@ FolderEntry TerminalFolder::examine(const fs::path& name) const {
       found.kind = FolderEntry::other;
     return found;
   } catch (const std::exception&) {
-    return {FolderEntry::failed};
+    return entry_of_kind(FolderEntry::failed);
   }
 }
 
@@ -449,7 +455,7 @@ void TerminalFolder::remove_empty_folder(const fs::path& name) const noexcept {
 }
 
 FileIdentity TerminalFolder::create_copy(const fs::path& name, const fs::path& source, const fs::path& shown_as,
-                                         const CopyProgress& progress) const {
+                                         const CopyProgress& progress, bool /*durable_later*/) const {
   const Place place = place_of(*this, name);
   const HANDLE folder = holder_handle(*this, place);
 
@@ -539,7 +545,10 @@ void TerminalFolder::write_durably(const fs::path& name, const fs::path& tempora
   if (!failure && !FlushFileBuffers(file.get())) failure = last_error();
   if (!failure) {
     const NTSTATUS renamed = nt::rename_to(file.get(), holder_handle(*this, target), target.leaf);
-    if (renamed >= 0) return;
+    if (renamed >= 0) {
+      sync();  // the new name durable, as the POSIX half makes it
+      return;
+    }
     failure = nt::error_of(renamed);
   }
   discard_created(file.get());
