@@ -255,10 +255,7 @@ void PrintTo(const NotOwnCase& c, std::ostream* out) { *out << c.label; }
 class NotItsOwn : public Recovery, public ::testing::WithParamInterface<NotOwnCase> {};
 
 TEST_P(NotItsOwn, IsNeverPutInPlaceNorDeletedAndNothingFalseIsClaimed) {
-#ifdef _WIN32
-  GTEST_SKIP() << "owners and hard links are made with POSIX calls here";
-#else
-  if (GetParam().needs_root && ::geteuid() != 0) GTEST_SKIP() << "making a file of another account needs root";
+  if (GetParam().needs_root && !running_elevated()) GTEST_SKIP() << "making a file of another account needs root";
   const std::string token = leave_killed_install(3);  // A in place, B set aside, B's copy staged
   const fs::path staged_b = experts() / own_temporary_name("B.ex5", token, 3);
   const fs::path staged_t = templates() / own_temporary_name("T.tpl", token, 5);
@@ -270,23 +267,25 @@ TEST_P(NotItsOwn, IsNeverPutInPlaceNorDeletedAndNothingFalseIsClaimed) {
   EXPECT_EQ(kit_files(), kEarlierKit);
   EXPECT_EQ(read_bytes(staged_b), "new B, longer");
   EXPECT_EQ(read_bytes(staged_t), "new T");
-#endif
 }
 
+const NotOwnCase kNotOwnCases[] = {
 #ifndef _WIN32
-INSTANTIATE_TEST_SUITE_P(
-    Recovery, NotItsOwn,
-    ::testing::Values(NotOwnCase{"OfAnotherAccount", true,
-                                 [](const fs::path& staged, const fs::path&) {
-                                   ASSERT_EQ(::lchown(staged.c_str(), 65534, 65534), 0);  // owner only: same inode, size, time
-                                 }},
-                      NotOwnCase{"HardLinkedElsewhere", false,
-                                 [](const fs::path& staged, const fs::path& scratch) {
-                                   fs::create_directories(scratch);
-                                   fs::create_hard_link(staged, scratch / staged.filename());
-                                 }}),
-    [](const ::testing::TestParamInfo<NotOwnCase>& param) { return std::string(param.param.label); });
+    {"OfAnotherAccount", true,
+     [](const fs::path& staged, const fs::path&) {
+       ASSERT_EQ(::lchown(staged.c_str(), 65534, 65534), 0);  // owner only: same inode, size, time
+     }},
 #endif
+    {"HardLinkedElsewhere", false,
+     [](const fs::path& staged, const fs::path& scratch) {
+       fs::create_directories(scratch);
+       fs::create_hard_link(staged, scratch / staged.filename());
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Recovery, NotItsOwn, ::testing::ValuesIn(kNotOwnCases),
+    [](const ::testing::TestParamInfo<NotOwnCase>& param) { return std::string(param.param.label); });
 
 // ---------------------------------------------------------------------------------------
 // A full disk stops neither an uninstall nor an undo: they write nothing
