@@ -6,6 +6,7 @@
 
 #include "base/atomic_file.h"
 #include "base/fs_error.h"
+#include "base/text.h"
 #include "deploy/own_names.h"
 
 namespace fs = std::filesystem;
@@ -46,7 +47,16 @@ InstallUnit::~InstallUnit() {
 }
 
 void InstallUnit::ensure_folder(Category category) {
+  const std::size_t made_before = folders_.created().size();
   const TerminalFolder* folder = folders_.open(category, true);
+  // The folders made now are the last ones on the category's path, in order.
+  const std::vector<fs::path> path = category_path(category);
+  const std::size_t made = folders_.created().size() - made_before;
+  for (std::size_t i = path.size() - made; i < path.size(); ++i) {
+    std::string walked;
+    for (std::size_t j = 0; j <= i; ++j) walked += (j == 0 ? "" : "/") + path_to_utf8(path[j]);
+    journal_.created.push_back(walked);
+  }
   journal_.folders.push_back({category, folder->identity()});
   if (!folder->has_stable_ids()) journal_.stable_ids = false;
 }
@@ -101,8 +111,11 @@ void InstallUnit::put_in_place() {
       default: step.earlier = there.identity;
     }
   }
-  // Every staged copy durable before the journal names it: one syncfs per file system.
-  make_durable(folders_written());
+  // Every staged copy durable before the journal names it, and the run's token in the lock
+  // file that names them until then: one syncfs per file system.
+  std::vector<const TerminalFolder*> staged_in = folders_written();
+  staged_in.push_back(&session_.terminal());
+  make_durable(staged_in);
   write_journal(session_.terminal(), journal_);
   journal_written_ = true;
   try {

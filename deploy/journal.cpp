@@ -14,6 +14,7 @@
 #include "base/fs_error.h"
 #include "base/small_file.h"
 #include "base/text.h"
+#include "deploy/category_folders.h"
 #include "deploy/own_names.h"
 
 namespace fs = std::filesystem;
@@ -101,6 +102,19 @@ std::string text_of(const json& object, const char* key) {
   return value.get<std::string>();
 }
 
+// One of the folders on the way from the terminal folder to a category folder: "MQL5",
+// "MQL5/Experts", "MQL5/Profiles", "MQL5/Profiles/Templates" and so on.
+bool is_folder_on_a_category_path(const std::string& folder) {
+  for (const Category category : ALL_CATEGORIES) {
+    std::string walked;
+    for (const fs::path& part : category_path(category)) {
+      walked += (walked.empty() ? "" : "/") + path_to_utf8(part);
+      if (walked == folder) return true;
+    }
+  }
+  return false;
+}
+
 JournalRead refusal(const fs::path& file, const Message& why) {
   JournalRead read;
   read.outcome = JournalRead::Outcome::Refused;
@@ -142,7 +156,8 @@ std::string journal_text(const Journal& journal) {
   const json document = {{"format", JOURNAL_FORMAT},     {"token", journal.token},
                          {"process_id", journal.process_id}, {"started", journal.started},
                          {"started_at", journal.started_at}, {"stable_ids", journal.stable_ids},
-                         {"folders", folders},               {"steps", steps}};
+                         {"folders", folders},               {"created", journal.created},
+                         {"steps", steps}};
   return document.dump(1) + "\n";
 }
 
@@ -155,6 +170,7 @@ bool journal_would_fit(const std::vector<KitFile>& files) {
   journal.started = journal_time_now();
   journal.started_at = INT64_MIN;
   for (const Category category : ALL_CATEGORIES) journal.folders.push_back({category, WIDEST});
+  journal.created = {"MQL5", "MQL5/Experts", "MQL5/Indicators", "MQL5/Scripts", "MQL5/Profiles", "MQL5/Profiles/Templates"};
   constexpr unsigned WIDEST_COUNTER = UINT_MAX;
   for (const KitFile& file : files) {
     journal.steps.push_back({file.category, file.target_name, own_temporary_name(file.target_name, journal.token, WIDEST_COUNTER),
@@ -231,6 +247,11 @@ JournalRead journal_from_text(const fs::path& file, std::string_view text, bool 
       const std::optional<Category> category = category_of(text_of(folder, "category"));
       if (!category) return refusal(file, Message(OUTSIDE, {Message::text(text_of(folder, "category"))}));
       journal.folders.push_back({*category, identity_from_json(folder.at("id"))});
+    }
+    for (const json& made : document.at("created")) {
+      const std::string folder = made.is_string() ? made.get<std::string>() : std::string();
+      if (!is_folder_on_a_category_path(folder)) return refusal(file, Message(OUTSIDE, {Message::text(folder)}));
+      journal.created.push_back(folder);
     }
     for (const json& object : document.at("steps")) {
       JournalStep step;

@@ -56,6 +56,9 @@ struct Journal {
   bool stable_ids = true;        // false on a file system without stable file ids (FAT, exFAT)
   bool rolling_back = false;     // the undo has begun (read under JOURNAL_UNDO_NAME): only put back
   std::vector<JournalFolder> folders;
+  // The folders the install made, below the terminal folder ("MQL5/Profiles"), in the order
+  // made: an undo removes them again where they are still empty.
+  std::vector<std::string> created;
   std::vector<JournalStep> steps;
 
   friend bool operator==(const Journal&, const Journal&) = default;

@@ -169,28 +169,34 @@ bool set_attributes(HANDLE handle, DWORD attributes) {
   return SetFileInformationByHandle(handle, FileBasicInfo, &basic, sizeof basic) != 0;
 }
 
-bool owned_by_us(HANDLE handle) {
+namespace {
+
+// Whether the owner of what `handle` is open on passes `test`; false when it cannot be asked.
+template <typename OwnerTest>
+bool owner_is(HANDLE handle, OwnerTest test) {
   PSID owner = nullptr;
   PSECURITY_DESCRIPTOR descriptor = nullptr;
   if (GetSecurityInfo(handle, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr, nullptr,
                       &descriptor) != ERROR_SUCCESS)
     return false;
-  const OwnSids& own = own_sids();
-  const bool ours = owner != nullptr && (same_sid(owner, own.user) || same_sid(owner, own.owner));
+  const bool passes = owner != nullptr && test(owner);
   LocalFree(descriptor);
-  return ours;
+  return passes;
+}
+
+}  // namespace
+
+bool owned_by_us(HANDLE handle) {
+  return owner_is(handle, [](PSID owner) {
+    const OwnSids& own = own_sids();
+    return same_sid(owner, own.user) || same_sid(owner, own.owner);
+  });
 }
 
 bool owned_by_elevated(HANDLE handle) {
-  PSID owner = nullptr;
-  PSECURITY_DESCRIPTOR descriptor = nullptr;
-  if (GetSecurityInfo(handle, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr, nullptr,
-                      &descriptor) != ERROR_SUCCESS)
-    return false;
-  const bool elevated = owner != nullptr && (IsWellKnownSid(owner, WinBuiltinAdministratorsSid) ||
-                                             IsWellKnownSid(owner, WinLocalSystemSid));
-  LocalFree(descriptor);
-  return elevated;
+  return owner_is(handle, [](PSID owner) {
+    return IsWellKnownSid(owner, WinBuiltinAdministratorsSid) || IsWellKnownSid(owner, WinLocalSystemSid);
+  });
 }
 
 NTSTATUS delete_on_close(HANDLE handle, const HandleFacts& facts) {

@@ -109,6 +109,25 @@ void remove_journal_leftover(const TerminalFolder& terminal, const std::string& 
   }
 }
 
+// Removes the folders the install made, newest first, where they are still empty: the
+// terminal as it was before. A folder that cannot be removed (not empty, or held open on
+// Windows) stays.
+void remove_created_folders(const TerminalFolder& terminal, const Journal& journal) {
+  for (auto made = journal.created.rbegin(); made != journal.created.rend(); ++made) {
+    try {
+      const fs::path relative = path_from_utf8(*made);
+      std::optional<TerminalFolder> parent;
+      for (const fs::path& part : relative.parent_path()) {
+        parent = (parent ? *parent : terminal).child(part, false);
+        if (!parent) break;
+      }
+      if (relative.has_parent_path() && !parent) continue;
+      (parent ? *parent : terminal).remove_empty_folder(relative.filename());
+    } catch (const std::exception&) {
+    }
+  }
+}
+
 // The undo, once decided: the journal renamed to mark it (writing nothing), every act done
 // that can be, and the claim checked on disk before it is made.
 RecoveryResult roll_back(const TerminalFolder& terminal, Journal& journal, const RecordedFolders& folders,
@@ -139,6 +158,7 @@ RecoveryResult roll_back(const TerminalFolder& terminal, Journal& journal, const
   }
   if (!problems.empty())
     return {RecoveryResult::Outcome::Refused, journal.started, not_put_right(terminal.path() / JOURNAL_UNDO_NAME, journal, problems)};
+  remove_created_folders(terminal, journal);
   make_durable(folders.all());
   remove_journal(terminal);
   remove_journal_leftover(terminal, journal.token);

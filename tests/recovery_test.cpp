@@ -416,7 +416,7 @@ const std::string kToken(32, 'c');
 std::string journal_with_step(const std::string& category, const std::string& name, const std::string& staged) {
   const std::string id = R"({"file": 2, "file_high": 0, "size": 3, "modified": 4, "born": 0})";
   return R"({"format": 3, "token": ")" + kToken + R"(", "process_id": 1, "started": "x", "started_at": 0,
-            "stable_ids": true, "folders": [{"category": "experts", "id": )" + id + R"(}],
+            "stable_ids": true, "folders": [{"category": "experts", "id": )" + id + R"(}], "created": [],
             "steps": [{"category": ")" + category + R"(", "name": ")" + name + R"(", "staged": ")" + staged +
          R"(", "aside": ".A.ex5.)" + kToken + R"(.2.part", "new": )" + id + R"(, "earlier": null, "placeholder": )" + id + "}]}";
 }
