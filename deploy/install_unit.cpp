@@ -49,14 +49,7 @@ InstallUnit::~InstallUnit() {
 void InstallUnit::ensure_folder(Category category) {
   const std::size_t made_before = folders_.created().size();
   const TerminalFolder* folder = folders_.open(category, true);
-  // The folders made now are the last ones on the category's path, in order.
-  const std::vector<fs::path> path = category_path(category);
-  const std::size_t made = folders_.created().size() - made_before;
-  for (std::size_t i = path.size() - made; i < path.size(); ++i) {
-    std::string walked;
-    for (std::size_t j = 0; j <= i; ++j) walked += (j == 0 ? "" : "/") + path_to_utf8(path[j]);
-    journal_.created.push_back(walked);
-  }
+  for (std::size_t i = made_before; i < folders_.created().size(); ++i) journal_.created.push_back(folders_.created()[i].relative);
   journal_.folders.push_back({category, folder->identity()});
   if (!folder->has_stable_ids()) journal_.stable_ids = false;
 }

@@ -106,11 +106,9 @@ std::string text_of(const json& object, const char* key) {
 // "MQL5/Experts", "MQL5/Profiles", "MQL5/Profiles/Templates" and so on.
 bool is_folder_on_a_category_path(const std::string& folder) {
   for (const Category category : ALL_CATEGORIES) {
-    std::string walked;
-    for (const fs::path& part : category_path(category)) {
-      walked += (walked.empty() ? "" : "/") + path_to_utf8(part);
-      if (walked == folder) return true;
-    }
+    const std::vector<fs::path> path = category_path(category);
+    for (std::size_t length = 1; length <= path.size(); ++length)
+      if (relative_folder_text({path.begin(), path.begin() + static_cast<std::ptrdiff_t>(length)}) == folder) return true;
   }
   return false;
 }

@@ -111,8 +111,10 @@ void plan_undo(const Journal& journal, const RecoveryLook& look, RecoveryDecisio
 
 bool is_new_copy(const FolderEntry& entry, const JournalStep& step, const Journal& journal) {
   if (!entry.is_own_file() || entry.identity != step.new_copy) return false;
-  // Born after the install began, where the file system keeps birth times.
-  return entry.identity.born == 0 || entry.identity.born / NANOSECONDS >= journal.started_at;
+  // Born after the install began, where the file system keeps birth times (with a little
+  // slack: a file system's clock is coarser than the process's).
+  constexpr std::int64_t SLACK_SECONDS = 2;
+  return entry.identity.born == 0 || entry.identity.born / NANOSECONDS + SLACK_SECONDS >= journal.started_at;
 }
 
 bool is_placeholder(const FolderEntry& entry, const JournalStep& step) {

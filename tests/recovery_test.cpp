@@ -131,6 +131,18 @@ TEST_F(Recovery, ANewCopyCutShortByAPowerCutIsUndoneToTheEarlierKit) {
   EXPECT_FALSE(fs::exists(terminal() / JOURNAL_NAME));
 }
 
+TEST_F(Recovery, AnUndoRemovesTheFoldersTheKilledInstallMade) {
+  fs::remove(terminal() / "MQL5" / "Scripts");
+  const std::string token = leave_killed_install(2);  // it made Scripts, empty
+  ASSERT_TRUE(fs::is_directory(terminal() / "MQL5" / "Scripts"));
+  fs::resize_file(experts() / own_temporary_name("B.ex5", token, 3), 1);  // so it is undone
+  const RecoveryResult recovered = recover_terminal(terminal(), kit());
+  EXPECT_EQ(recovered.outcome, RecoveryResult::Outcome::RolledBack) << recovered.reason.english();
+  EXPECT_EQ(kit_files(), kEarlierKit);
+  EXPECT_FALSE(fs::exists(terminal() / "MQL5" / "Scripts"));
+  EXPECT_TRUE(fs::is_directory(terminal() / "MQL5" / "Indicators"));  // not its own making: kept
+}
+
 // ---------------------------------------------------------------------------------------
 // Only its own work: what the user changed after the kill is left as it is
 

@@ -294,6 +294,7 @@ TEST_F(FileOps, ANewCopysIdentityHoldsThroughARenameAndItsOwnershipEndsWithASeco
   folder.rename(staged, "kit.ex5");
   fs::permissions(dir / "Experts" / "kit.ex5", fs::perms::owner_read, fs::perm_options::replace);
   EXPECT_EQ(folder.examine("kit.ex5").identity, made);  // the change time moved; the identity did not
+  fs::permissions(dir / "Experts" / "kit.ex5", fs::perms::owner_all, fs::perm_options::replace);
   fs::create_hard_link(dir / "Experts" / "kit.ex5", dir / "elsewhere.ex5");
   EXPECT_EQ(folder.examine("kit.ex5").links, 2u);
   EXPECT_FALSE(folder.examine("kit.ex5").is_own_file());

@@ -20,6 +20,7 @@ std::string leave_killed_install(const fs::path& terminal_dir, const Kit& kit, i
   unsigned n = 1;
   for (const Category category : ALL_CATEGORIES)
     journal.folders.push_back({category, folders.open(category, true)->identity()});
+  for (const CreatedFolder& made : folders.created()) journal.created.push_back(made.relative);
   for (const KitFile& file : kit.files) {
     const TerminalFolder& category = *folders.open(file.category, false);
     JournalStep step{file.category, file.target_name, own_temporary_name(file.target_name, journal.token, n),
