@@ -203,7 +203,9 @@ NTSTATUS delete_on_close(HANDLE handle, const HandleFacts& facts) {
   IO_STATUS_BLOCK io{};
   const bool read_only = facts.attributes & FILE_ATTRIBUTE_READONLY;
   // A read-only file refuses deletion: the program's own earlier copies keep the kit's
-  // read-only attribute, and must not lock the terminal for every later install.
+  // read-only attribute, and must not lock the terminal for every later install. A file
+  // with another link keeps it: its attributes are the other name's too.
+  if (read_only && facts.links > 1) return ACCESS_DENIED;
   if (read_only && !set_attributes(handle, facts.attributes & ~DWORD{FILE_ATTRIBUTE_READONLY}))
     return ACCESS_DENIED;
   // POSIX semantics (Windows 10 1709 and later, NTFS): the name goes when this handle closes,
