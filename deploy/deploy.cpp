@@ -100,8 +100,8 @@ KitWork uninstall_kit(const Kit& kit, const fs::path& terminal_dir) {
     const TerminalFolder* folder = folders.open(file.category, false);
     if (folder == nullptr) continue;
     switch (folder->examine(file.target_name).kind) {
-      case FolderEntry::absent: break;
-      case FolderEntry::folder:
+      case FolderEntry::Kind::Absent: break;
+      case FolderEntry::Kind::Folder:
         throw FsError(folder->path() / file.target_name, std::make_error_code(std::errc::is_a_directory));
       default:
         folder->remove_file(file.target_name);

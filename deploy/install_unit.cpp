@@ -58,7 +58,7 @@ void InstallUnit::stage(const KitFile& file) {
   stop_if_requested(cancel_);
   const TerminalFolder& folder = folder_for(folders_, file.category);
   const FolderEntry there = folder.examine(file.target_name);
-  if (there.kind == FolderEntry::folder)
+  if (there.kind == FolderEntry::Kind::Folder)
     throw FsError(folder.path() / file.target_name, std::make_error_code(std::errc::is_a_directory));
   JournalStep step;
   step.category = file.category;
@@ -98,9 +98,9 @@ void InstallUnit::put_in_place() {
     step.placeholder = folder.create_empty(step.aside);
     const FolderEntry there = folder.examine(step.name);
     switch (there.kind) {
-      case FolderEntry::absent: break;
-      case FolderEntry::folder: throw FsError(folder.path() / step.name, std::make_error_code(std::errc::is_a_directory));
-      case FolderEntry::failed: throw FsError(folder.path() / step.name, std::make_error_code(std::errc::io_error));
+      case FolderEntry::Kind::Absent: break;
+      case FolderEntry::Kind::Folder: throw FsError(folder.path() / step.name, std::make_error_code(std::errc::is_a_directory));
+      case FolderEntry::Kind::Failed: throw FsError(folder.path() / step.name, std::make_error_code(std::errc::io_error));
       default: step.earlier = there.identity;
     }
   }

@@ -197,9 +197,9 @@ void mark_rolling_back(const TerminalFolder& terminal) {
 JournalRead read_journal(const TerminalFolder& terminal) {
   bool undoing = false;
   FolderEntry entry = terminal.examine(JOURNAL_NAME);
-  if (entry.kind == FolderEntry::absent) {
+  if (entry.kind == FolderEntry::Kind::Absent) {
     entry = terminal.examine(JOURNAL_UNDO_NAME);
-    if (entry.kind == FolderEntry::absent) return JournalRead{};
+    if (entry.kind == FolderEntry::Kind::Absent) return JournalRead{};
     undoing = true;
   }
   const char* name = undoing ? JOURNAL_UNDO_NAME : JOURNAL_NAME;
@@ -210,7 +210,7 @@ JournalRead read_journal(const TerminalFolder& terminal) {
     read.reason = Message(OF_ELEVATED_RUN, {Message::path(file)});
     return read;
   }
-  if (entry.kind == FolderEntry::regular_file && entry.links != 1)
+  if (entry.kind == FolderEntry::Kind::RegularFile && entry.links != 1)
     return refusal(file, Message(NOT_ITS_OWN, {Message::path(file)}));
   const SmallFile read = terminal.read_own_file(name, JOURNAL_FILE_CAP);
   if (read.absent) return JournalRead{};
@@ -285,7 +285,7 @@ JournalRead journal_from_text(const fs::path& file, std::string_view text, bool 
 void remove_journal(const TerminalFolder& terminal, bool durable) {
   for (const char* name : {JOURNAL_NAME, JOURNAL_UNDO_NAME}) {
     const FolderEntry entry = terminal.examine(name);
-    if (entry.kind != FolderEntry::absent) terminal.remove_file(name);
+    if (entry.kind != FolderEntry::Kind::Absent) terminal.remove_file(name);
   }
   if (durable) terminal.sync();
 }

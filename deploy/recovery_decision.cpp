@@ -38,7 +38,7 @@ Message joined(const std::vector<Message>& items) {
   return all;
 }
 
-bool is_absent(const FolderEntry& entry) { return entry.kind == FolderEntry::absent; }
+bool is_absent(const FolderEntry& entry) { return entry.kind == FolderEntry::Kind::Absent; }
 
 // A record the install could have made: the placeholder empty, and the three files distinct.
 bool record_is_sound(const JournalStep& step) {
@@ -123,8 +123,8 @@ bool is_placeholder(const FolderEntry& entry, const JournalStep& step) {
 
 bool is_earlier_copy(const FolderEntry& entry, const JournalStep& step) {
   return step.earlier &&
-         (entry.kind == FolderEntry::regular_file || entry.kind == FolderEntry::link ||
-          entry.kind == FolderEntry::other) &&
+         (entry.kind == FolderEntry::Kind::RegularFile || entry.kind == FolderEntry::Kind::Link ||
+          entry.kind == FolderEntry::Kind::Other) &&
          entry.identity == *step.earlier;
 }
 

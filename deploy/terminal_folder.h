@@ -44,7 +44,7 @@ struct FileIdentity {
 
 // What is at a name inside a folder, not following a link.
 struct FolderEntry {
-  enum Kind { absent, regular_file, link, folder, other, failed } kind = absent;
+  enum class Kind { Absent, RegularFile, Link, Folder, Other, Failed } kind = Kind::Absent;
   FileIdentity identity;         // every kind but absent and failed
   bool owned_by_us = false;      // the account running the program owns it
   bool owned_by_elevated = false;  // root owns it (POSIX); Administrators or SYSTEM (Windows)
@@ -53,7 +53,7 @@ struct FolderEntry {
   // A file only this run's account can have made and nothing else can reach: a regular file
   // with one link, owned by the account running the program. Only such a file is ever
   // written, has its attributes changed, or is trusted as content.
-  bool is_own_file() const { return kind == regular_file && links == 1 && owned_by_us; }
+  bool is_own_file() const { return kind == Kind::RegularFile && links == 1 && owned_by_us; }
 };
 
 // Hears a copy as it goes: the bytes copied so far, after each chunk of about a MiB. It may

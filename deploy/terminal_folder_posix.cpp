@@ -344,13 +344,13 @@ FolderEntry TerminalFolder::examine(const fs::path& name) const {
   Facts facts;
   FolderEntry entry;
   if (!facts_at(fd_of(handle_), name.c_str(), AT_SYMLINK_NOFOLLOW, facts)) {
-    entry.kind = is_absent_error(errno) ? FolderEntry::absent : FolderEntry::failed;
+    entry.kind = is_absent_error(errno) ? FolderEntry::Kind::Absent : FolderEntry::Kind::Failed;
     return entry;
   }
-  entry.kind = S_ISREG(facts.mode)   ? FolderEntry::regular_file
-               : S_ISLNK(facts.mode) ? FolderEntry::link
-               : S_ISDIR(facts.mode) ? FolderEntry::folder
-                                     : FolderEntry::other;
+  entry.kind = S_ISREG(facts.mode)   ? FolderEntry::Kind::RegularFile
+               : S_ISLNK(facts.mode) ? FolderEntry::Kind::Link
+               : S_ISDIR(facts.mode) ? FolderEntry::Kind::Folder
+                                     : FolderEntry::Kind::Other;
   entry.identity = facts.identity;
   entry.owned_by_us = facts.owner == ::geteuid();
   entry.owned_by_elevated = facts.owner == 0;

@@ -303,21 +303,21 @@ FolderEntry TerminalFolder::examine(const fs::path& name) const {
       status = nt::open_relative(folder, place.leaf, {.access = FILE_READ_ATTRIBUTES, .options = FILE_OPEN_REPARSE_POINT},
                                  entry);
     }
-    if (nt::is_absent(status)) return entry_of_kind(FolderEntry::absent);
-    if (status < 0) return entry_of_kind(FolderEntry::failed);
+    if (nt::is_absent(status)) return entry_of_kind(FolderEntry::Kind::Absent);
+    if (status < 0) return entry_of_kind(FolderEntry::Kind::Failed);
     HandleFacts facts;
-    if (!nt::facts_of(entry.get(), facts)) return entry_of_kind(FolderEntry::failed);
-    FolderEntry found{FolderEntry::regular_file, facts.identity, owner_readable && nt::owned_by_us(entry.get()),
+    if (!nt::facts_of(entry.get(), facts)) return entry_of_kind(FolderEntry::Kind::Failed);
+    FolderEntry found{FolderEntry::Kind::RegularFile, facts.identity, owner_readable && nt::owned_by_us(entry.get()),
                       owner_readable && nt::owned_by_elevated(entry.get()), facts.links};
     if (nt::is_link(facts) || is_followed_link(folder, place.leaf, facts))
-      found.kind = FolderEntry::link;
+      found.kind = FolderEntry::Kind::Link;
     else if (facts.attributes & FILE_ATTRIBUTE_DIRECTORY)
-      found.kind = FolderEntry::folder;
+      found.kind = FolderEntry::Kind::Folder;
     else if (is_special_file(facts) || GetFileType(entry.get()) != FILE_TYPE_DISK)
-      found.kind = FolderEntry::other;
+      found.kind = FolderEntry::Kind::Other;
     return found;
   } catch (const std::exception&) {
-    return entry_of_kind(FolderEntry::failed);
+    return entry_of_kind(FolderEntry::Kind::Failed);
   }
 }
 

@@ -42,8 +42,8 @@ struct Bytes {
 // What one byte puts at a name: nothing, or a file of some kind, owner, links and identity.
 FolderEntry entry_of(std::uint8_t byte, const JournalStep& step) {
   FolderEntry entry;
-  constexpr FolderEntry::Kind KINDS[] = {FolderEntry::absent, FolderEntry::regular_file, FolderEntry::link,
-                                         FolderEntry::folder, FolderEntry::other,        FolderEntry::failed};
+  constexpr FolderEntry::Kind KINDS[] = {FolderEntry::Kind::Absent, FolderEntry::Kind::RegularFile, FolderEntry::Kind::Link,
+                                         FolderEntry::Kind::Folder, FolderEntry::Kind::Other,        FolderEntry::Kind::Failed};
   entry.kind = KINDS[byte % 6];
   entry.owned_by_us = (byte & 0x08) != 0;
   entry.links = (byte & 0x10) != 0 ? 2 : 1;

@@ -33,7 +33,7 @@ std::string leave_killed_install(const fs::path& terminal_dir, const Kit& kit, i
     const TerminalFolder& category = *folders.open(step.category, false);
     step.placeholder = category.create_empty(step.aside);
     const FolderEntry there = category.examine(step.name);
-    if (there.kind != FolderEntry::absent) step.earlier = there.identity;
+    if (there.kind != FolderEntry::Kind::Absent) step.earlier = there.identity;
   }
   write_journal(folder, journal);
   int done = 0;
