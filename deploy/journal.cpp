@@ -160,6 +160,13 @@ std::string journal_text(const Journal& journal) {
 }
 
 bool journal_would_fit(const std::vector<KitFile>& files) {
+  // A bound first, so that an ordinary kit costs no journal text per terminal: a step holds
+  // its name three times (each character escaped to at most six) and well under 1 KiB else.
+  constexpr std::uintmax_t STEP_BYTES = 1024;
+  constexpr std::uintmax_t ESCAPED = 6;
+  std::uintmax_t bound = 4 * STEP_BYTES;
+  for (const KitFile& file : files) bound += STEP_BYTES + 3 * ESCAPED * file.target_name.native().size();
+  if (bound <= JOURNAL_FILE_CAP) return true;
   // The longest the install can make it: the widest numbers, every step with an earlier copy.
   constexpr FileIdentity WIDEST{UINT64_MAX, UINT64_MAX, UINT64_MAX, INT64_MIN, INT64_MIN};
   Journal journal;
