@@ -1,9 +1,10 @@
 // Install and uninstall: a 10-file, 20 MiB kit into 200 terminals with deploy_to_terminals,
 // against a baseline that copies the same files with the kernel's copy (copy_file_range) and sets their times, and deletes them with unlink
-// (target <= 1.1x for install; uninstall is reported against the same bound), and against
+// (target <= 1.1x for install; uninstall is reported against it for reference), and against
 // the honest floor of a crash-safe install: per terminal, every file copied to a temporary
 // name and synced, each renamed over its target, each category folder synced once (target
-// <= 1.2x).
+// <= 1.2x), fresh and over an earlier kit; the uninstall against the floor of a durable one:
+// each file unlinked, then one syncfs per terminal (target <= 1.1x).
 // The fixture lies in $BENCH_TMPDIR (default /tmp), on a real disk unless pointed elsewhere.
 // The written data is flushed with syncfs() before every timed phase, untimed, so each
 // phase starts with no dirty pages left by the one before; the kit itself stays cached.
@@ -94,6 +95,20 @@ void crash_safe_floor(const std::vector<installer::TerminalInfo>& terminals, con
       if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
     }
     for (const std::string& folder : folders) sync_or_fail(folder, O_RDONLY | O_DIRECTORY);
+  }
+}
+
+// The floor of a durable uninstall: each terminal's files unlinked, then one syncfs, so that
+// what is reported removed stays removed after a power cut.
+void durable_uninstall_floor(const std::vector<installer::TerminalInfo>& terminals, const std::vector<PlainCopy>& copies) {
+  for (const installer::TerminalInfo& terminal : terminals) {
+    for (const PlainCopy& copy : copies) {
+      const std::string target = terminal.path + '/' + copy.subfolder + '/' + copy.name;
+      if (::unlink(target.c_str()) != 0) fail(target);
+    }
+    const int fd = ::open(terminal.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::syncfs(fd) != 0) fail(terminal.path);
+    ::close(fd);
   }
 }
 
@@ -198,6 +213,7 @@ int main(int argc, char** argv) try {
   // writeback makes the wall times of the large copies vary from round to round, the CPU
   // time shows what the copying itself costs.
   std::vector<double> install_runs, uninstall_runs, copy_runs, unlink_runs, floor_runs, floor_unlink_runs, unused;
+  std::vector<double> install_over_runs, floor_over_runs;
   std::map<const std::vector<double>*, std::vector<double>> cpu_runs;
   const auto timed = [&](std::vector<double>& into, auto&& work) {
     flush(scratch.path());
@@ -215,6 +231,15 @@ int main(int argc, char** argv) try {
     });
     if (installed.served() != terminal_count || !holds_kit(terminals, copies))
       throw std::runtime_error("the install did not install the kit everywhere");
+    // Again over the kit now in place: every file has an earlier copy to set aside and delete.
+    installer::DeployOptions force;
+    force.force = true;
+    timed(install_over_runs, [&] {
+      installed = installer::deploy_to_terminals(installer::DeployCommand::Install,
+                                                 installer::prepare_kit(kit_dir, lists), terminals, force);
+    });
+    if (installed.served() != terminal_count || !holds_kit(terminals, copies))
+      throw std::runtime_error("the install over an earlier kit did not install the kit everywhere");
     installer::DeployOutcome removed;
     timed(uninstall_runs, [&] {
       removed = installer::deploy_to_terminals(installer::DeployCommand::Uninstall,
@@ -231,7 +256,8 @@ int main(int argc, char** argv) try {
   const auto floor_round = [&] {
     timed(floor_runs, [&] { crash_safe_floor(terminals, copies); });
     if (!holds_kit(terminals, copies)) throw std::runtime_error("the crash-safe floor is incomplete");
-    timed(floor_unlink_runs, [&] { plain_uninstall(terminals, copies); });
+    timed(floor_over_runs, [&] { crash_safe_floor(terminals, copies); });
+    timed(floor_unlink_runs, [&] { durable_uninstall_floor(terminals, copies); });
   };
 
   // One unmeasured round first: the first gigabytes written into a fresh fixture are far
@@ -255,8 +281,9 @@ int main(int argc, char** argv) try {
 
   const Comparison install{"install of the kit into " + std::to_string(terminal_count) + " terminals",
                            "deploy_to_terminals", "copy_file_range + futimens", "s", install_runs, copy_runs, 1.1};
-  const Comparison uninstall{"uninstall of the kit from " + std::to_string(terminal_count) + " terminals",
-                             "deploy_to_terminals", "unlink", "s", uninstall_runs, unlink_runs, 1.1};
+  // For reference: a reported uninstall is made durable (one syncfs), which a bare unlink is not.
+  const Comparison uninstall{"uninstall of the kit from " + std::to_string(terminal_count) + " terminals (for reference)",
+                             "deploy_to_terminals", "unlink", "s", uninstall_runs, unlink_runs, 0};
   const Comparison install_cpu{"install, CPU time (for reference)", "deploy_to_terminals",
                                "copy_file_range + futimens", "s", cpu_runs[&install_runs], cpu_runs[&copy_runs], 0};
   const Comparison safe_install_cpu{"install against the crash-safe floor, CPU time (for reference)",
@@ -267,13 +294,20 @@ int main(int argc, char** argv) try {
   const Comparison safe_install{"install against the crash-safe floor (copy to a temporary name, sync each, rename "
                                 "each, sync each category folder)",
                                 "deploy_to_terminals", "crash-safe floor", "s", install_runs, floor_runs, 1.2};
+  const Comparison safe_install_over{"install over an earlier kit against the crash-safe floor over it",
+                                     "deploy_to_terminals", "crash-safe floor", "s", install_over_runs, floor_over_runs, 1.2};
+  const Comparison durable_uninstall{"uninstall against the floor of a durable one (unlink each file, one syncfs per "
+                                     "terminal)",
+                                     "deploy_to_terminals", "unlink + syncfs", "s", uninstall_runs, floor_unlink_runs, 1.1};
   print(install);
   print(safe_install);
+  print(safe_install_over);
   print(uninstall);
+  print(durable_uninstall);
   print(install_cpu);
   print(safe_install_cpu);
   print(uninstall_cpu);
-  return safe_install.met() && uninstall.met() ? 0 : 1;
+  return safe_install.met() && safe_install_over.met() && durable_uninstall.met() ? 0 : 1;
 } catch (const std::exception& failure) {
   std::cerr << "bench_deploy: " << failure.what() << '\n';
   return 2;

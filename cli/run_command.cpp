@@ -231,23 +231,23 @@ int deploy(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo
 // What --recover did (or with --check would do) in one terminal: Changed when an install was
 // finished or undone, Unchanged when there was nothing to do, Failed when the terminal is
 // busy or refused, NotFound for an added folder that is gone (as install and uninstall say).
-TerminalReport recover_one(const TerminalInfo& terminal, bool check) {
+TerminalReport recover_one(const Kit& kit, const TerminalInfo& terminal, bool check) {
   const fs::path terminal_dir = path_from_utf8(terminal.path);
   if (!terminal.found || is_gone(terminal)) return {terminal, TerminalResult::NotFound, gone_reason(terminal), {}, {}};
   if (check) {
     if (terminal_is_busy(terminal_dir)) return {terminal, TerminalResult::Failed, terminal_busy_message(terminal_dir), {}, {}};
-    const RecoveryPlan plan = plan_recovery(terminal_dir);
+    const RecoveryPlan plan = plan_recovery(terminal_dir, kit);
     switch (plan.action) {
-      case RecoveryPlan::nothing: return {terminal, TerminalResult::Unchanged, {}, {}, {}};
-      case RecoveryPlan::refuse: return {terminal, TerminalResult::Failed, plan.reason, {}, {}};
+      case RecoveryPlan::Action::Nothing: return {terminal, TerminalResult::Unchanged, {}, {}, {}};
+      case RecoveryPlan::Action::Refuse: return {terminal, TerminalResult::Failed, plan.reason, {}, {}};
       default: return {terminal, TerminalResult::Changed, {}, plan_description(plan), {}};
     }
   }
-  const RecoveryResult result = recover_terminal(terminal_dir);
+  const RecoveryResult result = recover_terminal(terminal_dir, kit);
   switch (result.outcome) {
-    case RecoveryResult::nothing: return {terminal, TerminalResult::Unchanged, {}, {}, {}};
-    case RecoveryResult::completed:
-    case RecoveryResult::rolled_back: return {terminal, TerminalResult::Changed, {}, result.told(), {}};
+    case RecoveryResult::Outcome::Nothing: return {terminal, TerminalResult::Unchanged, {}, {}, {}};
+    case RecoveryResult::Outcome::Completed:
+    case RecoveryResult::Outcome::RolledBack: return {terminal, TerminalResult::Changed, {}, result.told(), {}};
     default: return {terminal, TerminalResult::Failed, result.told(), {}, {}};
   }
 }
@@ -262,7 +262,7 @@ int recover(const Kit& kit, const std::vector<TerminalInfo>& scanned, const std:
     // Ctrl+C: the terminals not yet begun stay as they are.
     const TerminalReport& done = outcome.terminals.emplace_back(
         stop_requested(cancel) ? TerminalReport{terminal, TerminalResult::Cancelled, {}, {}, {}}
-                               : recover_one(terminal, line.check));
+                               : recover_one(kit, terminal, line.check));
     if (!report.json) print_line(done, line.check, report.out);
     if (line.check) continue;
     if (!done.recovered.empty()) report.log.write("Recovered " + field(terminal.name) + ": " + command_line_text(done.recovered));

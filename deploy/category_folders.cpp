@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/text.h"
+
 namespace fs = std::filesystem;
 
 namespace installer {
@@ -14,6 +16,12 @@ std::vector<fs::path> category_path(Category category) {
     case Category::Templates: return {"MQL5", "Profiles", "Templates"};
   }
   return {"MQL5"};
+}
+
+std::string relative_folder_text(const std::vector<fs::path>& parts) {
+  std::string text;
+  for (const fs::path& part : parts) text += (text.empty() ? "" : "/") + path_to_utf8(part);
+  return text;
 }
 
 const TerminalFolder* CategoryFolders::open(Category category, bool create) {
@@ -30,7 +38,7 @@ const TerminalFolder* CategoryFolders::open(Category category, bool create) {
     std::optional<TerminalFolder> next = folder->child(name, create, &made);
     if (!next) return nullptr;
     TerminalFolder* opened = &opened_.emplace_back(std::move(*next));
-    if (made) created_.push_back({folder, name, opened});
+    if (made) created_.push_back({folder, name, opened, relative_folder_text(walked)});
     folder = opened;
     by_path_.emplace_back(walked, folder);
   }

@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "config/file_lists.h"
@@ -16,11 +17,15 @@ namespace installer {
 // The folders of the path from the terminal data folder to a category folder, in order.
 std::vector<std::filesystem::path> category_path(Category category);
 
+// The path of folders from the terminal data folder as a journal keeps it: "MQL5/Profiles".
+std::string relative_folder_text(const std::vector<std::filesystem::path>& parts);
+
 // A folder made on the way, for an undo: its name inside `parent`.
 struct CreatedFolder {
   const TerminalFolder* parent;
   std::filesystem::path name;
   TerminalFolder* opened = nullptr;  // the folder itself, open
+  std::string relative;              // its path from the terminal data folder (relative_folder_text)
 };
 
 // Opens the category folders one at a time, keeping the folders on the way open for as long

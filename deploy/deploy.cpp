@@ -14,7 +14,9 @@
 #include "deploy/file_compare.h"
 #include "deploy/install_plan.h"
 #include "deploy/install_unit.h"
+#include "deploy/journal.h"
 #include "deploy/recovery.h"
+#include "deploy/terminal_session.h"
 
 namespace fs = std::filesystem;
 
@@ -44,13 +46,17 @@ std::string_view result_word(TerminalResult result) {
 
 KitWork install_kit(const Kit& kit, const fs::path& terminal_dir, const DeployOptions& options) {
   refuse_if_entries_refused(kit);
+  // Before anything is touched: the journal of this kit must be one the next run reads back.
+  if (!journal_would_fit(kit.files)) throw MessageError(journal_too_large(kit.files.size()));
   // A data folder deleted since the scan is made anew, as the category folders are, by the
-  // same walk that opens it.
-  TerminalSession session(TerminalFolder::open(terminal_dir, true));  // this copy alone; an interrupted install put right
+  // same walk that opens it; this copy alone, an interrupted install put right.
+  TerminalSession session(TerminalFolder::open(terminal_dir, true), kit, TerminalSession::Purpose::Install);
   KitWork work{TerminalResult::Changed, session.recovered().told()};
-  // Decided under the lock, after the recovery, so that nothing can change in between.
+  // Is the kit already in place: decided under the lock, after the recovery, so that nothing
+  // can change in between.
   if (!options.force && kit_in_place(kit, session.terminal(), options.progress)) {
     if (work.recovered.empty()) work.result = TerminalResult::Unchanged;
+    session.finish({});
     return work;
   }
   try {
@@ -65,6 +71,7 @@ KitWork install_kit(const Kit& kit, const fs::path& terminal_dir, const DeployOp
       if (folder == nullptr || !is_kit_file_itself(file.source, *folder, file.target_name)) unit.stage(file);
     }
     unit.put_in_place();
+    session.finish(unit.folders_written());  // durable before it is told
   } catch (const CommandCancelled&) {
     // The unit is undone by now; what the recovery at the start did still happened.
     throw CommandCancelled(work.recovered);
@@ -76,22 +83,26 @@ KitWork uninstall_kit(const Kit& kit, const fs::path& terminal_dir) {
   refuse_if_entries_refused(kit);
   std::optional<TerminalFolder> terminal = TerminalFolder::open_if_there(terminal_dir);
   if (!terminal) return {TerminalResult::Unchanged, {}};  // nothing there to remove
-  TerminalSession session(std::move(*terminal));
+  // Writes nothing at all, not even a token into the lock file: a full disk never stops it.
+  TerminalSession session(std::move(*terminal), kit, TerminalSession::Purpose::Uninstall);
   KitWork work{TerminalResult::Unchanged, session.recovered().told()};
   if (!work.recovered.empty()) work.result = TerminalResult::Changed;
   CategoryFolders folders(session.terminal());
+  std::vector<const TerminalFolder*> written;
   for (const KitFile& file : kit.files) {
     const TerminalFolder* folder = folders.open(file.category, false);
     if (folder == nullptr) continue;
     switch (folder->examine(file.target_name).kind) {
-      case FolderEntry::absent: break;
-      case FolderEntry::folder:
+      case FolderEntry::Kind::Absent: break;
+      case FolderEntry::Kind::Folder:
         throw FsError(folder->path() / file.target_name, std::make_error_code(std::errc::is_a_directory));
       default:
         folder->remove_file(file.target_name);
         work.result = TerminalResult::Changed;
+        if (std::find(written.begin(), written.end(), folder) == written.end()) written.push_back(folder);
     }
   }
+  session.finish(written);  // a reported uninstall survives a power cut
   return work;
 }
 

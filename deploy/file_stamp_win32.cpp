@@ -25,8 +25,10 @@ FileStamp stamp_of(DWORD size_high, DWORD size_low, const FILETIME& written) {
 }
 
 Examined examined_file(DWORD attributes, FileStamp stamp) {
-  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return {Examined::folder, {}, false, {}};
-  return {Examined::regular_file, stamp, false, {}};
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return entry_of_kind(Examined::Kind::Folder);
+  Examined found = entry_of_kind(Examined::Kind::RegularFile);
+  found.identity = stamp;
+  return found;
 }
 
 // A link's own attributes describe the link; what it points to is read through a handle.
@@ -34,9 +36,9 @@ Examined examine_link_target(const fs::path& path) {
   const ScopedHandle handle(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                         FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-  if (!handle) return {is_absent_error(GetLastError()) ? Examined::absent : Examined::failed, {}, false, {}};
+  if (!handle) return entry_of_kind(is_absent_error(GetLastError()) ? Examined::Kind::Absent : Examined::Kind::Failed);
   BY_HANDLE_FILE_INFORMATION info{};
-  if (!GetFileInformationByHandle(handle.get(), &info)) return {Examined::failed, {}, false, {}};
+  if (!GetFileInformationByHandle(handle.get(), &info)) return entry_of_kind(Examined::Kind::Failed);
   return examined_file(info.dwFileAttributes, stamp_of(info.nFileSizeHigh, info.nFileSizeLow, info.ftLastWriteTime));
 }
 
@@ -45,7 +47,7 @@ Examined examine_link_target(const fs::path& path) {
 Examined examine(const fs::path& path) {
   WIN32_FILE_ATTRIBUTE_DATA info{};
   if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &info))
-    return {is_absent_error(GetLastError()) ? Examined::absent : Examined::failed, {}, false, {}};
+    return entry_of_kind(is_absent_error(GetLastError()) ? Examined::Kind::Absent : Examined::Kind::Failed);
   if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) return examine_link_target(path);
   return examined_file(info.dwFileAttributes, stamp_of(info.nFileSizeHigh, info.nFileSizeLow, info.ftLastWriteTime));
 }

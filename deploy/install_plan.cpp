@@ -31,7 +31,7 @@ TerminalReport report(const TerminalInfo& terminal, bool changes) {
 // A folder where a kit file belongs stops both commands, as InstallUnit::stage and
 // uninstall_kit say it.
 void refuse_folder_at(const TerminalFolder& folder, const fs::path& name) {
-  if (folder.examine(name).kind == FolderEntry::folder)
+  if (folder.examine(name).kind == FolderEntry::Kind::Folder)
     throw FsError(folder.path() / name, std::make_error_code(std::errc::is_a_directory));
 }
 
@@ -53,7 +53,7 @@ bool uninstall_changes(const Kit& kit, TerminalView& view) {
     const TerminalFolder* folder = view.category(file.category, false);
     if (folder == nullptr) continue;
     refuse_folder_at(*folder, file.target_name);
-    changes = changes || folder->examine(file.target_name).kind != FolderEntry::absent;
+    changes = changes || folder->examine(file.target_name).kind != FolderEntry::Kind::Absent;
   }
   return changes;
 }
@@ -70,7 +70,7 @@ TerminalView::TerminalView(const fs::path& terminal_dir) {
 }
 
 bool TerminalView::holds(const char* name) const {
-  return terminal_ && terminal_->examine(name).kind != FolderEntry::absent;
+  return terminal_ && terminal_->examine(name).kind != FolderEntry::Kind::Absent;
 }
 
 const TerminalFolder* TerminalView::category(Category category, bool as_install) {
@@ -149,10 +149,10 @@ TerminalReport predict_terminal(DeployCommand command, const Kit& kit, const Ter
     if (view.terminal() == nullptr) return report(terminal, command == DeployCommand::Install);
     if (view.holds(TERMINAL_LOCK_NAME) && terminal_is_busy(terminal_dir))
       return failed(terminal, terminal_busy_message(terminal_dir));
-    const RecoveryPlan recovery = view.holds(JOURNAL_NAME) ? plan_recovery(terminal_dir) : RecoveryPlan{};
-    if (recovery.action == RecoveryPlan::refuse) return failed(terminal, recovery.reason);
+    const RecoveryPlan recovery = view.holds(JOURNAL_NAME) ? plan_recovery(terminal_dir, kit) : RecoveryPlan{};
+    if (recovery.action == RecoveryPlan::Action::Refuse) return failed(terminal, recovery.reason);
     const bool changes = command == DeployCommand::Install ? install_changes(kit, view, options) : uninstall_changes(kit, view);
-    TerminalReport predicted = report(terminal, changes || recovery.action != RecoveryPlan::nothing);
+    TerminalReport predicted = report(terminal, changes || recovery.action != RecoveryPlan::Action::Nothing);
     predicted.recovered = plan_description(recovery);
     if (changes) predicted.changes = kit_changes(command, kit, terminal_dir, options.force);
     return predicted;

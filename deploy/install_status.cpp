@@ -71,26 +71,26 @@ InstallStatus examine_files(const Kit& kit, const fs::path& terminal_dir, Termin
     };
     const auto& named = [&]() -> const fs::path& { return file.below_data_folder; };
     switch (found.kind) {
-      case FolderEntry::failed: return {InstallState::Unknown, 0, 0, {}, file_error_message(target(), found.error)};
-      case FolderEntry::folder:
+      case FolderEntry::Kind::Failed: return {InstallState::Unknown, 0, 0, {}, file_error_message(target(), found.error)};
+      case FolderEntry::Kind::Folder:
         status.folders_at_targets.push_back(target());
         all_match = false;
         status.missing.push_back(named());
         out_of_place(FileOutOfPlace::How::folder, target);
         break;
-      case FolderEntry::absent:
+      case FolderEntry::Kind::Absent:
         all_match = false;
         status.missing.push_back(named());
         out_of_place(FileOutOfPlace::How::missing, target);
         break;
-      case FolderEntry::link:  // a link the run does not follow: it is replaced like any file
-      case FolderEntry::other:
+      case FolderEntry::Kind::Link:  // a link the run does not follow: it is replaced like any file
+      case FolderEntry::Kind::Other:
         ++status.present;
         all_match = false;
         status.differing.push_back(named());
         out_of_place(FileOutOfPlace::How::differs, target);
         break;
-      case FolderEntry::regular_file:
+      case FolderEntry::Kind::RegularFile:
         ++status.present;
         if (!file.stamp || !same_stamp(*file.stamp, found.identity)) {
           all_match = false;
@@ -115,7 +115,7 @@ InstallStatus status_of(const Kit& kit, const fs::path& terminal_dir, ReasonOf&&
     if (view.holds(TERMINAL_LOCK_NAME) && terminal_is_busy(terminal_dir))
       return {InstallState::Busy, 0, 0, {}, terminal_busy_message(terminal_dir)};
     if (view.holds(JOURNAL_NAME)) {
-      if (const RecoveryPlan plan = plan_recovery(terminal_dir); plan.action != RecoveryPlan::nothing)
+      if (const RecoveryPlan plan = plan_recovery(terminal_dir, kit); plan.action != RecoveryPlan::Action::Nothing)
         return {InstallState::Interrupted, 0, 0, {}, plan_description(plan)};
     }
     return examine_files(kit, terminal_dir, view, out_of_place);

@@ -6,6 +6,7 @@
 
 #include "base/atomic_file.h"
 #include "base/fs_error.h"
+#include "base/text.h"
 #include "deploy/own_names.h"
 
 namespace fs = std::filesystem;
@@ -34,18 +35,21 @@ InstallUnit::InstallUnit(TerminalSession& session, DeployProgress* progress, con
   journal_.token = session.token();
   journal_.process_id = current_process_id();
   journal_.started = journal_time_now();
+  journal_.started_at = journal_seconds_now();
   journal_.stable_ids = session.terminal().has_stable_ids();
 }
 
 InstallUnit::~InstallUnit() {
   if (finished_) return;
-  if (journal_written_) carry_out(session_.terminal(), journal_, true, true);
+  if (journal_written_) carry_out(session_.terminal(), journal_, true, nullptr);
   else discard_staged();
   folders_.remove_created_if_empty();
 }
 
 void InstallUnit::ensure_folder(Category category) {
+  const std::size_t made_before = folders_.created().size();
   const TerminalFolder* folder = folders_.open(category, true);
+  for (std::size_t i = made_before; i < folders_.created().size(); ++i) journal_.created.push_back(folders_.created()[i].relative);
   journal_.folders.push_back({category, folder->identity()});
   if (!folder->has_stable_ids()) journal_.stable_ids = false;
 }
@@ -54,7 +58,7 @@ void InstallUnit::stage(const KitFile& file) {
   stop_if_requested(cancel_);
   const TerminalFolder& folder = folder_for(folders_, file.category);
   const FolderEntry there = folder.examine(file.target_name);
-  if (there.kind == FolderEntry::folder)
+  if (there.kind == FolderEntry::Kind::Folder)
     throw FsError(folder.path() / file.target_name, std::make_error_code(std::errc::is_a_directory));
   JournalStep step;
   step.category = file.category;
@@ -67,7 +71,8 @@ void InstallUnit::stage(const KitFile& file) {
     if (progress_ != nullptr) progress_->bytes_copied(bytes);
     stop_if_requested(cancel_);
   };
-  step.new_copy = folder.create_copy(step.staged, file.source, folder.path() / file.target_name, copied);
+  // Made durable with the others before the journal is written (put_in_place).
+  step.new_copy = folder.create_copy(step.staged, file.source, folder.path() / file.target_name, copied, true);
   journal_.steps.push_back(std::move(step));
 }
 
@@ -77,7 +82,7 @@ void InstallUnit::discard_staged() noexcept {
       const TerminalFolder& folder = folder_for(folders_, step.category);
       for (const auto& [name, identity] : {std::pair{step.staged, step.new_copy}, std::pair{step.aside, step.placeholder}}) {
         const FolderEntry entry = folder.examine(name);
-        if (entry.kind == FolderEntry::regular_file && entry.identity == identity) folder.remove_file(name);
+        if (entry.is_own_file() && entry.identity == identity) folder.remove_file(name);
       }
     } catch (const std::exception&) {
       // Left under the run's token: the next run removes it (see leave_token_for_next_run).
@@ -93,27 +98,30 @@ void InstallUnit::put_in_place() {
     step.placeholder = folder.create_empty(step.aside);
     const FolderEntry there = folder.examine(step.name);
     switch (there.kind) {
-      case FolderEntry::absent: break;
-      case FolderEntry::folder: throw FsError(folder.path() / step.name, std::make_error_code(std::errc::is_a_directory));
-      case FolderEntry::failed: throw FsError(folder.path() / step.name, std::make_error_code(std::errc::io_error));
+      case FolderEntry::Kind::Absent: break;
+      case FolderEntry::Kind::Folder: throw FsError(folder.path() / step.name, std::make_error_code(std::errc::is_a_directory));
+      case FolderEntry::Kind::Failed: throw FsError(folder.path() / step.name, std::make_error_code(std::errc::io_error));
       default: step.earlier = there.identity;
     }
   }
+  // Every staged copy durable before the journal names it, and the run's token in the lock
+  // file that names them until then: one syncfs per file system.
+  std::vector<const TerminalFolder*> staged_in = folders_written();
+  staged_in.push_back(&session_.terminal());
+  make_durable(staged_in);
   write_journal(session_.terminal(), journal_);
   journal_written_ = true;
   try {
     stop_if_requested(cancel_);  // the last moment to stop: nothing is in place yet
-    std::vector<const TerminalFolder*> touched;
     for (const JournalStep& step : journal_.steps) {
       const TerminalFolder& folder = folder_for(folders_, step.category);
       if (step.earlier) folder.rename(step.name, step.aside);
       folder.rename(step.staged, step.name);
-      if (std::find(touched.begin(), touched.end(), &folder) == touched.end()) touched.push_back(&folder);
     }
-    for (const TerminalFolder* folder : touched) folder->sync();
+    make_durable(folders_written());  // every new copy durably in place before the commit
   } catch (const std::exception& failure) {
     finished_ = true;
-    const RecoveryResult undone = carry_out(session_.terminal(), journal_, true, true);
+    const RecoveryResult undone = carry_out(session_.terminal(), journal_, true, nullptr);
     folders_.remove_created_if_empty();
     if (undone.whole()) throw;  // a stop too: the terminal is as it was
     // A stop whose undo fell short is a failure, named by what could not be put back.
@@ -121,25 +129,26 @@ void InstallUnit::put_in_place() {
     throw MessageError(Message(UNDONE_WITH_PROBLEMS, {message_of(failure), undone.reason}));
   }
   finished_ = true;
+  bool all_gone = true;
   try {
-    remove_journal(session_.terminal());  // the commit point
+    all_gone = commit_install(session_.terminal(), journal_,
+                              [this](Category category) -> const TerminalFolder& { return folder_for(folders_, category); });
   } catch (const FsError& failure) {
     // Reported, and no earlier copy is deleted: the next run finds every new copy in place
     // and finishes the install.
     throw MessageError(Message(JOURNAL_NOT_REMOVED, {failure.message()}));
   }
+  // Another program holds an earlier copy: the next run removes it by this run's token.
+  if (!all_gone) session_.leave_token_for_next_run();
+}
+
+std::vector<const TerminalFolder*> InstallUnit::folders_written() {
+  std::vector<const TerminalFolder*> folders;
   for (const JournalStep& step : journal_.steps) {
-    const TerminalFolder& folder = folder_for(folders_, step.category);
-    try {
-      for (const auto& identity : {step.earlier, std::optional<FileIdentity>(step.placeholder)}) {
-        const FolderEntry entry = folder.examine(step.aside);
-        if (identity && entry.kind != FolderEntry::absent && entry.identity == *identity) folder.remove_file(step.aside);
-      }
-    } catch (const std::exception&) {
-      // Another program holds the earlier copy: the next run removes it by this run's token.
-      session_.leave_token_for_next_run();
-    }
+    const TerminalFolder* folder = folders_.open(step.category, false);
+    if (folder != nullptr && std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
   }
+  return folders;
 }
 
 }  // namespace installer

@@ -8,7 +8,8 @@
 // place one after the other, each earlier copy renamed aside rather than deleted. Each
 // category folder is synced after its renames; then the journal is removed (the commit
 // point) and only then are the earlier copies deleted. A failure before the commit point is
-// undone by the same code that recovers a later run (carry_out, deploy/recovery.h).
+// undone by the same code that recovers a later run (carry_out, deploy/recovery.h). The
+// states this passes through: deploy/install_transaction.h.
 //
 // A stop asked for (deploy/deploy_progress.h) is heard before each staged copy, between the
 // chunks of a copy, and once more after the journal is written, just before the first file
@@ -26,6 +27,7 @@
 #include "deploy/journal.h"
 #include "deploy/kit.h"
 #include "deploy/recovery.h"
+#include "deploy/terminal_session.h"
 
 namespace installer {
 
@@ -55,6 +57,9 @@ class InstallUnit {
   // next run. A stop asked for by the time the journal is written undoes the unit the same
   // way and throws CommandCancelled. Throws FsError and MessageError.
   void put_in_place();
+
+  // The category folders the unit opened (and wrote in), for the session's durable end.
+  std::vector<const TerminalFolder*> folders_written();
 
  private:
   void discard_staged() noexcept;

@@ -28,9 +28,9 @@ Kit prepare_kit(const fs::path& program_dir, const FileLists& lists) {
       fs::path source = kit_file(program_dir, entry);
       // Follows links: a kit file is something to read, so a dangling link is as good as absent.
       const Examined examined = examine(source);
-      if (examined.kind == Examined::absent || examined.kind == Examined::failed) kit.missing.push_back(entry);
+      if (examined.kind == Examined::Kind::Absent || examined.kind == Examined::Kind::Failed) kit.missing.push_back(entry);
       std::optional<FileStamp> stamp;
-      if (examined.kind == Examined::regular_file) stamp = examined.identity;
+      if (examined.kind == Examined::Kind::RegularFile) stamp = examined.identity;
 
       const auto [place, added] = file_of_target.try_emplace({category, entry_file_name(entry)}, kit.files.size());
       if (added) {

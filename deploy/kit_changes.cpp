@@ -20,7 +20,7 @@ namespace {
 bool is_copy_in_place(const KitFile& file, const TerminalFolder& folder, const FolderEntry& held,
                       DeployProgress* progress) {
   // Another size or time tells without opening either file.
-  if (held.kind != FolderEntry::regular_file || !file.stamp || !same_stamp(held.identity, *file.stamp)) return false;
+  if (held.kind != FolderEntry::Kind::RegularFile || !file.stamp || !same_stamp(held.identity, *file.stamp)) return false;
   if (progress == nullptr) return is_same_copy(file.source, folder, file.target_name);
   progress->compare_started(file.target_name, file.stamp->size);
   return is_same_copy(file.source, folder, file.target_name,
@@ -50,7 +50,7 @@ std::vector<KitFileChange> kit_changes(DeployCommand command, const Kit& kit, co
       const fs::path target = kit.target(terminal_dir, file);
       const TerminalFolder* folder = folders ? folders->open(file.category, false) : nullptr;
       const FolderEntry held = folder != nullptr ? folder->examine(file.target_name) : FolderEntry{};
-      if (held.kind == FolderEntry::absent) {
+      if (held.kind == FolderEntry::Kind::Absent) {
         if (command == DeployCommand::Install) changes.push_back({target, KitChange::Added});
       } else if (command == DeployCommand::Uninstall) {
         changes.push_back({target, KitChange::Removed});

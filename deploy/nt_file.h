@@ -70,6 +70,7 @@ bool is_absent(NTSTATUS status);
 struct HandleFacts {
   DWORD attributes = 0;
   DWORD reparse_tag = 0;   // when FILE_ATTRIBUTE_REPARSE_POINT is set
+  std::uint64_t links = 0;  // its number of hard links
   FileIdentity identity;
 };
 // Gives false (GetLastError set) when the handle cannot be asked.
@@ -90,6 +91,8 @@ DWORD listed_attributes(HANDLE folder, const std::wstring& name);
 // running the program: the token's user, or the token's default owner (an administrator's
 // elevated token makes its files owned by the Administrators group).
 bool owned_by_us(HANDLE handle);
+// Whether the owner is Administrators or SYSTEM: a file an elevated run made.
+bool owned_by_elevated(HANDLE handle);
 
 // Whether the owner of what `handle` (opened with READ_CONTROL) is open on is one an
 // elevated run's walk trusts with a link (is_trusted_owner_sid, deploy/folder_walk.h).

@@ -110,21 +110,23 @@ bool facts_of(HANDLE handle, HandleFacts& facts) {
   BY_HANDLE_FILE_INFORMATION info{};
   if (!GetFileInformationByHandle(handle, &info)) return false;
   facts.attributes = info.dwFileAttributes;
-  facts.identity.volume = info.dwVolumeSerialNumber;
+  facts.links = info.nNumberOfLinks;
   facts.identity.file = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
+  facts.identity.file_high = 0;
   facts.identity.size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
   facts.identity.modified = static_cast<std::int64_t>((std::uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) |
                                                       info.ftLastWriteTime.dwLowDateTime);
-  // The 128-bit id and 64-bit serial where the system has them (Windows 8 and later): ReFS
-  // gives no unique 64-bit file index. On NTFS the upper half is zero and the id is the index.
+  // The birth time as nanoseconds since 1970 (FILETIME counts 100 ns from 1601).
+  const auto created = static_cast<std::int64_t>((std::uint64_t{info.ftCreationTime.dwHighDateTime} << 32) |
+                                                 info.ftCreationTime.dwLowDateTime);
+  facts.identity.born = created == 0 ? 0 : (created - 116444736000000000LL) * 100;
+  // The whole 128-bit id where the system has it (Windows 8 and later): ReFS gives no unique
+  // 64-bit file index. On NTFS the upper half is zero and the id is the index.
   FILE_ID_INFO id{};
   if (GetFileInformationByHandleEx(handle, FileIdInfo, &id, sizeof id)) {
-    std::uint64_t low = 0;
-    std::uint64_t high = 0;
-    std::memcpy(&low, id.FileId.Identifier, sizeof low);
-    std::memcpy(&high, id.FileId.Identifier + sizeof low, sizeof high);
-    facts.identity.volume = id.VolumeSerialNumber;
-    facts.identity.file = low ^ (high * 0x9E3779B97F4A7C15ULL);
+    std::memcpy(&facts.identity.file, id.FileId.Identifier, sizeof facts.identity.file);
+    std::memcpy(&facts.identity.file_high, id.FileId.Identifier + sizeof facts.identity.file,
+                sizeof facts.identity.file_high);
   }
   facts.reparse_tag = 0;
   if (facts.attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
@@ -223,11 +225,19 @@ std::vector<std::byte> reparse_data(HANDLE handle) {
   return data;
 }
 
+bool owned_by_elevated(HANDLE handle) {
+  return owner_is(handle, [](PSID owner) {
+    return IsWellKnownSid(owner, WinBuiltinAdministratorsSid) || IsWellKnownSid(owner, WinLocalSystemSid);
+  });
+}
+
 NTSTATUS delete_on_close(HANDLE handle, const HandleFacts& facts) {
   IO_STATUS_BLOCK io{};
   const bool read_only = facts.attributes & FILE_ATTRIBUTE_READONLY;
   // A read-only file refuses deletion: the program's own earlier copies keep the kit's
-  // read-only attribute, and must not lock the terminal for every later install.
+  // read-only attribute, and must not lock the terminal for every later install. A file
+  // with another link keeps it: its attributes are the other name's too.
+  if (read_only && facts.links > 1) return ACCESS_DENIED;
   if (read_only && !set_attributes(handle, facts.attributes & ~DWORD{FILE_ATTRIBUTE_READONLY}))
     return ACCESS_DENIED;
   // POSIX semantics (Windows 10 1709 and later, NTFS): the name goes when this handle closes,

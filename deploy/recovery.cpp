@@ -10,6 +10,8 @@
 #include "base/text.h"
 #include "deploy/category_folders.h"
 #include "deploy/own_names.h"
+#include "deploy/terminal_lock.h"
+#include "deploy/terminal_session.h"
 
 namespace fs = std::filesystem;
 
@@ -28,226 +30,173 @@ constexpr MessageText WILL_ROLL_BACK{
     VORMALIN_TEXT("Message", "%1 and %2 will first put back the earlier kit of the install interrupted at %3.")};
 constexpr MessageText COMPLETED{"recovery_completed", VORMALIN_TEXT("Message", "finished the install interrupted at %1")};
 constexpr MessageText ROLLED_BACK{"recovery_rolled_back", VORMALIN_TEXT("Message", "put the earlier kit back")};
-constexpr MessageText NOT_PUT_RIGHT{
-    "recovery_incomplete",
-    VORMALIN_TEXT("Message",
-                  "The install interrupted at %1 could not be finished or undone: %2. Nothing else was changed. Sort "
-                  "out these files, then delete the journal to use this terminal again: '%3'")};
-constexpr MessageText NO_STABLE_IDS{
-    "recovery_no_stable_ids",
-    VORMALIN_TEXT("Message",
-                  "this file system (FAT or exFAT) keeps no lasting file ids, so the files cannot be proved the "
-                  "install's own")};
 constexpr MessageText FOLDER_DIFFERS{"recovery_folder_differs",
                                      VORMALIN_TEXT("Message", "the folder is not the one the install worked in: '%1'")};
 constexpr MessageText FOLDER_MISSING{"recovery_folder_missing",
                                      VORMALIN_TEXT("Message", "the folder the install worked in is gone: '%1'")};
-constexpr MessageText TARGET_CHANGED{
-    "recovery_target_changed",
-    VORMALIN_TEXT("Message", "'%1' was changed since, it is left as it is; the earlier copy is kept in '%2'")};
-constexpr MessageText EARLIER_MISSING{
-    "recovery_earlier_missing", VORMALIN_TEXT("Message", "the earlier copy of '%1' is no longer where it was set aside")};
 constexpr MessageText FILE_DIFFERS{"recovery_file_differs",
                                    VORMALIN_TEXT("Message", "'%1' is not the file the install made, it is left as it is")};
 constexpr MessageText NOT_PUT_BACK{"recovery_not_put_back",
                                    VORMALIN_TEXT("Message", "the earlier copy of '%1' could not be put back (%2), it is kept in '%3'")};
-constexpr MessageText LIST_SEPARATOR{"list_separator", VORMALIN_TEXT("Message", "%1; %2")};
 
 // The category folders the journal names, opened through the terminal's handle and proved to
-// be the ones recorded.
+// be the ones recorded (by file id: the device number may have changed since a reboot).
 struct RecordedFolders {
   CategoryFolders walker;
   std::map<Category, const TerminalFolder*> by_category;
   std::optional<Message> refusal;
 
-  explicit RecordedFolders(const TerminalFolder& terminal) : walker(terminal) {}
+  RecordedFolders(const TerminalFolder& terminal, const Journal& journal) : walker(terminal) {
+    for (const JournalFolder& recorded : journal.folders) {
+      const TerminalFolder* folder = nullptr;
+      try {
+        folder = walker.open(recorded.category, false);
+      } catch (const MessageError& failure) {
+        refusal = failure.message();
+        return;
+      }
+      if (folder == nullptr) {
+        fs::path shown;
+        for (const fs::path& part : category_path(recorded.category)) shown /= part;
+        refusal = Message(FOLDER_MISSING, {Message::path(shown)});
+        return;
+      }
+      const FileIdentity found = folder->identity();
+      if (found.file != recorded.identity.file || found.file_high != recorded.identity.file_high) {
+        refusal = Message(FOLDER_DIFFERS, {Message::path(folder->path())});
+        return;
+      }
+      by_category[recorded.category] = folder;
+    }
+  }
+
+  const TerminalFolder& of(Category category) const { return *by_category.at(category); }
+
+  std::vector<const TerminalFolder*> all() const {
+    std::vector<const TerminalFolder*> folders;
+    for (const auto& [category, folder] : by_category) folders.push_back(folder);
+    return folders;
+  }
 };
 
-void open_recorded(const Journal& journal, RecordedFolders& folders) {
-  for (const JournalFolder& recorded : journal.folders) {
-    const TerminalFolder* folder = nullptr;
-    try {
-      folder = folders.walker.open(recorded.category, false);
-    } catch (const MessageError& failure) {
-      folders.refusal = failure.message();
-      return;
-    }
-    if (folder == nullptr) {
-      fs::path shown;
-      for (const fs::path& part : category_path(recorded.category)) shown /= part;
-      folders.refusal = Message(FOLDER_MISSING, {Message::path(shown)});
-      return;
-    }
-    const FileIdentity found = folder->identity();
-    if (found.volume != recorded.identity.volume || found.file != recorded.identity.file) {
-      folders.refusal = Message(FOLDER_DIFFERS, {Message::path(folder->path())});
-      return;
-    }
-    folders.by_category[recorded.category] = folder;
-  }
-}
-
-bool holds(const FolderEntry& entry, const FileIdentity& identity) {
-  return (entry.kind == FolderEntry::regular_file || entry.kind == FolderEntry::link ||
-          entry.kind == FolderEntry::other) &&
-         entry.identity == identity;
-}
-
-bool holds(const FolderEntry& entry, const std::optional<FileIdentity>& identity) {
-  return identity && holds(entry, *identity);
-}
-
-// What is at a step's three names now.
-struct StepLook {
-  FolderEntry staged, target, aside;
-};
-
-StepLook look_at(const TerminalFolder& folder, const JournalStep& step) {
-  return {folder.examine(step.staged), folder.examine(step.name), folder.examine(step.aside)};
-}
-
-// The new copy is whole and can take its place: in place already, or staged with the target
-// free for it (nothing there, or the earlier copy with its reserved name free).
-bool can_complete(const StepLook& look, const JournalStep& step) {
-  if (holds(look.target, step.new_copy)) return true;
-  if (!holds(look.staged, step.new_copy)) return false;
-  if (look.target.kind == FolderEntry::absent) return true;
-  return holds(look.target, step.earlier) &&
-         (look.aside.kind == FolderEntry::absent || holds(look.aside, step.placeholder));
-}
-
-// What the undo of a step cannot put right, as the step stands now; nothing when it can.
-std::optional<Message> roll_back_problem(const TerminalFolder& folder, const StepLook& look, const JournalStep& step) {
-  const fs::path target = folder.path() / step.name;
-  const fs::path aside = folder.path() / step.aside;
-  if (holds(look.target, step.new_copy) || look.target.kind == FolderEntry::absent) {
-    if (!step.earlier || holds(look.aside, step.earlier)) return std::nullopt;
-    return Message(EARLIER_MISSING, {Message::path(target)});
-  }
-  if (holds(look.target, step.earlier) || !step.earlier) return std::nullopt;  // a file of the user's where none was
-  if (holds(look.aside, step.earlier)) return Message(TARGET_CHANGED, {Message::path(target), Message::path(aside)});
-  return Message(EARLIER_MISSING, {Message::path(target)});
-}
-
-Message joined(const std::vector<Message>& items) {
-  Message all = items.front();
-  for (std::size_t i = 1; i < items.size(); ++i) all = Message(LIST_SEPARATOR, {all, items[i]});
-  return all;
-}
-
-Message not_put_right(const TerminalFolder& terminal, const Journal& journal, const std::vector<Message>& problems) {
-  return Message(NOT_PUT_RIGHT, {Message::time(journal.started), joined(problems), Message::path(terminal.path() / JOURNAL_NAME)});
-}
-
-// The plan for a journal that was read: what recovery will do, or why it will not.
-RecoveryPlan plan_for(const TerminalFolder& terminal, const Journal& journal, bool by_this_run) {
-  RecoveryPlan plan;
-  plan.started = journal.started;
-  if (!journal.stable_ids && !by_this_run) {
-    plan.action = RecoveryPlan::refuse;
-    plan.reason = not_put_right(terminal, journal, {Message(NO_STABLE_IDS)});
-    return plan;
-  }
-  RecordedFolders folders(terminal);
-  open_recorded(journal, folders);
-  if (folders.refusal) {
-    plan.action = RecoveryPlan::refuse;
-    plan.reason = not_put_right(terminal, journal, {*folders.refusal});
-    return plan;
-  }
-  bool complete = !journal.rolling_back;
-  std::vector<Message> problems;
+RecoveryLook look_now(const Journal& journal, const RecordedFolders& folders) {
+  RecoveryLook look;
+  look.folders_refused = folders.refusal;
+  if (look.folders_refused) return look;
   for (const JournalStep& step : journal.steps) {
-    const TerminalFolder& folder = *folders.by_category.at(step.category);
-    const StepLook look = look_at(folder, step);
-    complete = complete && can_complete(look, step);
-    if (auto problem = roll_back_problem(folder, look, step)) problems.push_back(std::move(*problem));
+    const TerminalFolder& folder = folders.of(step.category);
+    look.steps.push_back({folder.path(), folder.examine(step.staged), folder.examine(step.name), folder.examine(step.aside)});
   }
-  if (complete) {
-    plan.action = RecoveryPlan::complete;
-  } else if (problems.empty()) {
-    plan.action = RecoveryPlan::roll_back;
-  } else {
-    plan.action = RecoveryPlan::refuse;
-    plan.reason = not_put_right(terminal, journal, problems);
-  }
-  return plan;
+  return look;
 }
 
-// Removes the journal's own temporary file that a kill while it was rewritten left.
+// Does one act when its file still is what the decision saw. Throws FsError.
+void perform(const RecoveryAct& act, const Journal& journal, const RecordedFolders& folders) {
+  const JournalStep& step = journal.steps.at(act.step);
+  const TerminalFolder& folder = folders.of(step.category);
+  if (!matches(folder.examine(act.from), act.expect, step, journal))
+    throw FsError(folder.path() / act.from, std::make_error_code(std::errc::operation_canceled));
+  if (act.kind == RecoveryAct::Kind::Rename) folder.rename(act.from, act.to);
+  else folder.remove_file(act.from);
+}
+
+// Removes the journal's own temporary file that a kill while it was written left.
 void remove_journal_leftover(const TerminalFolder& terminal, const std::string& token) {
   const fs::path name = own_temporary_name(JOURNAL_NAME, token, 0);
-  const FolderEntry entry = terminal.examine(name);
-  if (entry.kind != FolderEntry::regular_file || !entry.owned_by_us) return;
+  if (!terminal.examine(name).is_own_file()) return;
   try {
     terminal.remove_file(name);
   } catch (const std::exception&) {
   }
 }
 
-// Removes `name` when it still is the file recorded; a failure is left for the next run.
-void remove_if_own(const TerminalFolder& folder, const fs::path& name, const std::optional<FileIdentity>& identity) {
-  if (!identity || !holds(folder.examine(name), *identity)) return;
-  try {
-    folder.remove_file(name);
-  } catch (const std::exception&) {
-    // Still the run's own file under the run's token: the lock file left behind names it.
-  }
-}
-
-void complete_steps(const Journal& journal, const RecordedFolders& folders) {
-  for (const JournalStep& step : journal.steps) {
-    const TerminalFolder& folder = *folders.by_category.at(step.category);
-    const StepLook look = look_at(folder, step);
-    if (holds(look.target, step.new_copy)) continue;
-    if (holds(look.target, step.earlier)) folder.rename(step.name, step.aside);
-    folder.rename(step.staged, step.name);
-  }
-}
-
-// Undoes every step it can, newest first, each action on a file proved the install's own
-// just before. Gives what could not be put right.
-std::vector<Message> roll_back_steps(const Journal& journal, const RecordedFolders& folders) {
-  std::vector<Message> problems;
-  for (auto it = journal.steps.rbegin(); it != journal.steps.rend(); ++it) {
-    const JournalStep& step = *it;
-    const TerminalFolder& folder = *folders.by_category.at(step.category);
-    const StepLook look = look_at(folder, step);
-    if (auto problem = roll_back_problem(folder, look, step)) {
-      problems.push_back(std::move(*problem));
-    } else {
-      try {
-        if (holds(look.target, step.new_copy) && !step.earlier) folder.remove_file(step.name);
-        else if (holds(look.aside, step.earlier)) folder.rename(step.aside, step.name);  // over the new copy, if there
-      } catch (const FsError& failure) {
-        problems.push_back(Message(NOT_PUT_BACK, {Message::path(folder.path() / step.name), failure.message(),
-                                                  Message::path(folder.path() / step.aside)}));
-        continue;
+// Removes the folders the install made, newest first, where they are still empty: the
+// terminal as it was before. A folder that cannot be removed (not empty, or held open on
+// Windows) stays.
+void remove_created_folders(const TerminalFolder& terminal, const Journal& journal) {
+  for (auto made = journal.created.rbegin(); made != journal.created.rend(); ++made) {
+    try {
+      const fs::path relative = path_from_utf8(*made);
+      std::optional<TerminalFolder> parent;
+      for (const fs::path& part : relative.parent_path()) {
+        parent = (parent ? *parent : terminal).child(part, false);
+        if (!parent) break;
       }
-    }
-    remove_if_own(folder, step.staged, step.new_copy);
-    remove_if_own(folder, step.aside, step.placeholder);
-  }
-  // Claimed only when every earlier copy is verifiably back.
-  if (problems.empty()) {
-    for (const JournalStep& step : journal.steps) {
-      const TerminalFolder& folder = *folders.by_category.at(step.category);
-      const FolderEntry target = folder.examine(step.name);
-      if (step.earlier ? !holds(target, *step.earlier) : holds(target, step.new_copy))
-        problems.push_back(Message(FILE_DIFFERS, {Message::path(folder.path() / step.name)}));
+      if (relative.has_parent_path() && !parent) continue;
+      (parent ? *parent : terminal).remove_empty_folder(relative.filename());
+    } catch (const std::exception&) {
     }
   }
-  return problems;
 }
 
-void sync_all(const RecordedFolders& folders) {
-  for (const auto& [category, folder] : folders.by_category) folder->sync();
+// The undo, once decided: the journal renamed to mark it (writing nothing), every act done
+// that can be, and the claim checked on disk before it is made.
+RecoveryResult roll_back(const TerminalFolder& terminal, Journal& journal, const RecordedFolders& folders,
+                         const RecoveryDecision& decision) {
+  if (!journal.rolling_back) {
+    mark_rolling_back(terminal);  // from here on a kill ends in the undo, never in a completion
+    journal.rolling_back = true;
+  }
+  std::vector<Message> problems;
+  for (const RecoveryAct& act : decision.acts) {
+    try {
+      perform(act, journal, folders);
+    } catch (const FsError& failure) {
+      const JournalStep& step = journal.steps[act.step];
+      const fs::path folder = folders.of(step.category).path();
+      if (act.kind == RecoveryAct::Kind::Rename)
+        problems.push_back(
+            Message(NOT_PUT_BACK, {Message::path(folder / step.name), failure.message(), Message::path(folder / step.aside)}));
+    }
+  }
+  // Claimed only when every earlier copy is verifiably back and no new copy is left.
+  const RecoveryLook after = look_now(journal, folders);
+  for (std::size_t i = 0; problems.empty() && i < journal.steps.size(); ++i) {
+    const JournalStep& step = journal.steps[i];
+    const StepLook& seen = after.steps[i];
+    if (step.earlier ? !is_earlier_copy(seen.target, step) : is_new_copy(seen.target, step, journal))
+      problems.push_back(Message(FILE_DIFFERS, {Message::path(seen.folder / step.name)}));
+  }
+  if (!problems.empty())
+    return {RecoveryResult::Outcome::Refused, journal.started, not_put_right(terminal.path() / JOURNAL_UNDO_NAME, journal, problems)};
+  remove_created_folders(terminal, journal);
+  make_durable(folders.all());
+  remove_journal(terminal);
+  remove_journal_leftover(terminal, journal.token);
+  return {RecoveryResult::Outcome::RolledBack, journal.started, {}};
 }
 
-// Removes the temporary files of the run with `token` from the category folders and the
-// terminal folder: regular files of this account whose names carry the token.
-void remove_run_files(const TerminalFolder& terminal, const std::string& token) {
-  if (!is_run_token(token)) return;
+}  // namespace
+
+KitNames kit_names(const Kit& kit) {
+  KitNames names;
+  for (const KitFile& file : kit.files) names.emplace_back(file.category, file.target_name);
+  return names;
+}
+
+bool commit_install(const TerminalFolder& terminal, const Journal& journal,
+                    const std::function<const TerminalFolder&(Category)>& folder_of) {
+  // The commit point. Its removal is made durable with the deletions below, by the caller's
+  // make_durable: the new copies are durably in place already, so should a power cut bring
+  // the journal back, the next run finds them whole and only finishes the install.
+  remove_journal(terminal, false);
+  remove_journal_leftover(terminal, journal.token);
+  bool all_gone = true;
+  for (const JournalStep& step : journal.steps) {
+    try {
+      const TerminalFolder& folder = folder_of(step.category);
+      const FolderEntry aside = folder.examine(step.aside);
+      if (is_earlier_copy(aside, step) || is_placeholder(aside, step)) folder.remove_file(step.aside);
+    } catch (const std::exception&) {
+      all_gone = false;  // another program holds it: the next run removes it by this run's token
+    }
+  }
+  return all_gone;
+}
+
+bool sweep_run_files(const TerminalFolder& terminal, const std::string& token) {
+  if (!is_run_token(token)) return true;
+  bool all_gone = true;
   const auto sweep = [&](const TerminalFolder& folder) {
     std::vector<fs::path> names;
     try {
@@ -256,12 +205,11 @@ void remove_run_files(const TerminalFolder& terminal, const std::string& token) 
       return;
     }
     for (const fs::path& name : names) {
-      if (!is_own_temporary_name(name, token)) continue;
-      const FolderEntry entry = folder.examine(name);
-      if (entry.kind != FolderEntry::regular_file || !entry.owned_by_us) continue;
+      if (!is_own_temporary_name(name, token) || !folder.examine(name).is_own_file()) continue;
       try {
         folder.remove_file(name);
       } catch (const std::exception&) {
+        all_gone = false;
       }
     }
   };
@@ -274,82 +222,56 @@ void remove_run_files(const TerminalFolder& terminal, const std::string& token) 
       // A folder that cannot be opened (or is refused) holds nothing the sweep may touch.
     }
   }
+  return all_gone;
 }
 
-// The recovery under the terminal's lock: the journal's, then the files of a run killed
-// before its journal (or after removing it, before it removed its set-aside copies). Once
-// the terminal is whole, this run's token goes into the lock file.
-RecoveryResult recover_locked(const TerminalFolder& terminal, TerminalLock& lock, const std::string& token) {
-  JournalRead read = read_journal(terminal);
-  if (read.outcome == JournalRead::refused) return {RecoveryResult::refused, {}, read.reason};
-  RecoveryResult result;
-  std::string journal_token;
-  if (read.outcome == JournalRead::read) {
-    journal_token = read.journal.token;
-    result = carry_out(terminal, std::move(read.journal), false, false);
-    if (!result.whole()) return result;
-  }
-  // What is left under the run's token once the terminal is whole is the run's own: a staged
-  // copy a power cut cut short, or the files of a run killed before it wrote its journal.
-  remove_run_files(terminal, journal_token);
-  if (lock.token_of_killed_run() != journal_token) remove_run_files(terminal, lock.token_of_killed_run());
-  lock.take_over(token);
-  return result;
-}
-
-}  // namespace
-
-RecoveryResult carry_out(const TerminalFolder& terminal, Journal journal, bool roll_back, bool by_this_run) {
-  RecoveryResult result;
-  result.started = journal.started;
+RecoveryResult carry_out(const TerminalFolder& terminal, Journal journal, bool undo, const KitNames* kit) {
+  const fs::path journal_file = terminal.path() / (journal.rolling_back ? JOURNAL_UNDO_NAME : JOURNAL_NAME);
   try {
-    const RecoveryPlan plan = plan_for(terminal, journal, by_this_run);
-    if (plan.action == RecoveryPlan::refuse) return {RecoveryResult::refused, journal.started, plan.reason};
-    RecordedFolders folders(terminal);
-    open_recorded(journal, folders);
-    if (!roll_back && plan.action == RecoveryPlan::complete) {
+    const RecordedFolders folders(terminal, journal);
+    RecoveryDecision decision = decide_recovery(journal, look_now(journal, folders), kit, undo);
+    if (decision.action == RecoveryPlan::Action::Refuse)
+      return {RecoveryResult::Outcome::Refused, journal.started, not_put_right(journal_file, journal, decision.problems)};
+    if (decision.action == RecoveryPlan::Action::Complete) {
       try {
-        complete_steps(journal, folders);
-        sync_all(folders);
-        remove_journal(terminal);  // the commit point: from here on the earlier copies may go
-        remove_journal_leftover(terminal, journal.token);
-        for (const JournalStep& step : journal.steps) {
-          const TerminalFolder& folder = *folders.by_category.at(step.category);
-          remove_if_own(folder, step.aside, step.earlier);
-          remove_if_own(folder, step.aside, step.placeholder);
-        }
-        result.outcome = RecoveryResult::completed;
-        return result;
+        for (const RecoveryAct& act : decision.acts) perform(act, journal, folders);
+        make_durable(folders.all());
+        commit_install(terminal, journal, [&](Category category) -> const TerminalFolder& { return folders.of(category); });
+        std::vector<const TerminalFolder*> written = folders.all();
+        written.push_back(&terminal);
+        make_durable(written);  // "finished" is told only once it holds on disk
+        return {RecoveryResult::Outcome::Completed, journal.started, {}};
       } catch (const FsError&) {
-        // A copy that cannot be put in place: the install is undone instead.
+        // A copy that cannot be put in place: the install is undone instead, as it stands now.
+        decision = decide_recovery(journal, look_now(journal, folders), kit, true);
+        if (decision.action == RecoveryPlan::Action::Refuse)
+          return {RecoveryResult::Outcome::Refused, journal.started, not_put_right(journal_file, journal, decision.problems)};
       }
     }
-    if (!journal.rolling_back) {
-      journal.rolling_back = true;  // from here on a kill ends in the undo, never in a completion
-      write_journal(terminal, journal);
-    }
-    const std::vector<Message> problems = roll_back_steps(journal, folders);
-    if (!problems.empty()) return {RecoveryResult::refused, journal.started, not_put_right(terminal, journal, problems)};
-    sync_all(folders);
-    remove_journal(terminal);
-    remove_journal_leftover(terminal, journal.token);
-    result.outcome = RecoveryResult::rolled_back;
+    return roll_back(terminal, journal, folders, decision);
   } catch (const std::exception& failure) {
-    return {RecoveryResult::refused, journal.started, not_put_right(terminal, journal, {message_of(failure)})};
+    return {RecoveryResult::Outcome::Refused, journal.started, not_put_right(journal_file, journal, {message_of(failure)})};
   }
-  return result;
 }
 
-RecoveryPlan plan_recovery(const fs::path& terminal_dir) {
-  // Nearly every terminal has no journal: one look by name answers for it, without opening
-  // the folder (the status of a thousand terminals asks this of each).
-  if (!entry_exists(terminal_dir / JOURNAL_NAME)) return {};
+RecoveryPlan plan_recovery(const fs::path& terminal_dir, const Kit& kit) {
+  // Nearly every terminal has no journal: a look by name answers for it, without opening the
+  // folder (the status of a thousand terminals asks this of each).
+  if (!entry_exists(terminal_dir / JOURNAL_NAME) && !entry_exists(terminal_dir / JOURNAL_UNDO_NAME)) return {};
   try {
     const TerminalFolder terminal = TerminalFolder::open(terminal_dir);
     const JournalRead read = read_journal(terminal);
-    if (read.outcome == JournalRead::absent) return {};
-    if (read.outcome == JournalRead::refused) return {RecoveryPlan::refuse, {}, read.reason};
-    return plan_for(terminal, read.journal, false);
+    if (read.outcome == JournalRead::Outcome::Absent) return {};
+    if (read.outcome == JournalRead::Outcome::Refused) return {RecoveryPlan::Action::Refuse, {}, read.reason};
+    const Journal& journal = read.journal;
+    const RecordedFolders folders(terminal, journal);
+    const KitNames names = kit_names(kit);
+    const RecoveryDecision decision = decide_recovery(journal, look_now(journal, folders), &names, false);
+    RecoveryPlan plan{decision.action, journal.started, {}};
+    if (decision.action == RecoveryPlan::Action::Refuse)
+      plan.reason = not_put_right(terminal.path() / (journal.rolling_back ? JOURNAL_UNDO_NAME : JOURNAL_NAME), journal,
+                                  decision.problems);
+    return plan;
   } catch (const std::exception&) {
     return {};
   }
@@ -357,46 +279,42 @@ RecoveryPlan plan_recovery(const fs::path& terminal_dir) {
 
 Message plan_description(const RecoveryPlan& plan) {
   switch (plan.action) {
-    case RecoveryPlan::nothing: return Message();
-    case RecoveryPlan::complete:
+    case RecoveryPlan::Action::Nothing: return Message();
+    case RecoveryPlan::Action::Complete:
       return Message(WILL_COMPLETE, {Message(INSTALL_COMMAND), Message(UNINSTALL_COMMAND), Message::time(plan.started)});
-    case RecoveryPlan::roll_back:
+    case RecoveryPlan::Action::RollBack:
       return Message(WILL_ROLL_BACK, {Message(INSTALL_COMMAND), Message(UNINSTALL_COMMAND), Message::time(plan.started)});
-    case RecoveryPlan::refuse: return plan.reason;
+    case RecoveryPlan::Action::Refuse: return plan.reason;
   }
   return Message();
 }
 
 Message RecoveryResult::told() const {
   switch (outcome) {
-    case completed: return Message(COMPLETED, {Message::time(started)});
-    case rolled_back: return Message(ROLLED_BACK);
-    case nothing: return Message();
-    case refused:
-    case busy: return reason;
+    case Outcome::Completed: return Message(COMPLETED, {Message::time(started)});
+    case Outcome::RolledBack: return Message(ROLLED_BACK);
+    case Outcome::Nothing: return Message();
+    case Outcome::Refused:
+    case Outcome::Busy: return reason;
   }
   return Message();
 }
 
-RecoveryResult recover_terminal(const fs::path& terminal_dir) {
+RecoveryResult recover_terminal(const fs::path& terminal_dir, const Kit& kit) {
   try {
     // No journal and no lock file: nothing to do and nothing to lock (the usual case).
-    if (plan_recovery(terminal_dir).action == RecoveryPlan::nothing && !entry_exists(terminal_dir / TERMINAL_LOCK_NAME))
+    if (plan_recovery(terminal_dir, kit).action == RecoveryPlan::Action::Nothing &&
+        !entry_exists(terminal_dir / TERMINAL_LOCK_NAME))
       return {};
-    const TerminalFolder terminal = TerminalFolder::open(terminal_dir);
-    TerminalLock lock(terminal);
-    return recover_locked(terminal, lock, new_run_token());
+    TerminalSession session(TerminalFolder::open(terminal_dir), kit, TerminalSession::Purpose::Recover);
+    RecoveryResult result = session.recovered();
+    session.finish({});
+    return result;
   } catch (const TerminalBusy& busy) {
-    return {RecoveryResult::busy, {}, busy.message()};
+    return {RecoveryResult::Outcome::Busy, {}, busy.message()};
   } catch (const std::exception& failure) {
-    return {RecoveryResult::refused, {}, message_of(failure)};
+    return {RecoveryResult::Outcome::Refused, {}, message_of(failure)};
   }
-}
-
-TerminalSession::TerminalSession(TerminalFolder terminal)
-    : terminal_(std::move(terminal)), token_(new_run_token()), lock_(terminal_) {
-  recovered_ = recover_locked(terminal_, lock_, token_);
-  if (!recovered_.whole()) throw MessageError(recovered_.reason);
 }
 
 }  // namespace installer

@@ -1,37 +1,30 @@
 #pragma once
 // Finishing or undoing what an install broken off by a kill or a power cut left in a
-// terminal. Recovery acts only on files it proves its own: a file is deleted, renamed or put
-// back only when its identity matches the journal's record, in a category folder that is the
-// one recorded; anything that differs (a file the user changed or put there since, a folder
-// swapped for a link) is left as it is and named. Reading a status plans and never acts;
-// recovery runs as a step of its own at the start of an install or uninstall of the
-// terminal, and on its own (--recover).
+// terminal (the states and transitions: deploy/install_transaction.h). What to do is decided
+// once, by decide_recovery (deploy/recovery_decision.h), from what is seen; each act is done
+// only when the file it acts on is still, just before it, what the decision saw. Reading a
+// status plans and never acts; recovery runs as a step of its own at the start of an install
+// or uninstall of the terminal (TerminalSession), and on its own (--recover).
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "base/message.h"
 #include "deploy/journal.h"
+#include "deploy/kit.h"
+#include "deploy/recovery_decision.h"
 #include "deploy/terminal_folder.h"
 #include "deploy/terminal_lock.h"
 
 namespace installer {
 
-// What the next install or uninstall would find to do, worked out without changing anything.
-struct RecoveryPlan {
-  enum Action {
-    nothing,    // no unfinished install
-    complete,   // every new copy is whole: the install will be finished
-    roll_back,  // the earlier kit will be put back
-    refuse,     // the journal cannot be trusted, or its files differ from the record
-  } action = nothing;
-  std::string started;  // when the unfinished install began
-  Message reason;       // refuse: why, naming the files, and what the user may do
-};
+// The names `kit` puts into a terminal: what recovery may act on besides its own temporary names.
+KitNames kit_names(const Kit& kit);
 
 // Looks at the terminal's journal and files and plans; changes nothing (no lock is taken,
 // nothing is written). Never throws: a terminal that cannot be looked at has nothing to plan.
-RecoveryPlan plan_recovery(const std::filesystem::path& terminal_dir);
+RecoveryPlan plan_recovery(const std::filesystem::path& terminal_dir, const Kit& kit);
 
 // What the plan means for the user: "%1 and %2 will first finish the install interrupted at
 // %3.", "… put back the earlier kit …", or the refusal. %1 and %2 name the commands, as
@@ -41,57 +34,50 @@ RecoveryPlan plan_recovery(const std::filesystem::path& terminal_dir);
 Message plan_description(const RecoveryPlan& plan);
 
 struct RecoveryResult {
-  enum Outcome {
-    nothing,      // nothing was unfinished
-    completed,    // the interrupted install was finished
-    rolled_back,  // every earlier copy is verifiably back
-    refused,      // the journal was refused, or files differ from its record: nothing changed there
-    busy,         // another running copy of the program holds the terminal
-  } outcome = nothing;
+  enum class Outcome {
+    Nothing,     // nothing was unfinished
+    Completed,   // the interrupted install was finished
+    RolledBack,  // every earlier copy is verifiably back
+    Refused,     // the journal was refused, or files differ from its record: nothing changed there
+    Busy,        // another running copy of the program holds the terminal
+  } outcome = Outcome::Nothing;
   std::string started;
   Message reason;  // refused and busy
 
   // The terminal is whole: nothing was unfinished, or the install was finished or undone.
-  bool whole() const { return outcome == nothing || outcome == completed || outcome == rolled_back; }
+  bool whole() const { return outcome == Outcome::Nothing || outcome == Outcome::Completed || outcome == Outcome::RolledBack; }
   // "finished the install interrupted at <time>" (a Message::time), "put the earlier kit
   // back", or the reason.
   Message told() const;
 };
 
 // Finishes or undoes an unfinished install of `terminal_dir` on its own (--recover): takes
-// the terminal's lock, then does what plan_recovery planned. Never throws.
-RecoveryResult recover_terminal(const std::filesystem::path& terminal_dir);
+// the terminal's lock, then does what plan_recovery planned, and makes it durable before it
+// tells. Never throws.
+RecoveryResult recover_terminal(const std::filesystem::path& terminal_dir, const Kit& kit);
 
 // The one piece of code that puts a journaled install right, for the recovery of a later run
-// and for the undo of the install's own run (`by_this_run`, which also trusts a file
-// system without stable ids, since nothing has remounted it meanwhile). With `roll_back`
-// the install is undone whatever its state; else it is finished when every new copy is
-// whole, and undone otherwise. The journal is removed once the terminal is whole; it stays,
-// marked rolling back, when anything could not be put right (named in the reason).
-RecoveryResult carry_out(const TerminalFolder& terminal, Journal journal, bool roll_back, bool by_this_run);
+// and for the undo of the install's own run (`kit` null: see decide_recovery). With
+// `roll_back` the install is undone whatever its state; else it is finished when every new
+// copy is whole, and undone otherwise. The journal is removed once the terminal is whole; it
+// stays, renamed to mark its undo begun, when anything could not be put right (named in the
+// reason). Never throws.
+RecoveryResult carry_out(const TerminalFolder& terminal, Journal journal, bool roll_back, const KitNames* kit);
 
-// What install and uninstall hold while they work on a terminal: its folder, its lock taken
-// first with a fresh token, and the recovery of what an earlier run left. Throws
-// TerminalBusy when another copy of the program holds the terminal, and MessageError with
-// the reason when an unfinished install could not be put right (nothing else is then done
-// to the terminal).
-class TerminalSession {
- public:
-  explicit TerminalSession(TerminalFolder terminal);
+// The install's commit and what follows it, for the install's own run and for a recovery
+// that completes, once every new copy is durably in place: removes the journal (the commit
+// point), then deletes each step's earlier copy or placeholder at its reserved name where it
+// still is the one recorded. The caller makes all of it durable (make_durable) before it
+// tells of success.
+// `folder_of` gives each step's category folder. Gives false when something could not be
+// deleted (left under the run's token for the next run). Throws FsError when the journal
+// cannot be removed.
+bool commit_install(const TerminalFolder& terminal, const Journal& journal,
+                    const std::function<const TerminalFolder&(Category)>& folder_of);
 
-  const TerminalFolder& terminal() const { return terminal_; }
-  const std::string& token() const { return token_; }
-  // What the recovery at the start did.
-  const RecoveryResult& recovered() const { return recovered_; }
-  // Leaves the lock file behind at the end, so the next run finds this run's token and
-  // removes the temporary files it could not (a set-aside copy another program held).
-  void leave_token_for_next_run() { lock_.keep_file(); }
-
- private:
-  TerminalFolder terminal_;
-  std::string token_;
-  TerminalLock lock_;
-  RecoveryResult recovered_;
-};
+// Removes the temporary files of the run with `token` from the category folders and the
+// terminal folder: the program's own files (FolderEntry::is_own_file) whose names carry the
+// token. Gives false when one could not be removed.
+bool sweep_run_files(const TerminalFolder& terminal, const std::string& token);
 
 }  // namespace installer

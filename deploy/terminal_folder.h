@@ -32,13 +32,16 @@
 
 namespace installer {
 
-// What tells one file from another on its volume, and from a changed copy of itself: a file
-// swapped in later, or the same file rewritten, does not match.
+// What tells one file from another in its folder, and from a changed copy of itself: a file
+// swapped in later, or the same file rewritten, does not match. No device number: a file is
+// looked for in the folder opened now, which is on that folder's present device (a device
+// number may change across a reboot). Never the change time, which a rename changes.
 struct FileIdentity {
-  std::uint64_t volume = 0;   // POSIX st_dev; Windows the volume serial number
-  std::uint64_t file = 0;     // POSIX st_ino; Windows the file index
+  std::uint64_t file = 0;       // POSIX st_ino; Windows the low half of the 128-bit FILE_ID_INFO id
+  std::uint64_t file_high = 0;  // Windows the high half of that id; 0 on POSIX
   std::uint64_t size = 0;
-  std::int64_t modified = 0;  // POSIX nanoseconds since 1970; Windows the FILETIME of the last write
+  std::int64_t modified = 0;    // POSIX nanoseconds since 1970; Windows the FILETIME of the last write
+  std::int64_t born = 0;        // birth time, nanoseconds since 1970, where the file system keeps one; else 0
 
   friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
@@ -47,11 +50,26 @@ struct FileIdentity {
 // link rules allow), or at a kit file's path (deploy/file_stamp.h): the one "what is here"
 // result of the core.
 struct FolderEntry {
-  enum Kind { absent, regular_file, link, folder, other, failed } kind = absent;
-  FileIdentity identity;      // every kind but absent and failed
-  bool owned_by_us = false;   // the account running the program owns it
-  std::error_code error;      // failed: why (for the status's reason)
+  enum class Kind { Absent, RegularFile, Link, Folder, Other, Failed } kind = Kind::Absent;
+  FileIdentity identity;         // every kind but absent and failed
+  bool owned_by_us = false;      // the account running the program owns it
+  bool owned_by_elevated = false;  // root owns it (POSIX); Administrators or SYSTEM (Windows)
+  std::uint64_t links = 0;       // its number of hard links
+  std::error_code error;         // failed: why (for the status's reason)
+
+  // A file only this run's account can have made and nothing else can reach: a regular file
+  // with one link, owned by the account running the program. Only such a file is ever
+  // written, has its attributes changed, or is trusted as content.
+  bool is_own_file() const { return kind == Kind::RegularFile && links == 1 && owned_by_us; }
 };
+
+// A FolderEntry of `kind` with nothing else known of it: absent, or failed with `error`.
+inline FolderEntry entry_of_kind(FolderEntry::Kind kind, std::error_code error = {}) {
+  FolderEntry entry;
+  entry.kind = kind;
+  entry.error = error;
+  return entry;
+}
 
 // Hears a copy as it goes: the bytes copied so far, after each chunk of about a MiB. It may
 // throw to stop the copy (nothing is then left of it).
@@ -93,7 +111,7 @@ class TerminalFolder {
 
   // Its full path as it was reached, for messages and nothing else.
   const std::filesystem::path& path() const { return path_; }
-  // The folder's own identity (volume and file id; size and time are left 0).
+  // The folder's own identity (its file id; size and times are left 0).
   FileIdentity identity() const;
   // False where the file system keeps no stable file ids (FAT, exFAT): recovery from a
   // journal cannot prove there which files are its own.
@@ -119,11 +137,14 @@ class TerminalFolder {
 
   // Creates `name` exclusively (never through a link), copies `source` into it (content,
   // last-access and last-modification times, the read-only state) and makes it durable
-  // (fsync / FlushFileBuffers). Gives the new file's identity. On failure nothing is left
-  // under `name`. Throws FsError (naming `source` when it cannot be read, else `shown_as`),
-  // and whatever `progress` throws.
+  // (fsync / FlushFileBuffers). With `durable_later` a Linux copy is not synced here: the
+  // caller's next make_durable of this folder (one syncfs for every copy on the file system)
+  // does it; elsewhere it is synced all the same. Gives the new file's identity. On failure
+  // nothing is left under `name`. Throws FsError (naming `source` when it cannot be read,
+  // else `shown_as`), and whatever `progress` throws.
   FileIdentity create_copy(const std::filesystem::path& name, const std::filesystem::path& source,
-                           const std::filesystem::path& shown_as, const CopyProgress& progress = {}) const;
+                           const std::filesystem::path& shown_as, const CopyProgress& progress = {},
+                           bool durable_later = false) const;
   // Creates `name` exclusively as an empty file (not synced); gives its identity. Throws FsError.
   FileIdentity create_empty(const std::filesystem::path& name) const;
   // Writes `content` to `name` in one step and makes it durable: a fresh file under
@@ -134,8 +155,8 @@ class TerminalFolder {
   // `cap` bytes that the account running the program owns, without blocking.
   SmallFile read_own_file(const std::filesystem::path& name, std::uintmax_t cap) const;
 
-  // Makes the names in the folder durable (fsync of the folder on POSIX; nothing on Windows,
-  // where NTFS journals its names). Throws FsError.
+  // Makes the names in the folder durable (fsync of the folder on POSIX; FlushFileBuffers on
+  // the folder on Windows). Throws FsError.
   void sync() const;
 
   // The open handle (an int file descriptor on POSIX, a HANDLE on Windows), for the
@@ -148,6 +169,12 @@ class TerminalFolder {
   std::intptr_t handle_ = -1;
   std::filesystem::path path_;
 };
+
+// Makes everything written in `folders` durable before a success is told: one syncfs per
+// file system on Linux (the deletions and renames of every folder on it at once), an fsync
+// of each folder elsewhere on POSIX, FlushFileBuffers on each folder on Windows. Throws
+// FsError.
+void make_durable(const std::vector<const TerminalFolder*>& folders);
 
 // The failure of a child() that an elevated run does not follow.
 MessageError foreign_link_refused(const std::filesystem::path& link);

@@ -13,6 +13,7 @@
 #include <sys/vfs.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 #include <utility>
@@ -33,16 +34,61 @@ bool is_absent_error(int code) { return code == ENOENT || code == ENOTDIR; }
 
 int fd_of(std::intptr_t handle) { return static_cast<int>(handle); }
 
-FileIdentity identity_of(const struct stat& status) {
-#if defined(__APPLE__)
-  const struct timespec modified = status.st_mtimespec;
-#else
-  const struct timespec modified = status.st_mtim;
+#if !defined(AT_EMPTY_PATH)
+#define AT_EMPTY_PATH 0x1000
 #endif
-  return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
-          static_cast<std::uint64_t>(status.st_size),
-          static_cast<std::int64_t>(modified.tv_sec) * 1'000'000'000 + modified.tv_nsec};
+
+// What one look at a name (or an open file) gives: its type, owner, links and identity.
+struct Facts {
+  mode_t mode = 0;
+  uid_t owner = 0;
+  std::uint64_t links = 0;
+  FileIdentity identity;
+};
+
+#if defined(__linux__)
+
+// statx: the birth time where the file system keeps one (ext4, btrfs, xfs, tmpfs).
+bool facts_at(int folder, const char* name, int flags, Facts& facts) {
+  struct statx status {};
+  if (::statx(folder, name, flags, STATX_BASIC_STATS | STATX_BTIME, &status) != 0) return false;
+  facts.mode = status.stx_mode;
+  facts.owner = status.stx_uid;
+  facts.links = status.stx_nlink;
+  facts.identity.file = status.stx_ino;
+  facts.identity.size = status.stx_size;
+  facts.identity.modified = static_cast<std::int64_t>(status.stx_mtime.tv_sec) * 1'000'000'000 + status.stx_mtime.tv_nsec;
+  facts.identity.born = (status.stx_mask & STATX_BTIME)
+                            ? static_cast<std::int64_t>(status.stx_btime.tv_sec) * 1'000'000'000 + status.stx_btime.tv_nsec
+                            : 0;
+  return true;
 }
+
+#else
+
+bool facts_at(int folder, const char* name, int flags, Facts& facts) {
+  struct stat status {};
+  const int result = (flags & AT_EMPTY_PATH) ? ::fstat(folder, &status) : ::fstatat(folder, name, &status, flags);
+  if (result != 0) return false;
+  facts.mode = status.st_mode;
+  facts.owner = status.st_uid;
+  facts.links = static_cast<std::uint64_t>(status.st_nlink);
+  facts.identity.file = static_cast<std::uint64_t>(status.st_ino);
+  facts.identity.size = static_cast<std::uint64_t>(status.st_size);
+#if defined(__APPLE__)
+  facts.identity.modified = static_cast<std::int64_t>(status.st_mtimespec.tv_sec) * 1'000'000'000 + status.st_mtimespec.tv_nsec;
+  facts.identity.born =
+      static_cast<std::int64_t>(status.st_birthtimespec.tv_sec) * 1'000'000'000 + status.st_birthtimespec.tv_nsec;
+#else
+  facts.identity.modified = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+#endif
+  return true;
+}
+
+#endif
+
+// The facts of an open descriptor.
+bool facts_of(int fd, Facts& facts) { return facts_at(fd, "", AT_EMPTY_PATH, facts); }
 
 // The most one copy step moves: progress is heard (and a stop obeyed) at least this often.
 constexpr std::size_t COPY_CHUNK_BYTES = std::size_t{1} << 20;
@@ -169,15 +215,14 @@ class NewFile {
 
   int fd() const { return fd_.get(); }
 
-  // Syncs it unless it is `empty`, closes it (reporting delayed write errors) and hands it
+  // Syncs it unless `unsynced` (empty, or made durable later), closes it (reporting delayed write errors) and hands it
   // over; gives its identity.
-  FileIdentity keep(const fs::path& shown_as, bool empty = false) {
-    struct stat status {};
-    if ((!empty && ::fsync(fd_.get()) != 0) || ::fstat(fd_.get(), &status) != 0)
-      throw FsError(shown_as, last_system_error());
+  FileIdentity keep(const fs::path& shown_as, bool unsynced = false) {
+    Facts facts;
+    if ((!unsynced && ::fsync(fd_.get()) != 0) || !facts_of(fd_.get(), facts)) throw FsError(shown_as, last_system_error());
     if (::close(fd_.release()) != 0) throw FsError(shown_as, last_system_error());
     kept_ = true;
-    return identity_of(status);
+    return facts.identity;
   }
 
  private:
@@ -422,17 +467,14 @@ std::optional<TerminalFolder> TerminalFolder::descend_to_look(const fs::path& na
 
 std::optional<TerminalFolder> TerminalFolder::child_to_make(const fs::path& name) const {
   std::optional<TerminalFolder> folder = child(name, false);
-  if (!folder && examine(name).kind != FolderEntry::absent) throw FsError(path_ / name, errno_code(ENOTDIR));
+  if (!folder && examine(name).kind != FolderEntry::Kind::Absent) throw FsError(path_ / name, errno_code(ENOTDIR));
   return folder;
 }
 
 FileIdentity TerminalFolder::identity() const {
-  struct stat status {};
-  if (::fstat(fd_of(handle_), &status) != 0) return {};
-  FileIdentity identity = identity_of(status);
-  identity.size = 0;
-  identity.modified = 0;
-  return identity;
+  Facts facts;
+  if (!facts_of(fd_of(handle_), facts)) return {};
+  return {facts.identity.file, 0, 0, 0, 0};
 }
 
 bool TerminalFolder::has_stable_ids() const {
@@ -449,38 +491,48 @@ bool TerminalFolder::has_stable_ids() const {
 }
 
 FolderEntry TerminalFolder::examine(const fs::path& name) const {
-  struct stat status {};
-  if (::fstatat(fd_of(handle_), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-    return {is_absent_error(errno) ? FolderEntry::absent : FolderEntry::failed, {}, false, last_system_error()};
+  Facts facts;
   FolderEntry entry;
-  entry.kind = S_ISREG(status.st_mode)   ? FolderEntry::regular_file
-               : S_ISLNK(status.st_mode) ? FolderEntry::link
-               : S_ISDIR(status.st_mode) ? FolderEntry::folder
-                                         : FolderEntry::other;
-  entry.identity = identity_of(status);
-  entry.owned_by_us = owned_by_us(status);
+  if (!facts_at(fd_of(handle_), name.c_str(), AT_SYMLINK_NOFOLLOW, facts)) {
+    entry.kind = is_absent_error(errno) ? FolderEntry::Kind::Absent : FolderEntry::Kind::Failed;
+    if (entry.kind == FolderEntry::Kind::Failed) entry.error = last_system_error();
+    return entry;
+  }
+  entry.kind = S_ISREG(facts.mode)   ? FolderEntry::Kind::RegularFile
+               : S_ISLNK(facts.mode) ? FolderEntry::Kind::Link
+               : S_ISDIR(facts.mode) ? FolderEntry::Kind::Folder
+                                     : FolderEntry::Kind::Other;
+  entry.identity = facts.identity;
+  entry.owned_by_us = facts.owner == running_account();
+  entry.owned_by_elevated = facts.owner == 0;
+  entry.links = facts.links;
   return entry;
 }
 
 FolderEntry TerminalFolder::look(const fs::path& name) const {
   const FolderEntry named = examine(name);
-  if (named.kind != FolderEntry::link) return named;
+  if (named.kind != FolderEntry::Kind::Link) return named;
   if (running_elevated()) {
     struct stat holder {};
     struct stat link {};
     if (::fstat(fd_of(handle_), &holder) != 0 || ::fstatat(fd_of(handle_), name.c_str(), &link, AT_SYMLINK_NOFOLLOW) != 0)
-      return {FolderEntry::failed, {}, false, last_system_error()};
+      return entry_of_kind(FolderEntry::Kind::Failed, last_system_error());
     if (!trusted_owner(link) || !trusted_owner(holder)) return named;  // the link, not what it leads to
   }
-  struct stat status {};
-  if (::fstatat(fd_of(handle_), name.c_str(), &status, 0) != 0)
-    return {is_absent_error(errno) ? FolderEntry::absent : FolderEntry::failed, {}, false, last_system_error()};
+  Facts facts;
+  if (!facts_at(fd_of(handle_), name.c_str(), 0, facts)) {
+    const bool absent = is_absent_error(errno);
+    return entry_of_kind(absent ? FolderEntry::Kind::Absent : FolderEntry::Kind::Failed,
+                         absent ? std::error_code() : last_system_error());
+  }
   FolderEntry entry;
-  entry.kind = S_ISREG(status.st_mode)   ? FolderEntry::regular_file
-               : S_ISDIR(status.st_mode) ? FolderEntry::folder
-                                         : FolderEntry::other;
-  entry.identity = identity_of(status);
-  entry.owned_by_us = owned_by_us(status);
+  entry.kind = S_ISREG(facts.mode)   ? FolderEntry::Kind::RegularFile
+               : S_ISDIR(facts.mode) ? FolderEntry::Kind::Folder
+                                     : FolderEntry::Kind::Other;
+  entry.identity = facts.identity;
+  entry.owned_by_us = facts.owner == running_account();
+  entry.owned_by_elevated = facts.owner == 0;
+  entry.links = facts.links;
   return entry;
 }
 
@@ -522,7 +574,7 @@ void TerminalFolder::remove_empty_folder(const fs::path& name) const noexcept {
 }
 
 FileIdentity TerminalFolder::create_copy(const fs::path& name, const fs::path& source, const fs::path& shown_as,
-                                         const CopyProgress& progress) const {
+                                         const CopyProgress& progress, bool durable_later) const {
   OpenSource from(source);
   NewFile copy(fd_of(handle_), name, shown_as);
   CopyCount count(progress);
@@ -535,7 +587,12 @@ FileIdentity TerminalFolder::create_copy(const fs::path& name, const fs::path& s
   const struct timespec times[2] = {from.status.st_atim, from.status.st_mtim};
 #endif
   if (::futimens(copy.fd(), times) != 0) throw FsError(shown_as, last_system_error());
+#if defined(__linux__)
+  return copy.keep(shown_as, durable_later);  // syncfs makes every deferred copy durable at once
+#else
+  (void)durable_later;  // a folder's fsync does not reach its files' content here
   return copy.keep(shown_as);
+#endif
 }
 
 FileIdentity TerminalFolder::create_empty(const fs::path& name) const {
@@ -587,6 +644,22 @@ SmallFile TerminalFolder::read_own_file(const fs::path& name, std::uintmax_t cap
 
 void TerminalFolder::sync() const {
   if (::fsync(fd_of(handle_)) != 0) throw FsError(path_, last_system_error());
+}
+
+void make_durable(const std::vector<const TerminalFolder*>& folders) {
+#if defined(__linux__)
+  // One syncfs per file system: the folders' names and every file written there at once.
+  std::vector<dev_t> synced;
+  for (const TerminalFolder* folder : folders) {
+    struct stat status {};
+    if (::fstat(fd_of(folder->native_handle()), &status) != 0) throw FsError(folder->path(), last_system_error());
+    if (std::find(synced.begin(), synced.end(), status.st_dev) != synced.end()) continue;
+    if (::syncfs(fd_of(folder->native_handle())) != 0) throw FsError(folder->path(), last_system_error());
+    synced.push_back(status.st_dev);
+  }
+#else
+  for (const TerminalFolder* folder : folders) folder->sync();
+#endif
 }
 
 bool running_elevated() { return running_account() == 0; }

@@ -368,14 +368,14 @@ std::optional<TerminalFolder> TerminalFolder::descend_to_look(const fs::path& na
 std::optional<TerminalFolder> TerminalFolder::child_to_make(const fs::path& name) const {
   std::optional<TerminalFolder> folder = child(name, false);
   // child(name, true) reports a file in the way as Windows reports a path through a file.
-  if (!folder && examine(name).kind != FolderEntry::absent) throw FsError(path_ / name, path_not_found());
+  if (!folder && examine(name).kind != FolderEntry::Kind::Absent) throw FsError(path_ / name, path_not_found());
   return folder;
 }
 
 FileIdentity TerminalFolder::identity() const {
   HandleFacts facts;
   if (!nt::facts_of(raw(handle_), facts)) return {};
-  return {facts.identity.volume, facts.identity.file, 0, 0};
+  return {facts.identity.file, facts.identity.file_high, 0, 0, 0};
 }
 
 bool TerminalFolder::has_stable_ids() const {
@@ -409,6 +409,7 @@ Place place_of(const TerminalFolder& folder, const fs::path& name) {
   return {std::move(holder), leaf.native()};
 }
 
+
 HANDLE holder_handle(const TerminalFolder& folder, const Place& place) {
   return nt::folder_handle(place.holder ? *place.holder : folder);
 }
@@ -428,26 +429,27 @@ FolderEntry TerminalFolder::examine(const fs::path& name) const {
       status = nt::open_relative(folder, place.leaf, {.access = FILE_READ_ATTRIBUTES, .options = FILE_OPEN_REPARSE_POINT},
                                  entry);
     }
-    if (nt::is_absent(status)) return {FolderEntry::absent, {}, false, {}};
-    if (status < 0) return {FolderEntry::failed, {}, false, nt::error_of(status)};
+    if (nt::is_absent(status)) return entry_of_kind(FolderEntry::Kind::Absent);
+    if (status < 0) return entry_of_kind(FolderEntry::Kind::Failed, nt::error_of(status));
     HandleFacts facts;
-    if (!nt::facts_of(entry.get(), facts)) return {FolderEntry::failed, {}, false, last_error()};
-    FolderEntry found{FolderEntry::regular_file, facts.identity, owner_readable && nt::owned_by_us(entry.get()), {}};
+    if (!nt::facts_of(entry.get(), facts)) return entry_of_kind(FolderEntry::Kind::Failed, last_error());
+    FolderEntry found{FolderEntry::Kind::RegularFile, facts.identity, owner_readable && nt::owned_by_us(entry.get()),
+                      owner_readable && nt::owned_by_elevated(entry.get()), facts.links, {}};
     if (nt::is_link(facts) || is_followed_link(folder, place.leaf, facts))
-      found.kind = FolderEntry::link;
+      found.kind = FolderEntry::Kind::Link;
     else if (facts.attributes & FILE_ATTRIBUTE_DIRECTORY)
-      found.kind = FolderEntry::folder;
+      found.kind = FolderEntry::Kind::Folder;
     else if (is_special_file(facts) || GetFileType(entry.get()) != FILE_TYPE_DISK)
-      found.kind = FolderEntry::other;
+      found.kind = FolderEntry::Kind::Other;
     return found;
   } catch (const std::exception&) {
-    return {FolderEntry::failed, {}, false, generic_error(std::errc::invalid_argument)};
+    return entry_of_kind(FolderEntry::Kind::Failed, generic_error(std::errc::invalid_argument));
   }
 }
 
 FolderEntry TerminalFolder::look(const fs::path& name) const {
   const FolderEntry named = examine(name);
-  if (named.kind != FolderEntry::link) return named;
+  if (named.kind != FolderEntry::Kind::Link) return named;
   try {
     const Place place = place_of(*this, name);
     const HANDLE folder = holder_handle(*this, place);
@@ -459,16 +461,17 @@ FolderEntry TerminalFolder::look(const fs::path& name) const {
       return named;  // the link, not what it leads to
     Handle target;
     const NTSTATUS status = nt::open_relative(folder, place.leaf, {.access = FILE_READ_ATTRIBUTES}, target);
-    if (nt::is_absent(status)) return {FolderEntry::absent, {}, false, {}};
-    if (status < 0) return {FolderEntry::failed, {}, false, nt::error_of(status)};
+    if (nt::is_absent(status)) return entry_of_kind(FolderEntry::Kind::Absent);
+    if (status < 0) return entry_of_kind(FolderEntry::Kind::Failed, nt::error_of(status));
     HandleFacts facts;
-    if (!nt::facts_of(target.get(), facts)) return {FolderEntry::failed, {}, false, last_error()};
-    FolderEntry entry{FolderEntry::regular_file, facts.identity, false, {}};
-    if (facts.attributes & FILE_ATTRIBUTE_DIRECTORY) entry.kind = FolderEntry::folder;
-    else if (is_special_file(facts) || GetFileType(target.get()) != FILE_TYPE_DISK) entry.kind = FolderEntry::other;
+    if (!nt::facts_of(target.get(), facts)) return entry_of_kind(FolderEntry::Kind::Failed, last_error());
+    FolderEntry entry = entry_of_kind(FolderEntry::Kind::RegularFile);
+    entry.identity = facts.identity;
+    if (facts.attributes & FILE_ATTRIBUTE_DIRECTORY) entry.kind = FolderEntry::Kind::Folder;
+    else if (is_special_file(facts) || GetFileType(target.get()) != FILE_TYPE_DISK) entry.kind = FolderEntry::Kind::Other;
     return entry;
   } catch (const std::exception&) {
-    return {FolderEntry::failed, {}, false, generic_error(std::errc::invalid_argument)};
+    return entry_of_kind(FolderEntry::Kind::Failed, generic_error(std::errc::invalid_argument));
   }
 }
 
@@ -606,7 +609,7 @@ void TerminalFolder::remove_empty_folder(const fs::path& name) const noexcept {
 }
 
 FileIdentity TerminalFolder::create_copy(const fs::path& name, const fs::path& source, const fs::path& shown_as,
-                                         const CopyProgress& progress) const {
+                                         const CopyProgress& progress, bool /*durable_later*/) const {
   const Place place = place_of(*this, name);
   const HANDLE folder = holder_handle(*this, place);
 
@@ -696,7 +699,10 @@ void TerminalFolder::write_durably(const fs::path& name, const fs::path& tempora
   if (!failure && !FlushFileBuffers(file.get())) failure = last_error();
   if (!failure) {
     const NTSTATUS renamed = nt::rename_to(file.get(), holder_handle(*this, target), target.leaf);
-    if (renamed >= 0) return;
+    if (renamed >= 0) {
+      sync();  // the new name durable, as the POSIX half makes it
+      return;
+    }
     failure = nt::error_of(renamed);
   }
   discard_created(file.get());
@@ -738,7 +744,17 @@ SmallFile TerminalFolder::read_own_file(const fs::path& name, std::uintmax_t cap
 }
 
 void TerminalFolder::sync() const {
-  // Each copy is flushed as it is made; NTFS keeps names in its own journal.
+  // FlushFileBuffers wants a handle that may write: the folder again, for adding to it.
+  Handle writable;
+  const NTSTATUS opened = nt::open_relative(
+      raw(handle_), L"", {.access = FILE_ADD_FILE | FILE_ADD_SUBDIRECTORY | SYNCHRONIZE, .options = FILE_DIRECTORY_FILE},
+      writable);
+  if (opened < 0) throw FsError(path_, nt::error_of(opened));
+  if (!FlushFileBuffers(writable.get())) throw FsError(path_, last_error());
+}
+
+void make_durable(const std::vector<const TerminalFolder*>& folders) {
+  for (const TerminalFolder* folder : folders) folder->sync();
 }
 
 bool running_elevated() {

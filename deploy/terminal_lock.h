@@ -91,16 +91,16 @@ class TerminalLock {
   // MessageError when the file is no longer proven its own (nothing is then written).
   void take_over(std::string_view token);
 
-  // The killed run's files are dealt with, without this run writing a token (an uninstall
-  // makes no temporary file, so a full disk does not stop it): the file goes at the end.
-  void forget_killed_run() { killed_run_token_.clear(); }
+  // What the killed run left is dealt with: the file goes at the end even when no token
+  // was written into it (an uninstall writes nothing).
+  void killed_run_dealt_with() { killed_run_token_.clear(); }
 
   // Lets go at the end without removing the file: the next run then reads this run's token
   // as a killed run's and removes the temporary files this run could not.
   void keep_file() { keep_file_ = true; }
 
   // Lets go: removes the lock file (unless keep_file() was asked, or it still holds a killed
-  // run's token that neither take_over nor forget_killed_run dealt with), then makes the
+  // run's token that neither take_over nor killed_run_dealt_with dealt with), then makes the
   // terminal folder durable (fsync; FlushFileBuffers on Windows), so a reported success
   // survives a power cut. The lock is released even when the sync fails. Throws FsError.
   void release();

@@ -206,7 +206,7 @@ TEST_F(ProgressAndCancel, AStopOnceTheJournalIsWrittenPutsTheEarlierKitBack) {
   const auto before = tree("T2");
   std::atomic<bool> cancel{false};
   {
-    TerminalSession session(TerminalFolder::open(terminal("T2")));
+    TerminalSession session(TerminalFolder::open(terminal("T2")), kit(), TerminalSession::Purpose::Install);
     InstallUnit unit(session, nullptr, &cancel);
     for (const Category category : ALL_CATEGORIES) unit.ensure_folder(category);
     for (const KitFile& file : kit().files) unit.stage(file);

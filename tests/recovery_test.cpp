@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -23,7 +24,9 @@
 #include "support/time_zone.h"
 #include "support/failures.h"
 #include "support/files.h"
+#include "support/child_process.h"
 #include "support/killed_install.h"
+#include "support/small_disk.h"
 #include "support/temp_dir.h"
 
 #ifndef _WIN32
@@ -96,7 +99,7 @@ TEST_F(Recovery, AStatusReadAfterAKillChangesNothingAtAnyMoment) {
     EXPECT_EQ(shown.reason.code(), "recovery_will_complete") << shown.reason.english();
     EXPECT_EQ(shown.reason.english(),
               "INSTALL FILES and UNINSTALL FILES will first finish the install interrupted at 2026-12-15 12:00:00 +02:00.");
-    EXPECT_EQ(plan_recovery(terminal()).action, RecoveryPlan::complete);
+    EXPECT_EQ(plan_recovery(terminal(), kit()).action, RecoveryPlan::Action::Complete);
     EXPECT_EQ(everything(), before);
     // And the next install finishes it, says so, and leaves nothing of the killed run.
     const DeployOutcome outcome = deploy_to_terminals(DeployCommand::Install, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}});
@@ -121,13 +124,25 @@ TEST_F(Recovery, ANewCopyCutShortByAPowerCutIsUndoneToTheEarlierKit) {
   fs::resize_file(staged_b, 2);
   EXPECT_EQ(status().reason.code(), "recovery_will_roll_back") << status().reason.english();
 
-  const RecoveryResult recovered = recover_terminal(terminal());
+  const RecoveryResult recovered = recover_terminal(terminal(), kit());
 
-  EXPECT_EQ(recovered.outcome, RecoveryResult::rolled_back) << recovered.reason.english();
+  EXPECT_EQ(recovered.outcome, RecoveryResult::Outcome::RolledBack) << recovered.reason.english();
   EXPECT_EQ(recovered.told().english(), "put the earlier kit back");
   EXPECT_EQ(kit_files(), kEarlierKit);
   EXPECT_EQ(test::tree_listing(experts()), (std::vector<std::string>{"A.ex5", "B.ex5"}));
   EXPECT_FALSE(fs::exists(terminal() / JOURNAL_NAME));
+}
+
+TEST_F(Recovery, AnUndoRemovesTheFoldersTheKilledInstallMade) {
+  fs::remove(terminal() / "MQL5" / "Scripts");
+  const std::string token = leave_killed_install(2);  // it made Scripts, empty
+  ASSERT_TRUE(fs::is_directory(terminal() / "MQL5" / "Scripts"));
+  fs::resize_file(experts() / own_temporary_name("B.ex5", token, 3), 1);  // so it is undone
+  const RecoveryResult recovered = recover_terminal(terminal(), kit());
+  EXPECT_EQ(recovered.outcome, RecoveryResult::Outcome::RolledBack) << recovered.reason.english();
+  EXPECT_EQ(kit_files(), kEarlierKit);
+  EXPECT_FALSE(fs::exists(terminal() / "MQL5" / "Scripts"));
+  EXPECT_TRUE(fs::is_directory(terminal() / "MQL5" / "Indicators"));  // not its own making: kept
 }
 
 // ---------------------------------------------------------------------------------------
@@ -145,8 +160,8 @@ TEST_F(Recovery, ANewerBuildDroppedInAfterTheCommitIsNeverDeleted) {
   EXPECT_NE(shown.reason.english().find(path_to_utf8(experts() / "B.ex5")), std::string::npos) << shown.reason.english();
 
   // Neither finished nor undone: nothing at all is changed, and the reason says why.
-  const RecoveryResult recovered = recover_terminal(terminal());
-  EXPECT_EQ(recovered.outcome, RecoveryResult::refused);
+  const RecoveryResult recovered = recover_terminal(terminal(), kit());
+  EXPECT_EQ(recovered.outcome, RecoveryResult::Outcome::Refused);
   EXPECT_EQ(everything(), before);
   // The reason names where the earlier B is kept and how to clear the terminal.
   EXPECT_NE(recovered.reason.english().find("the earlier copy is kept in"), std::string::npos) << recovered.reason.english();
@@ -163,7 +178,7 @@ TEST_F(Recovery, AUsersRebuildAtAPlacedTargetSurvivesReadsAndTheNextInstall) {
   write_bytes(experts() / "A.ex5", "the user's own rebuild");
   const auto before = everything();
   status();
-  plan_recovery(terminal());
+  plan_recovery(terminal(), kit());
   EXPECT_EQ(everything(), before);
 
   const DeployOutcome outcome = deploy_to_terminals(DeployCommand::Install, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}});
@@ -182,8 +197,8 @@ TEST_F(Recovery, AFolderSwappedForALinkAfterTheKillIsNeverActedIn) {
   const auto before = everything();
 
   EXPECT_EQ(status().state, InstallState::Interrupted);
-  const RecoveryResult recovered = recover_terminal(terminal());
-  EXPECT_EQ(recovered.outcome, RecoveryResult::refused);
+  const RecoveryResult recovered = recover_terminal(terminal(), kit());
+  EXPECT_EQ(recovered.outcome, RecoveryResult::Outcome::Refused);
   EXPECT_NE(recovered.reason.english().find("not the one the install worked in"), std::string::npos)
       << recovered.reason.english();
   const DeployOutcome outcome = deploy_to_terminals(DeployCommand::Uninstall, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}});
@@ -191,6 +206,183 @@ TEST_F(Recovery, AFolderSwappedForALinkAfterTheKillIsNeverActedIn) {
   EXPECT_EQ(everything(), before);
 }
 #endif
+
+// ---------------------------------------------------------------------------------------
+// A journal obeyed only as far as it proves: its own files, recorded earlier copies, kit names
+
+// The journal of the killed run, changed by `edit` and written back.
+void edit_journal(const fs::path& terminal_dir, const std::function<void(Journal&, const TerminalFolder&)>& edit) {
+  const TerminalFolder terminal = TerminalFolder::open(terminal_dir);
+  JournalRead read = read_journal(terminal);
+  ASSERT_EQ(read.outcome, JournalRead::Outcome::Read) << read.reason.english();
+  CategoryFolders folders(terminal);
+  edit(read.journal, *folders.open(Category::Experts, false));
+  write_journal(terminal, read.journal);
+}
+
+TEST_F(Recovery, ASetAsideEarlierCopyRecordedAsAPlaceholderIsKeptAndNoFalseClaimIsMade) {
+  const std::string token = leave_killed_install(kAllRenames);
+  const fs::path aside_a = experts() / own_temporary_name("A.ex5", token, 2);
+  ASSERT_EQ(read_bytes(aside_a), "old A");
+  // The step of A says nothing was there before and takes the earlier copy for its placeholder.
+  edit_journal(terminal(), [&](Journal& journal, const TerminalFolder& experts_folder) {
+    JournalStep& step = journal.steps.front();
+    step.earlier.reset();
+    step.placeholder = experts_folder.examine(step.aside).identity;
+    step.new_copy.size += 1;  // and the new copy in place is not the one recorded
+    journal.rolling_back = false;
+  });
+  const RecoveryResult recovered = recover_terminal(terminal(), kit());
+  EXPECT_EQ(recovered.outcome, RecoveryResult::Outcome::Refused) << recovered.told().english();
+  EXPECT_EQ(read_bytes(aside_a), "old A");
+}
+
+TEST_F(Recovery, AStepAtANameNoKitListsIsRefusedAndTheFileThereKept) {
+  write_bytes(experts() / "my_notes.ex5", "the user's notes");
+  const std::string token = leave_killed_install(0);
+  edit_journal(terminal(), [&](Journal& journal, const TerminalFolder& experts_folder) {
+    JournalStep step{Category::Experts, "my_notes.ex5", own_temporary_name("my_notes.ex5", token, 90),
+                     own_temporary_name("my_notes.ex5", token, 91), experts_folder.examine("my_notes.ex5").identity,
+                     std::nullopt, {}};
+    step.placeholder = experts_folder.create_empty(step.aside);
+    journal.steps.push_back(step);
+  });
+  // Undone: the new copy of the step at my_notes.ex5 would be removed.
+  fs::resize_file(experts() / own_temporary_name("B.ex5", token, 3), 1);
+  const InstallStatus shown = status();
+  EXPECT_NE(shown.reason.english().find("is not a file the kit beside the program lists"), std::string::npos)
+      << shown.reason.english();
+  EXPECT_EQ(recover_terminal(terminal(), kit()).outcome, RecoveryResult::Outcome::Refused);
+  EXPECT_EQ(read_bytes(experts() / "my_notes.ex5"), "the user's notes");
+}
+
+// A staged new copy that is no longer the program's own, though its file id, size and time
+// are still those recorded.
+struct NotOwnCase {
+  const char* label;
+  bool needs_root;
+  void (*make)(const fs::path& staged, const fs::path& scratch);
+};
+
+void PrintTo(const NotOwnCase& c, std::ostream* out) { *out << c.label; }
+
+class NotItsOwn : public Recovery, public ::testing::WithParamInterface<NotOwnCase> {};
+
+TEST_P(NotItsOwn, IsNeverPutInPlaceNorDeletedAndNothingFalseIsClaimed) {
+  if (GetParam().needs_root && !running_elevated()) GTEST_SKIP() << "making a file of another account needs root";
+  const std::string token = leave_killed_install(3);  // A in place, B set aside, B's copy staged
+  const fs::path staged_b = experts() / own_temporary_name("B.ex5", token, 3);
+  const fs::path staged_t = templates() / own_temporary_name("T.tpl", token, 5);
+  for (const fs::path& staged : {staged_b, staged_t}) GetParam().make(staged, dir / "links");
+  const RecoveryResult recovered = recover_terminal(terminal(), kit());
+  // Never "finished" with files not its own in place: the earlier kit is back, as it says, and
+  // the files it could not prove its own are kept.
+  EXPECT_EQ(recovered.outcome, RecoveryResult::Outcome::RolledBack) << recovered.told().english();
+  EXPECT_EQ(kit_files(), kEarlierKit);
+  EXPECT_EQ(read_bytes(staged_b), "new B, longer");
+  EXPECT_EQ(read_bytes(staged_t), "new T");
+}
+
+const NotOwnCase kNotOwnCases[] = {
+#ifndef _WIN32
+    {"OfAnotherAccount", true,
+     [](const fs::path& staged, const fs::path&) {
+       ASSERT_EQ(::lchown(staged.c_str(), 65534, 65534), 0);  // owner only: same inode, size, time
+     }},
+#endif
+    {"HardLinkedElsewhere", false,
+     [](const fs::path& staged, const fs::path& scratch) {
+       fs::create_directories(scratch);
+       fs::create_hard_link(staged, scratch / staged.filename());
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Recovery, NotItsOwn, ::testing::ValuesIn(kNotOwnCases),
+    [](const ::testing::TestParamInfo<NotOwnCase>& param) { return std::string(param.param.label); });
+
+// ---------------------------------------------------------------------------------------
+// A full disk stops neither an uninstall nor an undo: they write nothing
+
+TEST_F(Recovery, AFullDiskStopsNeitherAnUninstallNorAnUndo) {
+#ifndef __linux__
+  GTEST_SKIP() << "a small disk of its own (a tmpfs in a private mount namespace) needs Linux";
+#else
+  RUN_ON_SMALL_DISK(run, terminal(), "256k", [&] {
+    SetUp();  // the earlier kit again, on the small disk
+    std::string report;
+    // An undo: a new copy cut short, so the install is put back.
+    const std::string token = leave_killed_install(3);
+    fs::resize_file(experts() / own_temporary_name("B.ex5", token, 3), 1);
+    test::fill_up(terminal());
+    const RecoveryResult recovered = recover_terminal(terminal(), kit());
+    report += "undo: " + recovered.told().english() + "\n";
+    report += std::string("earlier kit: ") + (kit_files() == kEarlierKit ? "back" : "not back") + "\n";
+    // An uninstall, with a killed run's lock file left: nothing is written into it.
+    write_bytes(terminal() / TERMINAL_LOCK_NAME, lock_file_content(new_run_token()));
+    const DeployOutcome outcome =
+        deploy_to_terminals(DeployCommand::Uninstall, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}});
+    report += "uninstall: " + std::string(outcome.served() == 1 ? "served" : outcome.terminals[0].reason.english()) + "\n";
+    report += "left: ";
+    for (const std::string& entry : test::tree_listing(terminal())) report += entry + " ";
+    return report;
+  });
+  EXPECT_EQ(run.text, "undo: put the earlier kit back\n"
+                      "earlier kit: back\n"
+                      "uninstall: served\n"
+                      "left: MQL5/ MQL5/Experts/ MQL5/Indicators/ MQL5/Profiles/ MQL5/Profiles/Templates/ MQL5/Scripts/ filler ");
+#endif
+}
+
+// ---------------------------------------------------------------------------------------
+// The journal's writer and reader share one cap
+
+TEST_F(Recovery, AKitWhoseJournalWouldBeRefusedIsRefusedBeforeAnythingIsTouched) {
+  FileLists many;
+  for (int i = 0; i < 1100; ++i) {
+    std::string name = std::to_string(i) + std::string(250, 'n');
+    name.resize(250);
+    many.experts.push_back(name + ".ex5");
+    write_bytes(program() / (name + ".ex5"), "x");
+  }
+  const Kit big = prepare_kit(program(), many);
+  ASSERT_TRUE(big.missing.empty());
+  EXPECT_FALSE(journal_would_fit(big.files));
+  EXPECT_TRUE(journal_would_fit(kit().files));
+  const auto before = everything();
+  const DeployOutcome outcome = deploy_to_terminals(DeployCommand::Install, big, {TerminalInfo{path_to_utf8(terminal()), "T"}});
+  ASSERT_EQ(outcome.served(), 0);
+  EXPECT_EQ(outcome.terminals[0].reason.code(), "journal_too_large") << outcome.terminals[0].reason.english();
+  EXPECT_EQ(everything(), before);
+}
+
+// ---------------------------------------------------------------------------------------
+// An elevated run's journal, met by a run that is not elevated
+
+TEST_F(Recovery, AJournalOfAnElevatedRunAsksForOneElevatedRun) {
+#ifdef _WIN32
+  GTEST_SKIP() << "an elevated run's files are made with POSIX calls here";
+#else
+  if (::geteuid() != 0) GTEST_SKIP() << "an elevated run's journal needs root";
+  leave_killed_install(3);
+  // The terminal is the standard account's; the journal root's.
+  for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
+    if (entry.path().filename() == JOURNAL_NAME) continue;
+    ASSERT_EQ(::lchown(entry.path().c_str(), 65534, 65534), 0);
+  }
+  ASSERT_EQ(::lchown(dir.path().c_str(), 65534, 65534), 0);
+  const test::ChildRun run = test::run_in_child([] { return std::string(); },
+                                                [&] {
+                                                  if (::setgid(65534) != 0 || ::setuid(65534) != 0) return std::string("setuid");
+                                                  const InstallStatus shown = status();
+                                                  return std::string(shown.reason.code()) + " | " + shown.reason.english();
+                                                });
+  ASSERT_EQ(run.outcome, test::ChildRun::ran) << run.text;
+  EXPECT_EQ(run.text, "journal_of_elevated_run | An install run as administrator (or root) was interrupted in this "
+                      "terminal. Run Vormalin Manager once as administrator (or root) to finish it: '" +
+                          path_to_utf8(terminal() / JOURNAL_NAME) + "'");
+#endif
+}
 
 // ---------------------------------------------------------------------------------------
 // Strays: only files that carry the run's token, of this account
@@ -236,9 +428,9 @@ class RefusedJournal : public Recovery, public ::testing::WithParamInterface<Ref
 
 const std::string kToken(32, 'c');
 std::string journal_with_step(const std::string& category, const std::string& name, const std::string& staged) {
-  const std::string id = R"({"volume": 1, "file": 2, "size": 3, "modified": 4})";
-  return R"({"format": 2, "token": ")" + kToken + R"(", "process_id": 1, "started": "x", "stable_ids": true,
-            "rolling_back": false, "folders": [{"category": "experts", "id": )" + id + R"(}],
+  const std::string id = R"({"file": 2, "file_high": 0, "size": 3, "modified": 4, "born": 0})";
+  return R"({"format": 3, "token": ")" + kToken + R"(", "process_id": 1, "started": "x", "started_at": 0,
+            "stable_ids": true, "folders": [{"category": "experts", "id": )" + id + R"(}], "created": [],
             "steps": [{"category": ")" + category + R"(", "name": ")" + name + R"(", "staged": ")" + staged +
          R"(", "aside": ".A.ex5.)" + kToken + R"(.2.part", "new": )" + id + R"(, "earlier": null, "placeholder": )" + id + "}]}";
 }
@@ -258,7 +450,7 @@ TEST_P(RefusedJournal, ShowsInterruptedWithTheReasonAndAdviceAndTouchesNothing) 
   // The install and --recover refuse that terminal with the same words.
   const DeployOutcome outcome = deploy_to_terminals(DeployCommand::Install, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}});
   EXPECT_EQ(outcome.terminals[0].reason.english(), reason);
-  EXPECT_EQ(recover_terminal(terminal()).reason.english(), reason);
+  EXPECT_EQ(recover_terminal(terminal(), kit()).reason.english(), reason);
   EXPECT_EQ(everything(), before);
 }
 
@@ -266,13 +458,15 @@ INSTANTIATE_TEST_SUITE_P(
     Journal, RefusedJournal,
     ::testing::Values(
         RefusedCase{"Empty", "", "it holds nothing"}, RefusedCase{"OnlyWhiteSpace", " \n", "it holds nothing"},
-        RefusedCase{"CutShort", R"({"format": 2, "steps": [{"category": "exp)", "it is damaged"},
+        RefusedCase{"CutShort", R"({"format": 3, "steps": [{"category": "exp)", "it is damaged"},
         RefusedCase{"NotAnObject", "[1, 2]", "it is damaged"},
         // Today's journals of the earlier version record sizes only: refused, not guessed at.
         RefusedCase{"EarlierFormat",
                     R"({"format": 1, "rolling_back": false, "steps": [{"target": "MQL5/Experts/A.ex5", "staged": ".A.ex5.1.0.part", "aside": ".A.ex5.1.1.part", "size": 5, "earlier_size": 5}]})",
                     "written by an older version"},
-        RefusedCase{"WrongTypes", R"({"format": 2, "token": 3})", "it is damaged"},
+        // A journal of the format that recorded device numbers: refused as older, with advice.
+        RefusedCase{"FormatWithDeviceNumbers", R"({"format": 2, "token": "x", "steps": []})", "written by an older version"},
+        RefusedCase{"WrongTypes", R"({"format": 3, "token": 3})", "it is damaged"},
         RefusedCase{"NameClimbsOut", journal_with_step("experts", "../../../outside.ex5", ".A.ex5." + kToken + ".1.part"),
                     "outside the terminal's category folders"},
         RefusedCase{"UnknownCategory", journal_with_step("config", "A.ex5", ".A.ex5." + kToken + ".1.part"),
@@ -299,8 +493,8 @@ TEST_P(UntrustedJournal, IsRefusedWithoutWaitingOrReadingIt) {
   const InstallStatus shown = status();
   EXPECT_EQ(shown.state, InstallState::Interrupted);
   EXPECT_NE(shown.reason.english().find(GetParam().because), std::string::npos) << shown.reason.english();
-  const RecoveryResult recovered = recover_terminal(terminal());
-  EXPECT_EQ(recovered.outcome, RecoveryResult::refused);
+  const RecoveryResult recovered = recover_terminal(terminal(), kit());
+  EXPECT_EQ(recovered.outcome, RecoveryResult::Outcome::Refused);
   EXPECT_EQ(kit_files(), kEarlierKit);
 }
 
@@ -334,7 +528,7 @@ TEST_F(Recovery, AJournalOfAnotherAccountIsNeverObeyed) {
   const auto before = everything();
   const InstallStatus shown = status();
   EXPECT_NE(shown.reason.english().find("Made by another account"), std::string::npos) << shown.reason.english();
-  EXPECT_EQ(recover_terminal(terminal()).outcome, RecoveryResult::refused);
+  EXPECT_EQ(recover_terminal(terminal(), kit()).outcome, RecoveryResult::Outcome::Refused);
   EXPECT_EQ(everything(), before);
 }
 
@@ -374,7 +568,7 @@ TEST_F(Recovery, ATerminalARunningCopyWorksOnIsBusyNeverInterruptedAndUntouched)
             "Busy: another copy of Vormalin Manager is working on this terminal: '" + path_to_utf8(terminal()) + "'");
   const DeployOutcome outcome = deploy_to_terminals(DeployCommand::Install, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}});
   EXPECT_EQ(outcome.terminals[0].reason.code(), "terminal_busy");
-  EXPECT_EQ(recover_terminal(terminal()).outcome, RecoveryResult::busy);
+  EXPECT_EQ(recover_terminal(terminal(), kit()).outcome, RecoveryResult::Outcome::Busy);
   EXPECT_EQ(everything(), before);
   ::close(held);
   EXPECT_EQ(status().state, InstallState::Interrupted);  // its holder is gone: now it is

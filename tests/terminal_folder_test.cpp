@@ -278,6 +278,42 @@ TEST_F(FileOps, AFileUnderTheStagedNameIsNeverOverwritten) {
   EXPECT_EQ(read_bytes(dir / "Experts" / staged), "someone else's");
 }
 
+// What proves a file the program's own: its identity from its creation holds through a rename
+// and an attribute change (which change its change time), a rewrite does not keep it, and a
+// second link makes it no longer the program's own.
+TEST_F(FileOps, ANewCopysIdentityHoldsThroughARenameAndItsOwnershipEndsWithASecondLink) {
+  write_bytes(dir / "kit.ex5", "kit");
+  fs::create_directories(dir / "Experts");
+  const TerminalFolder folder = TerminalFolder::open(dir / "Experts");
+  const fs::path staged = own_temporary_name("kit.ex5", kToken, 1);
+  const FileIdentity made = folder.create_copy(staged, dir / "kit.ex5", dir / "Experts" / "kit.ex5");
+  const FolderEntry there = folder.examine(staged);
+  EXPECT_TRUE(there.is_own_file());
+  EXPECT_EQ(there.links, 1u);
+  EXPECT_EQ(there.identity, made);
+  folder.rename(staged, "kit.ex5");
+  fs::permissions(dir / "Experts" / "kit.ex5", fs::perms::owner_read, fs::perm_options::replace);
+  EXPECT_EQ(folder.examine("kit.ex5").identity, made);  // the change time moved; the identity did not
+  fs::permissions(dir / "Experts" / "kit.ex5", fs::perms::owner_all, fs::perm_options::replace);
+  fs::create_hard_link(dir / "Experts" / "kit.ex5", dir / "elsewhere.ex5");
+  EXPECT_EQ(folder.examine("kit.ex5").links, 2u);
+  EXPECT_FALSE(folder.examine("kit.ex5").is_own_file());
+  fs::remove(dir / "elsewhere.ex5");
+  // Deleted and made anew with the same size and time, perhaps on the same inode number:
+  // its birth time tells it apart where the file system keeps one.
+  fs::remove(dir / "Experts" / "kit.ex5");
+  write_bytes(dir / "Experts" / "kit.ex5", "kip");
+  fs::last_write_time(dir / "Experts" / "kit.ex5", fs::last_write_time(dir / "kit.ex5"));
+  if (made.born != 0) {
+    EXPECT_NE(folder.examine("kit.ex5").identity, made);
+  }
+  // A folder's identity is its file id alone, with no device number to change across a reboot.
+  const FileIdentity folder_id = folder.identity();
+  EXPECT_NE(folder_id.file, 0u);
+  EXPECT_EQ(folder_id.size, 0u);
+  EXPECT_EQ(folder_id.modified, 0);
+}
+
 TEST_F(FileOps, CopyOfAnEmptyFile) {
   write_bytes(dir / "empty.tpl", "");
   write_bytes(dir / "Templates" / "empty.tpl", "old");

@@ -79,7 +79,7 @@ TEST_F(WindowsFolder, ACategoryFolderLinkOfThisAccountIsFollowed) {
   const TerminalFolder folder = open_mql5();
 
   const FolderEntry entry = folder.examine("Experts");
-  EXPECT_EQ(entry.kind, FolderEntry::link);
+  EXPECT_EQ(entry.kind, FolderEntry::Kind::Link);
   EXPECT_TRUE(entry.owned_by_us);
   const std::optional<TerminalFolder> experts = folder.child("Experts", false);
   ASSERT_TRUE(experts.has_value());
@@ -119,7 +119,7 @@ TEST_F(WindowsFolder, ALinkAtANameIsActedOnAsItselfNeverAsTheFolderItLeadsTo) {
     if (!empty) {
       EXPECT_EQ(read_bytes(target / "mine.ex5"), "the user's own");
     }
-    EXPECT_EQ(folder.examine(name).kind, removed ? FolderEntry::absent : FolderEntry::link);
+    EXPECT_EQ(folder.examine(name).kind, removed ? FolderEntry::Kind::Absent : FolderEntry::Kind::Link);
   }
 }
 
@@ -210,7 +210,7 @@ TEST_F(WindowsFolder, AnIdentityFollowsItsFileThroughARenameAndTellsOtherFilesAp
   EXPECT_EQ(staged.modified, KIT_TIME);
   folder.rename(".A.ex5.staged", "A.ex5");
   const FolderEntry placed = folder.examine("A.ex5");
-  EXPECT_EQ(placed.kind, FolderEntry::regular_file);
+  EXPECT_EQ(placed.kind, FolderEntry::Kind::RegularFile);
   EXPECT_TRUE(placed.owned_by_us);
   EXPECT_EQ(placed.identity, staged);
 
@@ -236,10 +236,10 @@ TEST_F(WindowsFolder, ReadOnlyCopiesAreMadeReplacedAndRemoved) {
   folder.create_copy(".A.ex5.staged", kit(), mql5() / "A.ex5");
   folder.rename(".A.ex5.staged", "A.ex5");  // onto a read-only copy
   EXPECT_TRUE(is_read_only(mql5() / "A.ex5"));
-  EXPECT_EQ(folder.examine(".A.ex5.staged").kind, FolderEntry::absent);
+  EXPECT_EQ(folder.examine(".A.ex5.staged").kind, FolderEntry::Kind::Absent);
 
   folder.remove_file("A.ex5");
-  EXPECT_EQ(folder.examine("A.ex5").kind, FolderEntry::absent);
+  EXPECT_EQ(folder.examine("A.ex5").kind, FolderEntry::Kind::Absent);
   test::set_read_only(kit(), false);
 }
 

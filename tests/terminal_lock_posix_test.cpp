@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
     Posix, LockEnding,
     ::testing::Values(EndingCase{"NewFileUntouched", false, [](TerminalLock&) {}, nullptr},
                       EndingCase{"KilledRunsTokenNotDealtWith", true, [](TerminalLock&) {}, "killed"},
-                      EndingCase{"KilledRunForgotten", true, [](TerminalLock& lock) { lock.forget_killed_run(); },
+                      EndingCase{"KilledRunForgotten", true, [](TerminalLock& lock) { lock.killed_run_dealt_with(); },
                                  nullptr},
                       EndingCase{"TakenOver", true, [](TerminalLock& lock) { lock.take_over(TOKEN); }, nullptr},
                       EndingCase{"TakenOverAndKept", false,

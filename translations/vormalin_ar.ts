@@ -376,6 +376,18 @@ INSTALL FILES needs them in that folder.</source>
         <source>%1, %2</source>
         <translation>%1، %2</translation>
     </message>
+    <message>
+        <source>An install run as administrator (or root) was interrupted in this terminal. Run Vormalin Manager once as administrator (or root) to finish it: &apos;%1&apos;</source>
+        <translation>انقطع في هذه المنصة تثبيت شُغّل بصلاحيات المسؤول (أو root). شغّل Vormalin Manager مرة واحدة بصلاحيات المسؤول (أو root) لإكماله: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s %1 files, with names this long, make an install&apos;s journal larger than this program reads back: list fewer files or shorter names in installer_config.json</source>
+        <translation>ملفات الحزمة البالغ عددها %1 بأسمائها الطويلة هذه تجعل سجل التثبيت أكبر مما يستطيع هذا البرنامج قراءته: اذكر ملفات أقل أو أسماء أقصر في installer_config.json</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a file the kit beside the program lists, it is left as it is</source>
+        <translation>&apos;%1&apos; ليس ملفًا تذكره الحزمة الموجودة بجانب البرنامج، وقد تُرك كما هو</translation>
+    </message>
 </context>
 <context>
     <name>ResultBoxes</name>

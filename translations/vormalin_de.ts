@@ -376,6 +376,18 @@ DATEIEN INSTALLIEREN braucht sie in diesem Ordner.</translation>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>An install run as administrator (or root) was interrupted in this terminal. Run Vormalin Manager once as administrator (or root) to finish it: &apos;%1&apos;</source>
+        <translation>In diesem Terminal wurde eine als Administrator (oder root) ausgeführte Installation unterbrochen. Starten Sie Vormalin Manager einmal als Administrator (oder root), um sie abzuschließen: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s %1 files, with names this long, make an install&apos;s journal larger than this program reads back: list fewer files or shorter names in installer_config.json</source>
+        <translation>Die %1 Dateien des Pakets mit so langen Namen ergeben ein Installationsjournal, das größer ist, als dieses Programm zurücklesen kann: Führen Sie in installer_config.json weniger Dateien oder kürzere Namen auf</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a file the kit beside the program lists, it is left as it is</source>
+        <translation>&apos;%1&apos; ist keine Datei, die das Paket neben dem Programm aufführt; sie bleibt, wie sie ist</translation>
+    </message>
 </context>
 <context>
     <name>ResultBoxes</name>

@@ -376,6 +376,18 @@ INSTALAR ARCHIVOS los necesita en esa carpeta.</translation>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>An install run as administrator (or root) was interrupted in this terminal. Run Vormalin Manager once as administrator (or root) to finish it: &apos;%1&apos;</source>
+        <translation>Se interrumpió en este terminal una instalación ejecutada como administrador (o root). Ejecute Vormalin Manager una vez como administrador (o root) para terminarla: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s %1 files, with names this long, make an install&apos;s journal larger than this program reads back: list fewer files or shorter names in installer_config.json</source>
+        <translation>Los %1 archivos del kit, con nombres tan largos, hacen que el diario de la instalación sea mayor de lo que este programa puede volver a leer: indique menos archivos o nombres más cortos en installer_config.json</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a file the kit beside the program lists, it is left as it is</source>
+        <translation>&apos;%1&apos; no es un archivo que indique el kit junto al programa; se deja como está</translation>
+    </message>
 </context>
 <context>
     <name>ResultBoxes</name>

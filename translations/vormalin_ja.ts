@@ -376,6 +376,18 @@ INSTALL FILES needs them in that folder.</source>
         <source>%1, %2</source>
         <translation>%1、%2</translation>
     </message>
+    <message>
+        <source>An install run as administrator (or root) was interrupted in this terminal. Run Vormalin Manager once as administrator (or root) to finish it: &apos;%1&apos;</source>
+        <translation>このターミナルで管理者（または root）として実行されたインストールが中断されました。完了するには Vormalin Manager を一度管理者（または root）として実行してください: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s %1 files, with names this long, make an install&apos;s journal larger than this program reads back: list fewer files or shorter names in installer_config.json</source>
+        <translation>キットの %1 個のファイルとこの長さの名前では、インストールのジャーナルがこのプログラムが読み戻せる大きさを超えます: installer_config.json に記載するファイルを減らすか、名前を短くしてください</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a file the kit beside the program lists, it is left as it is</source>
+        <translation>&apos;%1&apos; はプログラムの横にあるキットに記載されたファイルではないため、そのままにしました</translation>
+    </message>
 </context>
 <context>
     <name>ResultBoxes</name>

@@ -376,6 +376,18 @@ INSTALAR ARQUIVOS precisa deles nessa pasta.</translation>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>An install run as administrator (or root) was interrupted in this terminal. Run Vormalin Manager once as administrator (or root) to finish it: &apos;%1&apos;</source>
+        <translation>Uma instalação executada como administrador (ou root) foi interrompida neste terminal. Execute o Vormalin Manager uma vez como administrador (ou root) para concluí-la: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s %1 files, with names this long, make an install&apos;s journal larger than this program reads back: list fewer files or shorter names in installer_config.json</source>
+        <translation>Os %1 arquivos do kit, com nomes tão longos, tornam o diário da instalação maior do que este programa consegue ler de volta: liste menos arquivos ou nomes mais curtos em installer_config.json</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a file the kit beside the program lists, it is left as it is</source>
+        <translation>&apos;%1&apos; não é um arquivo listado pelo kit ao lado do programa; foi deixado como está</translation>
+    </message>
 </context>
 <context>
     <name>ResultBoxes</name>

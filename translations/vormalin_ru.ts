@@ -376,6 +376,18 @@ INSTALL FILES needs them in that folder.</source>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>An install run as administrator (or root) was interrupted in this terminal. Run Vormalin Manager once as administrator (or root) to finish it: &apos;%1&apos;</source>
+        <translation>В этом терминале была прервана установка, запущенная от имени администратора (или root). Запустите Vormalin Manager один раз от имени администратора (или root), чтобы завершить её: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s %1 files, with names this long, make an install&apos;s journal larger than this program reads back: list fewer files or shorter names in installer_config.json</source>
+        <translation>%1 файлов набора с такими длинными именами дают журнал установки больше, чем эта программа может прочитать: укажите в installer_config.json меньше файлов или более короткие имена</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a file the kit beside the program lists, it is left as it is</source>
+        <translation>&apos;%1&apos; — не файл из набора рядом с программой, он оставлен как есть</translation>
+    </message>
 </context>
 <context>
     <name>ResultBoxes</name>

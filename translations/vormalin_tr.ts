@@ -376,6 +376,18 @@ DOSYALARI YÜKLE için bunların o klasörde olması gerekir.</translation>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>An install run as administrator (or root) was interrupted in this terminal. Run Vormalin Manager once as administrator (or root) to finish it: &apos;%1&apos;</source>
+        <translation>Bu terminalde yönetici (veya root) olarak çalıştırılan bir kurulum yarıda kesildi. Tamamlamak için Vormalin Manager&apos;ı bir kez yönetici (veya root) olarak çalıştırın: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s %1 files, with names this long, make an install&apos;s journal larger than this program reads back: list fewer files or shorter names in installer_config.json</source>
+        <translation>Paketin bu kadar uzun adlı %1 dosyası, bu programın geri okuyabileceğinden büyük bir kurulum günlüğü oluşturur: installer_config.json içinde daha az dosya veya daha kısa adlar listeleyin</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a file the kit beside the program lists, it is left as it is</source>
+        <translation>&apos;%1&apos;, programın yanındaki paketin listelediği bir dosya değil; olduğu gibi bırakıldı</translation>
+    </message>
 </context>
 <context>
     <name>ResultBoxes</name>

@@ -376,6 +376,18 @@ INSTALL FILES needs them in that folder.</source>
         <source>%1, %2</source>
         <translation>%1、%2</translation>
     </message>
+    <message>
+        <source>An install run as administrator (or root) was interrupted in this terminal. Run Vormalin Manager once as administrator (or root) to finish it: &apos;%1&apos;</source>
+        <translation>此终端中以管理员（或 root）身份运行的安装被中断。请以管理员（或 root）身份运行一次 Vormalin Manager 以完成它：&apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s %1 files, with names this long, make an install&apos;s journal larger than this program reads back: list fewer files or shorter names in installer_config.json</source>
+        <translation>套件的 %1 个文件及其如此长的名称会使安装日志超出本程序能读回的大小：请在 installer_config.json 中列出更少的文件或更短的名称</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a file the kit beside the program lists, it is left as it is</source>
+        <translation>&apos;%1&apos; 不是程序旁边的套件所列的文件，保持原样</translation>
+    </message>
 </context>
 <context>
     <name>ResultBoxes</name>

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The install survives being killed at any moment. The real program's `--install --all` is
-# killed from outside (strace injects SIGKILL) at its n-th rename, n-th removal and n-th
-# sync in turn, and with SIGKILL at random moments. After each kill:
+# killed from outside (strace injects SIGKILL) at its n-th rename, removal, fsync, syncfs and
+# open (the creation of each file among them) in turn, and with SIGKILL at random moments. After each kill:
 #   - `--list` changes nothing anywhere (a read never acts);
 #   - `--recover --all` finishes or undoes the install and ends with status 0;
 #   - every terminal's whole tree is the whole earlier kit or the whole new kit, with no
@@ -101,7 +101,7 @@ judge() {  # appdata label
 
 # Killed at the n-th call of each system call that changes the terminals, in turn, until a
 # run no longer makes that many.
-for syscall in renameat unlinkat fsync; do
+for syscall in renameat unlinkat fsync syncfs openat; do
   for ((n = 1; ; n++)); do
     rm -rf "$work/try" && cp -a "$base" "$work/try"
     (cd / && "${environment[@]}" APPDATA="$work/try" timeout 60 strace -f -o /dev/null -e trace="$syscall" \

@@ -20,6 +20,7 @@ std::string leave_killed_install(const fs::path& terminal_dir, const Kit& kit, i
   unsigned n = 1;
   for (const Category category : ALL_CATEGORIES)
     journal.folders.push_back({category, folders.open(category, true)->identity()});
+  for (const CreatedFolder& made : folders.created()) journal.created.push_back(made.relative);
   for (const KitFile& file : kit.files) {
     const TerminalFolder& category = *folders.open(file.category, false);
     JournalStep step{file.category, file.target_name, own_temporary_name(file.target_name, journal.token, n),
@@ -32,7 +33,7 @@ std::string leave_killed_install(const fs::path& terminal_dir, const Kit& kit, i
     const TerminalFolder& category = *folders.open(step.category, false);
     step.placeholder = category.create_empty(step.aside);
     const FolderEntry there = category.examine(step.name);
-    if (there.kind != FolderEntry::absent) step.earlier = there.identity;
+    if (there.kind != FolderEntry::Kind::Absent) step.earlier = there.identity;
   }
   write_journal(folder, journal);
   int done = 0;
