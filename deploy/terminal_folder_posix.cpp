@@ -243,11 +243,9 @@ void write_all(int fd, std::string_view content, const fs::path& shown_as) {
   }
 }
 
-// The account running the program, asked once: the status asks for every file it looks at.
-uid_t running_account() {
-  static const uid_t account = ::geteuid();
-  return account;
-}
+// The account running the program, asked each time (a cheap call): a process may change its
+// account, as the tests' children do.
+uid_t running_account() { return ::geteuid(); }
 
 bool owned_by_us(const struct stat& status) { return status.st_uid == running_account(); }
 
