@@ -71,7 +71,7 @@ CHANGING = {"mkdir", "mkdirat", "rename", "renameat", "renameat2", "unlink", "un
             "symlinkat", "fsync", "fdatasync", "syncfs", "sync", "sync_file_range", "ftruncate", "truncate",
             "fallocate", "copy_file_range", "sendfile", "splice", "write", "pwrite64", "writev", "pwritev",
             "pwritev2", "fchmod", "fchmodat", "utimensat", "futimesat", "fchown", "fchownat", "fsetxattr",
-            "setxattr", "ioctl", "close", "openat", "open", "creat"}
+            "setxattr", "ioctl", "close", "openat", "openat2", "open", "creat"}
 
 
 def say(text):
@@ -108,6 +108,23 @@ def check_machine():
     for key in SYSCTLS:
         if not os.access(sysctl_path(key), os.W_OK):
             skip(f"{key} cannot be set here")
+    with tempfile.TemporaryDirectory(prefix="installer-power-cut-check.") as folder:
+        mounts = Mounts(f"{folder}/mount")
+        os.makedirs(mounts.mount_point)
+        try:
+            with open(f"{folder}/image", "wb") as file:
+                file.truncate(16 << 20)
+            for command in (["mkfs.ext4", "-q", "-F", f"{folder}/image"], ["losetup", "--find", "--show", f"{folder}/image"]):
+                result = run(*command, check=False)
+                if result.returncode != 0:
+                    skip(f"{' '.join(command)} failed here: {result.stderr.strip()}")
+            mounts.devices.append(result.stdout.strip())
+            result = run("mount", "-t", "ext4", result.stdout.strip(), mounts.mount_point, check=False)
+            if result.returncode != 0:
+                skip(f"an ext4 image on a loop device cannot be mounted here: {result.stderr.strip()}")
+            mounts.mounted = True
+        finally:
+            mounts.release()
 
 
 def sysctl_path(key):
@@ -349,7 +366,7 @@ def cut_points(log, mount_point):
             name, text = match.group(2), match.group(3)
             counts[name] = counts.get(name, 0) + 1
             in_terminals = mount_point + "/" in text
-            if name == "openat":
+            if name in ("openat", "openat2", "open"):
                 if not re.search(r"O_(CREAT|WRONLY|RDWR|TRUNC)", text):
                     continue
                 written.update(re.findall(r"\) = \d+<([^>]*)>$", text.rstrip()))
@@ -358,7 +375,7 @@ def cut_points(log, mount_point):
                 continue  # a close can start a write-out only of a file opened for writing
             if name == "exit_group" or (name in ("write", "writev") and re.match(r"[12]<", text)) or \
                     (name in CHANGING and (in_terminals or name in ("sync", "syncfs"))):
-                points.append((name, counts[name], phase_of(name, text), normalized(entry_of(text))))
+                points.append((name, counts[name], phase_of(name, text), normalized(entry_of(text), match.group(1))))
     return points
 
 
@@ -367,9 +384,10 @@ def entry_of(text):
     return text.rsplit(") = ", 1)[0] if re.search(r"\) += ", text) else text
 
 
-def normalized(text):
-    """The paths and strings of a call, without the run's token and the process's numbers."""
-    return re.sub(r"[0-9a-f]{32}", "TOKEN", " ".join(re.findall(r'"[^"]*"|<[^>]*>', text)))
+def normalized(text, pid):
+    """The paths and strings of a call, without the run's token and process id."""
+    strings = " ".join(re.findall(r'"[^"]*"|<[^>]*>', text))
+    return re.sub(rf"\b{pid}\b", "PID", re.sub(r"[0-9a-f]{32}", "TOKEN", strings))
 
 
 def choose(points, spread):
@@ -424,6 +442,10 @@ def wait_frozen(strace, name, log):
             else:
                 last = None
         time.sleep(0.05)
+    pid = tracee_of(strace)
+    if pid:
+        end_frozen(strace, pid)
+    strace.kill()
     fail(f"the program did not stop at {name}")
 
 
@@ -448,7 +470,9 @@ def end_frozen(strace, pid):
 
 class Tally:
     def __init__(self):
-        self.cuts = self.whole = self.strays = self.durable = self.claims = 0
+        self.cuts = self.whole = self.strays = 0
+        self.reported = self.durable = 0  # cuts after the summary; those where all of it held
+        self.claimed = self.held = 0  # terminals reported done before the cut; those that held
         self.shifted = self.missed = 0
         self.faults = []
         self.phases = {}
@@ -492,12 +516,16 @@ def judge_terminal(label, terminal, actual, before, after, command, claimed, tal
     if command == "--install" and states == {"earlier", "new"}:
         tally.fault(label, f"{terminal}: part earlier kit, part new kit")
         good = False
-    if claimed and states != {"new"}:
-        tally.fault(label, f"{terminal}: reported done, but after the power cut it holds the {sorted(states)} files")
-        good = False
+    if claimed:
+        tally.claimed += 1
+        if states == {"new"}:
+            tally.held += 1
+        else:
+            tally.fault(label, f"{terminal}: reported done, but after the power cut it holds the {sorted(states)} files")
+            good = False
     if good:
         tally.whole += 1
-    return good
+    return good, states
 
 
 def power_cut(ctx, point, variant, same_device, tally):
@@ -520,7 +548,8 @@ def power_cut(ctx, point, variant, same_device, tally):
     cut_image(device, f"{work}/try.img", f"{work}/cut.img")
     with open(f"{work}/frozen.log") as file:
         frozen_text = file.read().rstrip("\n").rsplit("\n", 1)[-1]
-    if normalized(CALL.match(frozen_text).group(3)) != text:
+    frozen_call = CALL.match(frozen_text)
+    if normalized(frozen_call.group(3), frozen_call.group(1)) != text:
         tally.shifted += 1
         print(f"{NAME}: {label}: stopped at another call than the reference run's: {frozen_text[:200]}",
               file=sys.stderr)
@@ -555,13 +584,11 @@ def power_cut(ctx, point, variant, same_device, tally):
         recovered = trees(mount_point)
         verdicts = [judge_terminal(label, t, recovered[t], before[t], after[t], command, t in claimed, tally)
                     for t in TERMINALS]
-        good = all(verdicts)
-        say(f"{label}: {sum(verdicts)} of {len(TERMINALS)} terminals whole and clean after --recover"
-            + (f", reported done: {' '.join(sorted(claimed))}" if claimed else ""))
-        if claimed and good:
-            tally.claims += 1
-            if everything:
-                tally.durable += 1
+        say(f"{label}: {sum(good for good, _ in verdicts)} of {len(TERMINALS)} terminals whole and clean after "
+            f"--recover" + (f", reported done: {' '.join(sorted(claimed))}" if claimed else ""))
+        if everything:
+            tally.reported += 1
+            tally.durable += all(states == {"new"} for _, states in verdicts)
         status, output = program.command(exe, "--install", "--all")
         installed = trees(mount_point)
         if status != 0:
@@ -671,7 +698,8 @@ def sweep(work, mounts, everything, spread, started):
     terminals = tally.cuts * len(TERMINALS)
     say(f"cuts {tally.cuts} ({', '.join(f'{k} {v}' for k, v in sorted(tally.phases.items()))}), "
         f"terminals whole {tally.whole} of {terminals}, strays left {tally.strays}, "
-        f"durable successes {tally.durable} (cuts after a report of done that held: {tally.claims}), "
+        f"durable successes {tally.durable} of {tally.reported} cuts after the summary, "
+        f"terminals reported done that held {tally.held} of {tally.claimed}, "
         f"stopped elsewhere than the reference run {tally.shifted}, ended before the cut {tally.missed}")
     if tally.faults:
         fail(f"{len(tally.faults)} faults, the first: {tally.faults[0]}")
