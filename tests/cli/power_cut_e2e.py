@@ -98,30 +98,29 @@ def run(*command, check=True, **options):
 # --- The machine: root, loop devices, the writeback sysctls --------------------------------
 
 def check_machine():
+    """Skips where the test cannot run: not root, no loop device, no ext4 mount, no sysctl."""
     if os.geteuid() != 0:
         skip("needs root (loop devices, mount, sysctl)")
     for tool in ["strace", "mkfs.ext4", "losetup", "mount", "umount"]:
         if shutil.which(tool) is None:
-            skip(f"{tool} is missing (scripts/install-deps.sh test installs it)")
-    if run("losetup", "--find", check=False).returncode != 0:
-        skip("no free loop device here")
+            fail(f"{tool} is needed (scripts/install-deps.sh test installs it)")
     for key in SYSCTLS:
         if not os.access(sysctl_path(key), os.W_OK):
             skip(f"{key} cannot be set here")
     with tempfile.TemporaryDirectory(prefix="installer-power-cut-check.") as folder:
-        mounts = Mounts(f"{folder}/mount")
+        image, mounts = f"{folder}/image", Mounts(f"{folder}/mount")
         os.makedirs(mounts.mount_point)
+        with open(image, "wb") as file:
+            file.truncate(16 << 20)
+        run("mkfs.ext4", "-q", "-F", image)
         try:
-            with open(f"{folder}/image", "wb") as file:
-                file.truncate(16 << 20)
-            for command in (["mkfs.ext4", "-q", "-F", f"{folder}/image"], ["losetup", "--find", "--show", f"{folder}/image"]):
-                result = run(*command, check=False)
-                if result.returncode != 0:
-                    skip(f"{' '.join(command)} failed here: {result.stderr.strip()}")
-            mounts.devices.append(result.stdout.strip())
-            result = run("mount", "-t", "ext4", result.stdout.strip(), mounts.mount_point, check=False)
-            if result.returncode != 0:
-                skip(f"an ext4 image on a loop device cannot be mounted here: {result.stderr.strip()}")
+            device = run("losetup", "--find", "--show", image, check=False)
+            if device.returncode != 0:
+                skip(f"no loop device here: {device.stderr.strip()}")
+            mounts.devices.append(device.stdout.strip())
+            mounted = run("mount", "-t", "ext4", device.stdout.strip(), mounts.mount_point, check=False)
+            if mounted.returncode != 0:
+                skip(f"an ext4 image on a loop device cannot be mounted here: {mounted.stderr.strip()}")
             mounts.mounted = True
         finally:
             mounts.release()
@@ -682,9 +681,13 @@ def sweep(work, mounts, everything, spread, started):
         picked = range(len(found)) if everything else choose(found, spread)
         say(f"{command}: {len(found)} cut points in the reference run, {len(picked)} tried")
         points += [(command, *found[i]) for i in picked]
+    # The new kit as the clean install leaves it is the vendor's files byte for byte.
     for terminal in TERMINALS:
-        if ctx["before"]["--install"][terminal] == ctx["after"]["--install"][terminal]:
-            fail(f"the install changed nothing in {terminal}")
+        for name, category in KIT:
+            with open(f"{work}/new/{name}", "rb") as file:
+                digest = hashlib.md5(file.read()).hexdigest()
+            if ctx["installed"][terminal].get(f"{CATEGORY[category]}/{name}", ())[-1:] != (digest,):
+                fail(f"the clean install did not copy {name} into {terminal} byte for byte")
 
     tally = Tally()
     runs = [(p, v) for p in points for v in VARIANTS] if everything else \
