@@ -631,10 +631,17 @@ def main():
     check_machine()
     everything = os.environ.get("POWER_CUT_ALL") == "1"
     spread = int(os.environ.get("POWER_CUT_SPREAD", "6"))
-    started = time.monotonic()
     os.makedirs(os.path.dirname(RUN_LOCK), exist_ok=True)
     lock = open(RUN_LOCK, "w")
-    fcntl.flock(lock, fcntl.LOCK_EX)
+    for _ in range(600):
+        try:
+            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            break
+        except BlockingIOError:
+            time.sleep(1)
+    else:
+        fail(f"another power-cut run has held {RUN_LOCK} for ten minutes")
+    started = time.monotonic()
     # CTest's timeout and Ctrl+C end the run through the clean-up below.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     work = tempfile.mkdtemp(prefix="installer-power-cut.")
