@@ -290,6 +290,8 @@ def without_made_folders(entries):
 # --- The program ------------------------------------------------------------------------------
 
 class Program:
+    """The program run with a home, data folder and APPDATA (the loop mount) of the test's."""
+
     def __init__(self, work, mount_point):
         self.work = work
         self.environment = {key: value for key, value in os.environ.items()
@@ -297,12 +299,14 @@ class Program:
         self.environment.update(HOME=f"{work}/home", XDG_DATA_HOME=f"{work}/home/data", APPDATA=mount_point)
 
     def command(self, exe, *arguments, timeout=60):
+        """Runs it to its end: its exit status and what it printed."""
         result = subprocess.run([exe, *arguments], cwd="/", env=self.environment, capture_output=True, text=True,
                                 timeout=timeout)
         return result.returncode, result.stdout + result.stderr
 
     def start(self, exe, arguments, strace_options, log):
-        out = open(f"{self.work}/frozen.out", "w")
+        """Starts it under strace (its calls in `log`, its output in program.out): the strace."""
+        out = open(f"{self.work}/program.out", "w")
         process = subprocess.Popen(["strace", "-f", "-y", "-s", "300", "-o", log, *strace_options, exe, *arguments],
                                    cwd="/", env=self.environment, stdout=out, stderr=subprocess.STDOUT)
         out.close()
@@ -552,7 +556,7 @@ def power_cut(ctx, point, variant, same_device, tally):
         tally.shifted += 1
         print(f"{NAME}: {label}: stopped at another call than the reference run's: {frozen_text[:200]}",
               file=sys.stderr)
-    with open(f"{work}/frozen.out") as file:
+    with open(f"{work}/program.out") as file:
         reported = file.read()
     end_frozen(strace, pid)
     tally.cuts += 1
@@ -675,7 +679,7 @@ def sweep(work, mounts, everything, spread, started):
         ctx["before"][command] = trees(mounts.mount_point)
         strace = program.start(exe, [command, "--all"], [], f"{work}/reference.log")
         if strace.wait(timeout=120) != 0:
-            fail(f"the whole {command} failed: {open(f'{work}/frozen.out').read()}")
+            fail(f"the whole {command} failed: {open(f'{work}/program.out').read()}")
         ctx["after"][command] = trees(mounts.mount_point)
         mounts.unmount()
         if command == "--install":
