@@ -13,6 +13,8 @@ case "${1:-test}" in
   test) packages=("${common[@]}" googletest libgtest-dev g++-mingw-w64-x86-64-posix wine wine64
                   xdotool x11-utils python3-xlib imagemagick zip unzip dpkg-dev clang libclang-rt-14-dev util-linux
                   osslsigncode openssl strace unicode-data
+                  # The power-cut test: ext4 images on loop devices.
+                  e2fsprogs mount
                   ansible-core ansible ansible-lint python3-jsonschema
                   # A window manager and a panel that reserves space, for the window-fit check.
                   openbox tint2

@@ -33,13 +33,13 @@ wineprefix="$(mktemp -d /tmp/installer-wine.XXXXXX)"
    ctest --output-on-failure --timeout 300)
 
 echo "== Sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer, leak checking) and tests"
-# The window's end-to-end runs, the kill test and the Ansible play ran above on the native
-# build; under the sanitizers they would only repeat it many times slower.
+# The window's end-to-end runs, the kill and power-cut tests and the Ansible play ran above
+# on the native build; under the sanitizers they would only repeat it many times slower.
 scripts/build.sh sanitize
 (cd build/sanitize && QT_QPA_PLATFORM=offscreen \
    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-   ctest --output-on-failure --parallel "$(nproc)" --exclude-regex 'window_e2e|window_fit_e2e|kill_e2e|ansible_e2e')
+   ctest --output-on-failure --parallel "$(nproc)" --exclude-regex 'window_e2e|window_fit_e2e|kill_e2e|power_cut_e2e|ansible_e2e')
 
 echo "== Fuzz smoke run: each libFuzzer target on its seeds, then 20 s of fuzzing"
 CC=clang CXX=clang++ cmake -S "$root" -B build/fuzz -G Ninja -Wno-dev -DINSTALLER_FUZZ=ON \

@@ -34,7 +34,10 @@ chmod -R a+rX "$work/kit"
 
 as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups --inh-caps=-all)
 environment() {  # home appdata: the environment of a run of the account with that home
-  echo env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$1" XDG_DATA_HOME="$1/data" APPDATA="$2"
+  # LeakSanitizer cannot run under strace (a traced sanitizer build aborts at exit): off for
+  # every run here, as the sanitizer lane checks leaks in the other tests.
+  echo env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$1" XDG_DATA_HOME="$1/data" APPDATA="$2" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 }
 run() {  # [as-nobody] appdata args...: sets $status, output in $work/out
   local prefix=() home="$work/home"
