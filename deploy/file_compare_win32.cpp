@@ -98,7 +98,13 @@ bool is_kit_file_itself(const std::filesystem::path& source, const TerminalFolde
   nt::HandleFacts own;
   if (!kit || !nt::facts_of(target.get(), held) || !nt::facts_of(kit.get(), own)) return false;
   if (nt::is_link(held) || (held.attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
-  return held.identity.volume == own.identity.volume && held.identity.file == own.identity.file;
+  // The same 128-bit file id on the same volume.
+  BY_HANDLE_FILE_INFORMATION held_volume{};
+  BY_HANDLE_FILE_INFORMATION own_volume{};
+  if (!GetFileInformationByHandle(target.get(), &held_volume) || !GetFileInformationByHandle(kit.get(), &own_volume))
+    return false;
+  return held_volume.dwVolumeSerialNumber == own_volume.dwVolumeSerialNumber &&
+         held.identity.file == own.identity.file && held.identity.file_high == own.identity.file_high;
 }
 
 }  // namespace installer
