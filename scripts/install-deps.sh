@@ -4,7 +4,7 @@
 set -euo pipefail
 
 common=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
-        nlohmann-json3-dev libutfcpp-dev xvfb xauth fonts-dejavu-core
+        nlohmann-json3-dev libutfcpp-dev libsodium-dev xvfb xauth fonts-dejavu-core
         qt6-gtk-platformtheme
         # The window's translations: lupdate and lrelease, and Qt's own translations.
         qt6-l10n-tools qt6-translations-l10n)
@@ -13,6 +13,8 @@ case "${1:-test}" in
   test) packages=("${common[@]}" googletest libgtest-dev g++-mingw-w64-x86-64-posix wine wine64
                   xdotool x11-utils python3-xlib imagemagick zip unzip dpkg-dev clang libclang-rt-14-dev util-linux
                   osslsigncode openssl strace unicode-data
+                  # The static libsodium for Windows: Debian's source, which needs the autotools.
+                  autoconf automake libtool
                   ansible-core ansible ansible-lint python3-jsonschema
                   # Chinese, Japanese and Arabic for the window tests' metrics and the screenshots.
                   fonts-wqy-microhei fonts-ipafont-gothic fonts-kacst-one) ;;
