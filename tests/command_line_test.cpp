@@ -597,7 +597,7 @@ TEST_F(CommandLineRun, TheCommandLineStaysEnglishWhateverTheLanguage) {
 TEST_F(CommandLineRun, HelpAndVersionNeedNothing) {
   context.program_dir = dir / "no such folder";
   EXPECT_EQ(run({"--version"}), 0);
-  EXPECT_EQ(out.str(), std::string("Vormalin Manager ") + INSTALLER_VERSION + "\n");
+  EXPECT_EQ(out.str(), std::string("Vormalin Manager ") + INSTALLER_VERSION + "\nKit keys: none\n");
   EXPECT_EQ(run({"--help"}), 0);
   EXPECT_TRUE(out.str().starts_with("Usage: VormalinManager ")) << out.str();
   const std::string help = out.str();
