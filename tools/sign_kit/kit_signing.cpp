@@ -43,7 +43,7 @@ ManifestEntry hashed(const KitFile& file) {
 
 }  // namespace
 
-SignedKit sign_kit(const fs::path& folder, const std::string& version, const SecretKey& key) {
+KitManifest manifest_of_kit(const fs::path& folder, const std::string& version, const std::string& key_id) {
   if (!is_kit_version(version))
     throw std::runtime_error("the version must be 1 to " + std::to_string(KIT_VERSION_MAX) + " printable characters");
   const fs::path config_path = folder / "installer_config.json";
@@ -56,8 +56,12 @@ SignedKit sign_kit(const fs::path& folder, const std::string& version, const Sec
   if (!kit.missing.empty()) throw std::runtime_error("kit files not found in the folder: " + joined(kit.missing));
   if (kit.files.empty()) throw std::runtime_error("the lists name no kit file");
 
-  KitManifest manifest{std::string(KIT_PRODUCT), version, kit_key_id(key.public_key), {}};
+  KitManifest manifest{std::string(KIT_PRODUCT), version, key_id, {}};
   for (const KitFile& file : kit.files) manifest.entries.push_back(hashed(file));
+  return manifest;
+}
+
+SignedKit sign_manifest(const KitManifest& manifest, const SecretKey& key) {
   SignedKit signed_kit{serialize_manifest(manifest), std::string(KIT_SIGNATURE_BYTES, '\0'), manifest.entries.size()};
   crypto_sign_detached(reinterpret_cast<unsigned char*>(signed_kit.signature.data()), nullptr,
                        reinterpret_cast<const unsigned char*>(signed_kit.manifest.data()), signed_kit.manifest.size(),
@@ -65,6 +69,10 @@ SignedKit sign_kit(const fs::path& folder, const std::string& version, const Sec
   if (!signature_holds(signed_kit.manifest, signed_kit.signature, key.public_key))
     throw std::runtime_error("the new signature does not hold against the key's public half: the key file is damaged");
   return signed_kit;
+}
+
+SignedKit sign_kit(const fs::path& folder, const std::string& version, const SecretKey& key) {
+  return sign_manifest(manifest_of_kit(folder, version, kit_key_id(key.public_key)), key);
 }
 
 void write_signed_kit(const fs::path& folder, const SignedKit& kit) {

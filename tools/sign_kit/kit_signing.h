@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "deploy/kit_manifest.h"
 #include "tools/sign_kit/secret_key_file.h"
 
 namespace installer {
@@ -14,6 +15,13 @@ struct SignedKit {
   std::string signature;  // kit-manifest.sig's bytes: the 64-byte Ed25519 signature
   std::size_t entries = 0;
 };
+
+// The manifest of the kit in `folder`, for the key of id `key_id`: every kit file hashed.
+// Throws std::runtime_error as sign_kit.
+KitManifest manifest_of_kit(const std::filesystem::path& folder, const std::string& version, const std::string& key_id);
+
+// The manifest's bytes and their signature by `key`, checked against the key's public half.
+SignedKit sign_manifest(const KitManifest& manifest, const SecretKey& key);
 
 // The manifest and signature of the kit in `folder`. Throws std::runtime_error when the lists
 // cannot be read, name an entry that is no file name inside the folder or a file that is not
