@@ -293,6 +293,62 @@ INSTALL FILES needs them in that folder.</source>
         <source>A run with administrator (or root) rights was interrupted here and left its lock file: &apos;%1&apos;. Run Vormalin Manager once as administrator (or root) to finish it.</source>
         <translation>انقطع هنا تشغيل بصلاحيات المسؤول (أو root) وترك ملف القفل الخاص به: «%1». شغّل Vormalin Manager مرة واحدة كمسؤول (أو root) لإكماله.</translation>
     </message>
+    <message>
+        <source>Kit Not Signed</source>
+        <translation>الحزمة غير موقّعة</translation>
+    </message>
+    <message>
+        <source>Invalid Kit Signature</source>
+        <translation>توقيع الحزمة غير صالح</translation>
+    </message>
+    <message>
+        <source>Kit of Another Product</source>
+        <translation>حزمة لمنتج آخر</translation>
+    </message>
+    <message>
+        <source>Changed Kit Files</source>
+        <translation>ملفات الحزمة مُغيَّرة</translation>
+    </message>
+    <message>
+        <source>This kit is not signed by Vormalin.</source>
+        <translation>هذه الحزمة غير موقّعة من Vormalin.</translation>
+    </message>
+    <message>
+        <source>These entries are not in the kit Vormalin signed:
+%1</source>
+        <translation>هذه الإدخالات ليست ضمن الحزمة التي وقّعتها Vormalin:
+%1</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s signature does not hold: %1
+Download the kit again from Vormalin.</source>
+        <translation>توقيع الحزمة غير صالح: %1
+نزّل الحزمة مرة أخرى من Vormalin.</translation>
+    </message>
+    <message>
+        <source>This kit was signed for another product (%1), not for Vormalin.</source>
+        <translation>وُقّعت هذه الحزمة لمنتج آخر (%1)، وليس لـ Vormalin.</translation>
+    </message>
+    <message>
+        <source>These files are not the files Vormalin signed:
+%1
+Download the kit again from Vormalin.</source>
+        <translation>هذه الملفات ليست الملفات التي وقّعتها Vormalin:
+%1
+نزّل الحزمة مرة أخرى من Vormalin.</translation>
+    </message>
+    <message>
+        <source>%1 has no signature beside it (%2).</source>
+        <translation>لا يوجد توقيع بجانب %1 ‏(%2).</translation>
+    </message>
+    <message>
+        <source>%1 was changed, or signed by a key this program does not trust.</source>
+        <translation>تم تغيير %1، أو وُقّع بمفتاح لا يثق به هذا البرنامج.</translation>
+    </message>
+    <message>
+        <source>%1 is signed but not a kit manifest.</source>
+        <translation>%1 موقّع، لكنه ليس بيان حزمة.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>

@@ -293,6 +293,62 @@ DATEIEN INSTALLIEREN braucht sie in diesem Ordner.</translation>
         <source>A run with administrator (or root) rights was interrupted here and left its lock file: &apos;%1&apos;. Run Vormalin Manager once as administrator (or root) to finish it.</source>
         <translation>Ein Lauf mit Administratorrechten (oder als root) wurde hier unterbrochen und hat seine Sperrdatei hinterlassen: „%1“. Führen Sie Vormalin Manager einmal als Administrator (oder root) aus, um ihn abzuschließen.</translation>
     </message>
+    <message>
+        <source>Kit Not Signed</source>
+        <translation>Kit nicht signiert</translation>
+    </message>
+    <message>
+        <source>Invalid Kit Signature</source>
+        <translation>Ungültige Kit-Signatur</translation>
+    </message>
+    <message>
+        <source>Kit of Another Product</source>
+        <translation>Kit eines anderen Produkts</translation>
+    </message>
+    <message>
+        <source>Changed Kit Files</source>
+        <translation>Geänderte Kit-Dateien</translation>
+    </message>
+    <message>
+        <source>This kit is not signed by Vormalin.</source>
+        <translation>Dieses Kit ist nicht von Vormalin signiert.</translation>
+    </message>
+    <message>
+        <source>These entries are not in the kit Vormalin signed:
+%1</source>
+        <translation>Diese Einträge gehören nicht zu dem von Vormalin signierten Kit:
+%1</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s signature does not hold: %1
+Download the kit again from Vormalin.</source>
+        <translation>Die Signatur des Kits ist ungültig: %1
+Laden Sie das Kit erneut von Vormalin herunter.</translation>
+    </message>
+    <message>
+        <source>This kit was signed for another product (%1), not for Vormalin.</source>
+        <translation>Dieses Kit wurde für ein anderes Produkt (%1) signiert, nicht für Vormalin.</translation>
+    </message>
+    <message>
+        <source>These files are not the files Vormalin signed:
+%1
+Download the kit again from Vormalin.</source>
+        <translation>Diese Dateien sind nicht die von Vormalin signierten Dateien:
+%1
+Laden Sie das Kit erneut von Vormalin herunter.</translation>
+    </message>
+    <message>
+        <source>%1 has no signature beside it (%2).</source>
+        <translation>%1 hat keine Signatur neben sich (%2).</translation>
+    </message>
+    <message>
+        <source>%1 was changed, or signed by a key this program does not trust.</source>
+        <translation>%1 wurde geändert oder mit einem Schlüssel signiert, dem dieses Programm nicht vertraut.</translation>
+    </message>
+    <message>
+        <source>%1 is signed but not a kit manifest.</source>
+        <translation>%1 ist signiert, aber kein Kit-Manifest.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>

@@ -293,6 +293,62 @@ INSTALAR ARCHIVOS los necesita en esa carpeta.</translation>
         <source>A run with administrator (or root) rights was interrupted here and left its lock file: &apos;%1&apos;. Run Vormalin Manager once as administrator (or root) to finish it.</source>
         <translation>Una ejecución con derechos de administrador (o root) se interrumpió aquí y dejó su archivo de bloqueo: «%1». Ejecute Vormalin Manager una vez como administrador (o root) para terminarla.</translation>
     </message>
+    <message>
+        <source>Kit Not Signed</source>
+        <translation>Kit sin firmar</translation>
+    </message>
+    <message>
+        <source>Invalid Kit Signature</source>
+        <translation>Firma del kit no válida</translation>
+    </message>
+    <message>
+        <source>Kit of Another Product</source>
+        <translation>Kit de otro producto</translation>
+    </message>
+    <message>
+        <source>Changed Kit Files</source>
+        <translation>Archivos del kit modificados</translation>
+    </message>
+    <message>
+        <source>This kit is not signed by Vormalin.</source>
+        <translation>Este kit no está firmado por Vormalin.</translation>
+    </message>
+    <message>
+        <source>These entries are not in the kit Vormalin signed:
+%1</source>
+        <translation>Estas entradas no forman parte del kit firmado por Vormalin:
+%1</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s signature does not hold: %1
+Download the kit again from Vormalin.</source>
+        <translation>La firma del kit no es válida: %1
+Vuelva a descargar el kit de Vormalin.</translation>
+    </message>
+    <message>
+        <source>This kit was signed for another product (%1), not for Vormalin.</source>
+        <translation>Este kit se firmó para otro producto (%1), no para Vormalin.</translation>
+    </message>
+    <message>
+        <source>These files are not the files Vormalin signed:
+%1
+Download the kit again from Vormalin.</source>
+        <translation>Estos archivos no son los que firmó Vormalin:
+%1
+Vuelva a descargar el kit de Vormalin.</translation>
+    </message>
+    <message>
+        <source>%1 has no signature beside it (%2).</source>
+        <translation>%1 no tiene ninguna firma a su lado (%2).</translation>
+    </message>
+    <message>
+        <source>%1 was changed, or signed by a key this program does not trust.</source>
+        <translation>%1 se modificó o se firmó con una clave en la que este programa no confía.</translation>
+    </message>
+    <message>
+        <source>%1 is signed but not a kit manifest.</source>
+        <translation>%1 está firmado, pero no es un manifiesto de kit.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>

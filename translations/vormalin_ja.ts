@@ -293,6 +293,62 @@ INSTALL FILES needs them in that folder.</source>
         <source>A run with administrator (or root) rights was interrupted here and left its lock file: &apos;%1&apos;. Run Vormalin Manager once as administrator (or root) to finish it.</source>
         <translation>管理者（または root）権限での実行がここで中断され、ロックファイルが残っています: 「%1」。完了させるには、管理者（または root）として Vormalin Manager を一度実行してください。</translation>
     </message>
+    <message>
+        <source>Kit Not Signed</source>
+        <translation>キットが署名されていません</translation>
+    </message>
+    <message>
+        <source>Invalid Kit Signature</source>
+        <translation>キットの署名が無効です</translation>
+    </message>
+    <message>
+        <source>Kit of Another Product</source>
+        <translation>別製品のキット</translation>
+    </message>
+    <message>
+        <source>Changed Kit Files</source>
+        <translation>変更されたキットファイル</translation>
+    </message>
+    <message>
+        <source>This kit is not signed by Vormalin.</source>
+        <translation>このキットは Vormalin によって署名されていません。</translation>
+    </message>
+    <message>
+        <source>These entries are not in the kit Vormalin signed:
+%1</source>
+        <translation>次の項目は Vormalin が署名したキットに含まれていません:
+%1</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s signature does not hold: %1
+Download the kit again from Vormalin.</source>
+        <translation>キットの署名が無効です: %1
+Vormalin からキットをもう一度ダウンロードしてください。</translation>
+    </message>
+    <message>
+        <source>This kit was signed for another product (%1), not for Vormalin.</source>
+        <translation>このキットは Vormalin ではなく別の製品（%1）用に署名されています。</translation>
+    </message>
+    <message>
+        <source>These files are not the files Vormalin signed:
+%1
+Download the kit again from Vormalin.</source>
+        <translation>次のファイルは Vormalin が署名したファイルではありません:
+%1
+Vormalin からキットをもう一度ダウンロードしてください。</translation>
+    </message>
+    <message>
+        <source>%1 has no signature beside it (%2).</source>
+        <translation>%1 の横に署名がありません（%2）。</translation>
+    </message>
+    <message>
+        <source>%1 was changed, or signed by a key this program does not trust.</source>
+        <translation>%1 は変更されたか、このプログラムが信頼しない鍵で署名されています。</translation>
+    </message>
+    <message>
+        <source>%1 is signed but not a kit manifest.</source>
+        <translation>%1 は署名されていますが、キットのマニフェストではありません。</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>

@@ -293,6 +293,62 @@ INSTALAR ARQUIVOS precisa deles nessa pasta.</translation>
         <source>A run with administrator (or root) rights was interrupted here and left its lock file: &apos;%1&apos;. Run Vormalin Manager once as administrator (or root) to finish it.</source>
         <translation>Uma execução com direitos de administrador (ou root) foi interrompida aqui e deixou seu arquivo de bloqueio: “%1”. Execute o Vormalin Manager uma vez como administrador (ou root) para concluí-la.</translation>
     </message>
+    <message>
+        <source>Kit Not Signed</source>
+        <translation>Kit não assinado</translation>
+    </message>
+    <message>
+        <source>Invalid Kit Signature</source>
+        <translation>Assinatura do kit inválida</translation>
+    </message>
+    <message>
+        <source>Kit of Another Product</source>
+        <translation>Kit de outro produto</translation>
+    </message>
+    <message>
+        <source>Changed Kit Files</source>
+        <translation>Arquivos do kit alterados</translation>
+    </message>
+    <message>
+        <source>This kit is not signed by Vormalin.</source>
+        <translation>Este kit não foi assinado pela Vormalin.</translation>
+    </message>
+    <message>
+        <source>These entries are not in the kit Vormalin signed:
+%1</source>
+        <translation>Estas entradas não fazem parte do kit assinado pela Vormalin:
+%1</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s signature does not hold: %1
+Download the kit again from Vormalin.</source>
+        <translation>A assinatura do kit não é válida: %1
+Baixe o kit novamente da Vormalin.</translation>
+    </message>
+    <message>
+        <source>This kit was signed for another product (%1), not for Vormalin.</source>
+        <translation>Este kit foi assinado para outro produto (%1), não para a Vormalin.</translation>
+    </message>
+    <message>
+        <source>These files are not the files Vormalin signed:
+%1
+Download the kit again from Vormalin.</source>
+        <translation>Estes arquivos não são os arquivos assinados pela Vormalin:
+%1
+Baixe o kit novamente da Vormalin.</translation>
+    </message>
+    <message>
+        <source>%1 has no signature beside it (%2).</source>
+        <translation>%1 não tem assinatura ao lado (%2).</translation>
+    </message>
+    <message>
+        <source>%1 was changed, or signed by a key this program does not trust.</source>
+        <translation>%1 foi alterado ou assinado com uma chave em que este programa não confia.</translation>
+    </message>
+    <message>
+        <source>%1 is signed but not a kit manifest.</source>
+        <translation>%1 está assinado, mas não é um manifesto de kit.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>

@@ -293,6 +293,62 @@ INSTALL FILES needs them in that folder.</source>
         <source>A run with administrator (or root) rights was interrupted here and left its lock file: &apos;%1&apos;. Run Vormalin Manager once as administrator (or root) to finish it.</source>
         <translation>Работа с правами администратора (или root) была здесь прервана и оставила файл блокировки: «%1». Запустите Vormalin Manager один раз от имени администратора (или root), чтобы завершить её.</translation>
     </message>
+    <message>
+        <source>Kit Not Signed</source>
+        <translation>Комплект не подписан</translation>
+    </message>
+    <message>
+        <source>Invalid Kit Signature</source>
+        <translation>Недействительная подпись комплекта</translation>
+    </message>
+    <message>
+        <source>Kit of Another Product</source>
+        <translation>Комплект другого продукта</translation>
+    </message>
+    <message>
+        <source>Changed Kit Files</source>
+        <translation>Изменённые файлы комплекта</translation>
+    </message>
+    <message>
+        <source>This kit is not signed by Vormalin.</source>
+        <translation>Этот комплект не подписан Vormalin.</translation>
+    </message>
+    <message>
+        <source>These entries are not in the kit Vormalin signed:
+%1</source>
+        <translation>Этих записей нет в комплекте, подписанном Vormalin:
+%1</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s signature does not hold: %1
+Download the kit again from Vormalin.</source>
+        <translation>Подпись комплекта недействительна: %1
+Скачайте комплект заново у Vormalin.</translation>
+    </message>
+    <message>
+        <source>This kit was signed for another product (%1), not for Vormalin.</source>
+        <translation>Этот комплект подписан для другого продукта (%1), а не для Vormalin.</translation>
+    </message>
+    <message>
+        <source>These files are not the files Vormalin signed:
+%1
+Download the kit again from Vormalin.</source>
+        <translation>Эти файлы не совпадают с файлами, подписанными Vormalin:
+%1
+Скачайте комплект заново у Vormalin.</translation>
+    </message>
+    <message>
+        <source>%1 has no signature beside it (%2).</source>
+        <translation>Рядом с %1 нет подписи (%2).</translation>
+    </message>
+    <message>
+        <source>%1 was changed, or signed by a key this program does not trust.</source>
+        <translation>%1 изменён или подписан ключом, которому эта программа не доверяет.</translation>
+    </message>
+    <message>
+        <source>%1 is signed but not a kit manifest.</source>
+        <translation>%1 подписан, но не является манифестом комплекта.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>

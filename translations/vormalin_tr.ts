@@ -293,6 +293,62 @@ DOSYALARI YÜKLE için bunların o klasörde olması gerekir.</translation>
         <source>A run with administrator (or root) rights was interrupted here and left its lock file: &apos;%1&apos;. Run Vormalin Manager once as administrator (or root) to finish it.</source>
         <translation>Yönetici (veya root) haklarıyla yapılan bir çalışma burada yarıda kesildi ve kilit dosyasını bıraktı: “%1”. Tamamlamak için Vormalin Manager&apos;ı bir kez yönetici (veya root) olarak çalıştırın.</translation>
     </message>
+    <message>
+        <source>Kit Not Signed</source>
+        <translation>Kit imzalı değil</translation>
+    </message>
+    <message>
+        <source>Invalid Kit Signature</source>
+        <translation>Geçersiz kit imzası</translation>
+    </message>
+    <message>
+        <source>Kit of Another Product</source>
+        <translation>Başka bir ürünün kiti</translation>
+    </message>
+    <message>
+        <source>Changed Kit Files</source>
+        <translation>Değiştirilmiş kit dosyaları</translation>
+    </message>
+    <message>
+        <source>This kit is not signed by Vormalin.</source>
+        <translation>Bu kit Vormalin tarafından imzalanmamış.</translation>
+    </message>
+    <message>
+        <source>These entries are not in the kit Vormalin signed:
+%1</source>
+        <translation>Bu girdiler Vormalin&apos;in imzaladığı kitte yok:
+%1</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s signature does not hold: %1
+Download the kit again from Vormalin.</source>
+        <translation>Kitin imzası geçerli değil: %1
+Kiti Vormalin&apos;den yeniden indirin.</translation>
+    </message>
+    <message>
+        <source>This kit was signed for another product (%1), not for Vormalin.</source>
+        <translation>Bu kit Vormalin için değil, başka bir ürün (%1) için imzalanmış.</translation>
+    </message>
+    <message>
+        <source>These files are not the files Vormalin signed:
+%1
+Download the kit again from Vormalin.</source>
+        <translation>Bu dosyalar Vormalin&apos;in imzaladığı dosyalar değil:
+%1
+Kiti Vormalin&apos;den yeniden indirin.</translation>
+    </message>
+    <message>
+        <source>%1 has no signature beside it (%2).</source>
+        <translation>%1 dosyasının yanında imza yok (%2).</translation>
+    </message>
+    <message>
+        <source>%1 was changed, or signed by a key this program does not trust.</source>
+        <translation>%1 değiştirilmiş ya da bu programın güvenmediği bir anahtarla imzalanmış.</translation>
+    </message>
+    <message>
+        <source>%1 is signed but not a kit manifest.</source>
+        <translation>%1 imzalı, ancak bir kit bildirimi değil.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>

@@ -293,6 +293,62 @@ INSTALL FILES needs them in that folder.</source>
         <source>A run with administrator (or root) rights was interrupted here and left its lock file: &apos;%1&apos;. Run Vormalin Manager once as administrator (or root) to finish it.</source>
         <translation>一次具有管理员（或 root）权限的运行在此处被中断，并留下了锁文件：“%1”。请以管理员（或 root）身份运行一次 Vormalin Manager 以完成它。</translation>
     </message>
+    <message>
+        <source>Kit Not Signed</source>
+        <translation>套件未签名</translation>
+    </message>
+    <message>
+        <source>Invalid Kit Signature</source>
+        <translation>套件签名无效</translation>
+    </message>
+    <message>
+        <source>Kit of Another Product</source>
+        <translation>其他产品的套件</translation>
+    </message>
+    <message>
+        <source>Changed Kit Files</source>
+        <translation>套件文件已更改</translation>
+    </message>
+    <message>
+        <source>This kit is not signed by Vormalin.</source>
+        <translation>此套件未经 Vormalin 签名。</translation>
+    </message>
+    <message>
+        <source>These entries are not in the kit Vormalin signed:
+%1</source>
+        <translation>以下条目不在 Vormalin 签名的套件中：
+%1</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s signature does not hold: %1
+Download the kit again from Vormalin.</source>
+        <translation>套件签名无效：%1
+请从 Vormalin 重新下载套件。</translation>
+    </message>
+    <message>
+        <source>This kit was signed for another product (%1), not for Vormalin.</source>
+        <translation>此套件是为其他产品（%1）签名的，而不是为 Vormalin。</translation>
+    </message>
+    <message>
+        <source>These files are not the files Vormalin signed:
+%1
+Download the kit again from Vormalin.</source>
+        <translation>以下文件不是 Vormalin 签名的文件：
+%1
+请从 Vormalin 重新下载套件。</translation>
+    </message>
+    <message>
+        <source>%1 has no signature beside it (%2).</source>
+        <translation>%1 旁边没有签名（%2）。</translation>
+    </message>
+    <message>
+        <source>%1 was changed, or signed by a key this program does not trust.</source>
+        <translation>%1 已被更改，或由本程序不信任的密钥签名。</translation>
+    </message>
+    <message>
+        <source>%1 is signed but not a kit manifest.</source>
+        <translation>%1 已签名，但不是套件清单。</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>
