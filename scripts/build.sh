@@ -2,7 +2,8 @@
 # Configures and builds one lane. Usage: scripts/build.sh native|windows|windows-gui|sanitize
 # INSTALLER_JOBS=N sets the number of parallel compile jobs (default: the number of cores).
 # windows-gui: VormalinManager.exe (static, with a static Qt built once by
-# scripts/build-qt-windows.sh) and the bare-window baseline, in build/win-gui.
+# scripts/build-qt-windows.sh) and the bare-window baseline, in build/win-gui; it trusts the
+# kit keys of the file VORMALIN_KIT_PUBLIC_KEYS names (one kit-key.pub line each), if set.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 lane="${1:-native}"
@@ -27,7 +28,9 @@ case "$lane" in
     args=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake"
           -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
           -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-          -DVORMALIN_SODIUM_PREFIX="$("$root/scripts/build-sodium-windows.sh" | tail -1)")
+          -DVORMALIN_SODIUM_PREFIX="$("$root/scripts/build-sodium-windows.sh" | tail -1)"
+          # The vendor's kit keys, compiled in (none when unset: the program checks no kit).
+          -DVORMALIN_KIT_PUBLIC_KEYS="${VORMALIN_KIT_PUBLIC_KEYS:-}")
     # A build folder configured with another Qt (its options changed) keeps that Qt's
     # toolchain in its cache: it starts anew.
     if [[ -f "$root/build/win-gui/CMakeCache.txt" ]] &&
