@@ -21,6 +21,7 @@
 #include "deploy/install_plan.h"
 #include "deploy/install_status.h"
 #include "deploy/kit.h"
+#include "deploy/kit_contents.h"
 #include "deploy/kit_signature.h"
 #include "deploy/recovery.h"
 #include "terminals/added_folders.h"
@@ -397,6 +398,12 @@ int run_command_line(const std::vector<std::string>& arguments, const CommandCon
     if (const std::optional<Refusal> question = unsigned_kit_question(report.signature))
       return refuse(report, question->code,
                     command_line_text(question->text) + "\nAdd --allow-unsigned to install it anyway.");
+  }
+  // Every signed file read and hashed once before the first terminal: a file changed within
+  // its size (or swapped since the check above) ends the run here.
+  if (command == DeployCommand::Install) {
+    if (const std::optional<Refusal> refusal = contents_refusal(kit, report.signature))
+      return refuse(report, refusal->code, command_line_text(refusal->text));
   }
   return deploy(command, kit, scanned, selection.terminals, line, context, report);
 }

@@ -28,6 +28,9 @@ constexpr MessageText SIGNATURE_INVALID_TEXT{
 constexpr MessageText OTHER_PRODUCT_TEXT{
     "kit_other_product_text",
     VORMALIN_TEXT("Message", "This kit was signed for another product (%1), not for Vormalin.")};
+constexpr MessageText FILE_NOT_AS_SIGNED{
+    "kit_file_not_signed",
+    VORMALIN_TEXT("Message", "%1 is not the file Vormalin signed: download the kit again from Vormalin.")};
 constexpr MessageText FILES_CHANGED_TEXT{
     "kit_files_changed_text",
     VORMALIN_TEXT("Message", "These files are not the files Vormalin signed:\n%1\nDownload the kit again from Vormalin.")};
@@ -133,10 +136,15 @@ std::optional<Refusal> signature_refusal(const KitSignature& signature) {
                      "kit_other_product"};
     case SignatureState::Changed:
       if (signature.changed_entries.empty()) return std::nullopt;
-      return Refusal{Message(KIT_FILES_CHANGED), Message(FILES_CHANGED_TEXT, {joined_list(signature.changed_entries)}),
-                     "kit_files_changed"};
+      return files_not_as_signed(signature.changed_entries);
     default: return std::nullopt;
   }
+}
+
+Refusal files_not_as_signed(const std::vector<std::string>& entries) {
+  const Message text = entries.size() == 1 ? Message(FILE_NOT_AS_SIGNED, {Message::text(entries.front())})
+                                           : Message(FILES_CHANGED_TEXT, {joined_list(entries)});
+  return Refusal{Message(KIT_FILES_CHANGED), text, "kit_files_changed"};
 }
 
 std::optional<Refusal> unsigned_kit_question(const KitSignature& signature) {

@@ -57,6 +57,9 @@ KitSignature check_kit_signature(const Kit& kit, const std::vector<KitPublicKey>
 // another product, or sizes that differ. Nothing otherwise.
 std::optional<Refusal> signature_refusal(const KitSignature& signature);
 
+// The refusal naming kit files that are not the ones signed (code "kit_files_changed").
+Refusal files_not_as_signed(const std::vector<std::string>& entries);
+
 // What an install asks (the window) or refuses without --allow-unsigned (the command line)
 // once the terminals are chosen: a kit without a manifest, or entries it does not name.
 std::optional<Refusal> unsigned_kit_question(const KitSignature& signature);

@@ -1058,6 +1058,8 @@ TEST_F(CommandLineRun, TheKitsSignatureDecidesWhetherAnInstallRuns) {
   added.scripts = {"Extra.ex5"};
   const std::vector<Case> cases = {
       {"truncated", [&] { test::write_bytes(program() / "chart.tpl", "c"); }, "changed", "kit_files_changed", false},
+      {"one byte changed", [&] { test::write_bytes(program() / "chart.tpl", "chart.tpx"); }, "signed", "kit_files_changed",
+       false},
       {"added", [&] { test::write_bytes(program() / "Extra.ex5", "x"); save(added); }, "changed", "kit_not_signed", true},
       {"no signature", [&] { fs::remove(program() / KIT_SIGNATURE_FILE); }, "bad_signature", "kit_signature_invalid", false},
       {"no manifest", [&] { fs::remove(program() / KIT_SIGNATURE_FILE); fs::remove(program() / KIT_MANIFEST_FILE); },

@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "config/config_store.h"
+#include "deploy/kit_contents.h"
 #include "deploy/kit_signature.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
@@ -147,9 +148,32 @@ TEST_F(KitSignatureCheck, EachKitHasItsStateAndRefusal) {
     }
     // The next case starts from the signed kit again.
     fs::remove_all(manifest);
-    for (const auto& file : fs::directory_iterator(saved)) fs::copy_file(file, dir / file.path().filename(),
-                                                                          fs::copy_options::overwrite_existing);
+    for (const auto& file : fs::directory_iterator(saved))
+      test::write_bytes(dir / file.path().filename(), test::read_bytes(file.path()));
   }
+}
+
+// The sizes alone miss a byte changed within the file; the hash before the run does not.
+TEST_F(KitSignatureCheck, TheContentsCheckNamesEachFileNotAsSigned) {
+  const auto contents = [&] {
+    const Kit kit = prepare_kit(dir.path(), SIGNED_LISTS);
+    return contents_refusal(kit, check_kit_signature(kit, {key.public_key}));
+  };
+  EXPECT_EQ(contents(), std::nullopt);
+  test::write_bytes(dir / "Core.ex5", "Core.ex6");
+  std::optional<Refusal> refused = contents();
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->code, "kit_files_changed");
+  EXPECT_EQ(refused->text.english(), "Core.ex5 is not the file Vormalin signed: download the kit again from Vormalin.");
+  test::write_bytes(dir / "sub/Meter.ex5", "sub/Meter.ex6");
+  refused = contents();
+  ASSERT_TRUE(refused);
+  EXPECT_NE(refused->text.english().find("Core.ex5, sub/Meter.ex5"), std::string::npos) << refused->text.english();
+  // Gone since the check: refused as not the file signed.
+  const Kit kit = prepare_kit(dir.path(), SIGNED_LISTS);
+  const KitSignature signature = check_kit_signature(kit, {key.public_key});
+  fs::remove(dir / "chart.tpl");
+  EXPECT_NE(contents_refusal(kit, signature)->text.english().find("chart.tpl"), std::string::npos);
 }
 
 TEST_F(KitSignatureCheck, ABuildWithoutKeyChecksNothing) {

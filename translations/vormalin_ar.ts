@@ -349,6 +349,10 @@ Download the kit again from Vormalin.</source>
         <source>%1 is signed but not a kit manifest.</source>
         <translation>%1 موقّع، لكنه ليس بيان حزمة.</translation>
     </message>
+    <message>
+        <source>%1 is not the file Vormalin signed: download the kit again from Vormalin.</source>
+        <translation>%1 ليس الملف الذي وقّعته Vormalin: نزّل الحزمة مرة أخرى من Vormalin.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>

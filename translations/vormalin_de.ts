@@ -349,6 +349,10 @@ Laden Sie das Kit erneut von Vormalin herunter.</translation>
         <source>%1 is signed but not a kit manifest.</source>
         <translation>%1 ist signiert, aber kein Kit-Manifest.</translation>
     </message>
+    <message>
+        <source>%1 is not the file Vormalin signed: download the kit again from Vormalin.</source>
+        <translation>%1 ist nicht die von Vormalin signierte Datei: Laden Sie das Kit erneut von Vormalin herunter.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>

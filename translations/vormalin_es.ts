@@ -349,6 +349,10 @@ Vuelva a descargar el kit de Vormalin.</translation>
         <source>%1 is signed but not a kit manifest.</source>
         <translation>%1 está firmado, pero no es un manifiesto de kit.</translation>
     </message>
+    <message>
+        <source>%1 is not the file Vormalin signed: download the kit again from Vormalin.</source>
+        <translation>%1 no es el archivo que firmó Vormalin: vuelva a descargar el kit de Vormalin.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>

@@ -349,6 +349,10 @@ Vormalin からキットをもう一度ダウンロードしてください。</
         <source>%1 is signed but not a kit manifest.</source>
         <translation>%1 は署名されていますが、キットのマニフェストではありません。</translation>
     </message>
+    <message>
+        <source>%1 is not the file Vormalin signed: download the kit again from Vormalin.</source>
+        <translation>%1 は Vormalin が署名したファイルではありません。Vormalin からキットをもう一度ダウンロードしてください。</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>

@@ -349,6 +349,10 @@ Baixe o kit novamente da Vormalin.</translation>
         <source>%1 is signed but not a kit manifest.</source>
         <translation>%1 está assinado, mas não é um manifesto de kit.</translation>
     </message>
+    <message>
+        <source>%1 is not the file Vormalin signed: download the kit again from Vormalin.</source>
+        <translation>%1 não é o arquivo assinado pela Vormalin: baixe o kit novamente da Vormalin.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>

@@ -349,6 +349,10 @@ Download the kit again from Vormalin.</source>
         <source>%1 is signed but not a kit manifest.</source>
         <translation>%1 подписан, но не является манифестом комплекта.</translation>
     </message>
+    <message>
+        <source>%1 is not the file Vormalin signed: download the kit again from Vormalin.</source>
+        <translation>%1 — не тот файл, который подписал Vormalin: скачайте комплект заново у Vormalin.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>

@@ -349,6 +349,10 @@ Kiti Vormalin&apos;den yeniden indirin.</translation>
         <source>%1 is signed but not a kit manifest.</source>
         <translation>%1 imzalı, ancak bir kit bildirimi değil.</translation>
     </message>
+    <message>
+        <source>%1 is not the file Vormalin signed: download the kit again from Vormalin.</source>
+        <translation>%1, Vormalin&apos;in imzaladığı dosya değil: kiti Vormalin&apos;den yeniden indirin.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>

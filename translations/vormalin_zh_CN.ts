@@ -349,6 +349,10 @@ Download the kit again from Vormalin.</source>
         <source>%1 is signed but not a kit manifest.</source>
         <translation>%1 已签名，但不是套件清单。</translation>
     </message>
+    <message>
+        <source>%1 is not the file Vormalin signed: download the kit again from Vormalin.</source>
+        <translation>%1 不是 Vormalin 签名的文件：请从 Vormalin 重新下载套件。</translation>
+    </message>
 </context>
 <context>
     <name>TerminalListModel</name>
