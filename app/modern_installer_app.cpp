@@ -25,6 +25,7 @@
 #include "deploy/command_checks.h"
 #include "deploy/deploy.h"
 #include "deploy/install_status.h"
+#include "deploy/kit_contents.h"
 #include "terminals/discovery.h"
 #include "terminals/display_names.h"
 
@@ -139,10 +140,25 @@ TerminalListModel::RowStatus ModernInstallerApp::row_status(const TerminalInfo& 
 }
 
 bool ModernInstallerApp::passes_checks(DeployCommand command, const Kit& kit) {
-  const std::optional<Refusal> refusal = refusal_before(command, kit);
+  std::optional<Refusal> refusal = refusal_before(command, kit);
+  // Uninstall removes what the lists name and needs no signature.
+  if (!refusal && command == DeployCommand::Install) refusal = signature_refusal(kit_signature_);
   if (!refusal) return true;
   dialogs_.error(this, translated(refusal->title), translated(refusal->text));
   return false;
+}
+
+bool ModernInstallerApp::accepts_signature(const Kit& kit) {
+  if (const std::optional<Refusal> question = unsigned_kit_question(kit_signature_)) {
+    if (!dialogs_.ask_risky(this, translated(question->title),
+                            translated(question->text) + QStringLiteral("\n\n") + tr("Install it anyway?")))
+      return false;
+  }
+  if (const std::optional<Refusal> refusal = contents_refusal(kit, kit_signature_)) {
+    dialogs_.error(this, translated(refusal->title), translated(refusal->text));
+    return false;
+  }
+  return true;
 }
 
 void ModernInstallerApp::report_outcome(const QString& summary, const DeployOutcome& outcome) {
@@ -209,12 +225,14 @@ void ModernInstallerApp::run_deploy_command(DeployCommand command) {
   const bool install = command == DeployCommand::Install;
   // The saved lists, never the unsaved text of the boxes; the kit as the folder holds it now.
   const Kit& kit = prepare_current_kit();
+  kit_signature_ = check_kit_signature(kit, context_.kit_keys);
   if (!passes_checks(command, kit)) return;
   std::vector<TerminalInfo> selected = tab_install_->get_selected_terminals();
   if (selected.empty()) {
     dialogs_.warning(this, tr("Warning"), tr("Please select at least one broker."));
     return;
   }
+  if (install && !accepts_signature(kit)) return;
   if (!install &&
       !dialogs_.ask_yes_no(this, tr("Confirm"), tr("Delete files from selected terminals?")))
     return;

@@ -13,6 +13,7 @@
 #include "base/message.h"
 #include "config/file_lists.h"
 #include "deploy/kit.h"
+#include "deploy/kit_signature.h"
 #include "terminals/terminal_info.h"
 
 class QCloseEvent;
@@ -76,6 +77,9 @@ class ModernInstallerApp final : public QMainWindow {
   const Kit& prepare_current_kit();
   // The checks before `command`: false, after showing the box of the first that fails.
   bool passes_checks(DeployCommand command, const Kit& kit);
+  // Once the terminals are chosen: asks (default No) about a kit or entries Vormalin did not
+  // sign, then reads and hashes every signed file; false when the install must not run.
+  bool accepts_signature(const Kit& kit);
   void report_outcome(const QString& summary, const DeployOutcome& outcome);
   // The box of a run the user cancelled: what was done, what was left as it was, what failed.
   void report_cancelled(const QString& summary, const DeployOutcome& outcome, const QString& recovered);
@@ -87,6 +91,7 @@ class ModernInstallerApp final : public QMainWindow {
   Dialogs& dialogs_;
   FileLists config_data_;  // the lists in use: replaced whole by a save or a reset
   Kit kit_;                // what config_data_ names, as last looked up in the program folder
+  KitSignature kit_signature_;  // kit_'s signature, checked as a command starts
   QTabWidget* tabview_ = nullptr;
   InstallPage* tab_install_ = nullptr;
   SettingsPage* tab_settings_ = nullptr;

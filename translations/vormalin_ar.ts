@@ -611,6 +611,10 @@ Cancel the rest and close the window once the terminal in progress is done?</sou
         <translation>لا يزال حذف الملفات جاريًا.
 هل تريد إلغاء الباقي وإغلاق النافذة بعد اكتمال المنصة الجارية؟</translation>
     </message>
+    <message>
+        <source>Install it anyway?</source>
+        <translation>هل تريد تثبيتها على أي حال؟</translation>
+    </message>
 </context>
 <context>
     <name>installer::ProgressView</name>

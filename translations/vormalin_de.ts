@@ -595,6 +595,10 @@ Cancel the rest and close the window once the terminal in progress is done?</sou
         <translation>Es werden noch Dateien gelöscht.
 Den Rest abbrechen und das Fenster schließen, sobald das laufende Terminal fertig ist?</translation>
     </message>
+    <message>
+        <source>Install it anyway?</source>
+        <translation>Trotzdem installieren?</translation>
+    </message>
 </context>
 <context>
     <name>installer::ProgressView</name>

@@ -595,6 +595,10 @@ Cancel the rest and close the window once the terminal in progress is done?</sou
         <translation>Todavía se están eliminando archivos.
 ¿Cancelar el resto y cerrar la ventana cuando el terminal en curso termine?</translation>
     </message>
+    <message>
+        <source>Install it anyway?</source>
+        <translation>¿Instalarlo de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>installer::ProgressView</name>

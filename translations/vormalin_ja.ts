@@ -591,6 +591,10 @@ Cancel the rest and close the window once the terminal in progress is done?</sou
         <translation>ファイルの削除中です。
 残りをキャンセルし、処理中のターミナルが完了した時点でウィンドウを閉じますか？</translation>
     </message>
+    <message>
+        <source>Install it anyway?</source>
+        <translation>それでもインストールしますか?</translation>
+    </message>
 </context>
 <context>
     <name>installer::ProgressView</name>

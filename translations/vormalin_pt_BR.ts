@@ -595,6 +595,10 @@ Cancel the rest and close the window once the terminal in progress is done?</sou
         <translation>Ainda há arquivos sendo excluídos.
 Cancelar o restante e fechar a janela assim que o terminal em andamento for concluído?</translation>
     </message>
+    <message>
+        <source>Install it anyway?</source>
+        <translation>Instalar mesmo assim?</translation>
+    </message>
 </context>
 <context>
     <name>installer::ProgressView</name>

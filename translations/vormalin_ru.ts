@@ -599,6 +599,10 @@ Cancel the rest and close the window once the terminal in progress is done?</sou
         <translation>Файлы ещё удаляются.
 Отменить оставшееся и закрыть окно, когда текущий терминал будет доведён до конца?</translation>
     </message>
+    <message>
+        <source>Install it anyway?</source>
+        <translation>Всё равно установить?</translation>
+    </message>
 </context>
 <context>
     <name>installer::ProgressView</name>

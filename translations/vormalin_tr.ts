@@ -591,6 +591,10 @@ Cancel the rest and close the window once the terminal in progress is done?</sou
         <translation>Dosyalar hâlâ siliniyor.
 Kalan iptal edilip işlemdeki terminal tamamlandığında pencere kapatılsın mı?</translation>
     </message>
+    <message>
+        <source>Install it anyway?</source>
+        <translation>Yine de yüklensin mi?</translation>
+    </message>
 </context>
 <context>
     <name>installer::ProgressView</name>

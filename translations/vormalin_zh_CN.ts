@@ -591,6 +591,10 @@ Cancel the rest and close the window once the terminal in progress is done?</sou
         <translation>仍在删除文件。
 要取消剩余部分，并在当前交易终端完成后关闭窗口吗？</translation>
     </message>
+    <message>
+        <source>Install it anyway?</source>
+        <translation>仍要安装吗？</translation>
+    </message>
 </context>
 <context>
     <name>installer::ProgressView</name>
