@@ -13,6 +13,7 @@
 #include "app/deploy_run.h"
 #include "app/dialogs.h"
 #include "app/install_page.h"
+#include "app/kit_line.h"
 #include "app/progress_view.h"
 #include "app/system_progress.h"
 #include "app/qt_text.h"
@@ -117,6 +118,7 @@ void ModernInstallerApp::setup_install_tab() {
   tabview_->addTab(tab_install_, tr("Installation"));
   connect(tab_install_, &InstallPage::install_requested, this, &ModernInstallerApp::start_install);
   connect(tab_install_, &InstallPage::uninstall_requested, this, &ModernInstallerApp::start_delete);
+  tab_install_->set_kit_line(kit_line(kit_signature_));
 }
 
 void ModernInstallerApp::setup_settings_tab() {
@@ -129,6 +131,8 @@ void ModernInstallerApp::setup_settings_tab() {
 
 const Kit& ModernInstallerApp::prepare_current_kit() {
   kit_ = prepare_kit(context_.program_dir, config_data_);
+  kit_signature_ = check_kit_signature(kit_, context_.kit_keys);
+  if (tab_install_ != nullptr) tab_install_->set_kit_line(kit_line(kit_signature_));
   return kit_;
 }
 
@@ -225,7 +229,6 @@ void ModernInstallerApp::run_deploy_command(DeployCommand command) {
   const bool install = command == DeployCommand::Install;
   // The saved lists, never the unsaved text of the boxes; the kit as the folder holds it now.
   const Kit& kit = prepare_current_kit();
-  kit_signature_ = check_kit_signature(kit, context_.kit_keys);
   if (!passes_checks(command, kit)) return;
   std::vector<TerminalInfo> selected = tab_install_->get_selected_terminals();
   if (selected.empty()) {

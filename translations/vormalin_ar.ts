@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_EG" sourcelanguage="en">
 <context>
+    <name>KitLine</name>
+    <message>
+        <source>Kit %1 · signed by Vormalin</source>
+        <translation>الحزمة %1 · موقّعة من Vormalin</translation>
+    </message>
+    <message>
+        <source>Kit %1 · files changed: %2</source>
+        <translation>الحزمة %1 · ملفات مُغيَّرة: %2</translation>
+    </message>
+    <message>
+        <source>Kit %1 · entries not signed: %2</source>
+        <translation>الحزمة %1 · إدخالات غير موقّعة: %2</translation>
+    </message>
+    <message>
+        <source>Kit signature does not hold</source>
+        <translation>توقيع الحزمة غير صالح</translation>
+    </message>
+    <message>
+        <source>Kit of another product</source>
+        <translation>حزمة لمنتج آخر</translation>
+    </message>
+    <message>
+        <source>Kit not signed</source>
+        <translation>الحزمة غير موقّعة</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>%1: &apos;%2&apos;</source>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>KitLine</name>
+    <message>
+        <source>Kit %1 · signed by Vormalin</source>
+        <translation>Kit %1 · von Vormalin signiert</translation>
+    </message>
+    <message>
+        <source>Kit %1 · files changed: %2</source>
+        <translation>Kit %1 · geänderte Dateien: %2</translation>
+    </message>
+    <message>
+        <source>Kit %1 · entries not signed: %2</source>
+        <translation>Kit %1 · nicht signierte Einträge: %2</translation>
+    </message>
+    <message>
+        <source>Kit signature does not hold</source>
+        <translation>Kit-Signatur ungültig</translation>
+    </message>
+    <message>
+        <source>Kit of another product</source>
+        <translation>Kit eines anderen Produkts</translation>
+    </message>
+    <message>
+        <source>Kit not signed</source>
+        <translation>Kit nicht signiert</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>%1: &apos;%2&apos;</source>

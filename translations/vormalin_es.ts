@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>KitLine</name>
+    <message>
+        <source>Kit %1 · signed by Vormalin</source>
+        <translation>Kit %1 · firmado por Vormalin</translation>
+    </message>
+    <message>
+        <source>Kit %1 · files changed: %2</source>
+        <translation>Kit %1 · archivos modificados: %2</translation>
+    </message>
+    <message>
+        <source>Kit %1 · entries not signed: %2</source>
+        <translation>Kit %1 · entradas sin firmar: %2</translation>
+    </message>
+    <message>
+        <source>Kit signature does not hold</source>
+        <translation>La firma del kit no es válida</translation>
+    </message>
+    <message>
+        <source>Kit of another product</source>
+        <translation>Kit de otro producto</translation>
+    </message>
+    <message>
+        <source>Kit not signed</source>
+        <translation>Kit sin firmar</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>%1: &apos;%2&apos;</source>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>KitLine</name>
+    <message>
+        <source>Kit %1 · signed by Vormalin</source>
+        <translation>キット %1 · Vormalin の署名済み</translation>
+    </message>
+    <message>
+        <source>Kit %1 · files changed: %2</source>
+        <translation>キット %1 · 変更されたファイル: %2</translation>
+    </message>
+    <message>
+        <source>Kit %1 · entries not signed: %2</source>
+        <translation>キット %1 · 署名のない項目: %2</translation>
+    </message>
+    <message>
+        <source>Kit signature does not hold</source>
+        <translation>キットの署名が無効です</translation>
+    </message>
+    <message>
+        <source>Kit of another product</source>
+        <translation>別製品のキット</translation>
+    </message>
+    <message>
+        <source>Kit not signed</source>
+        <translation>キットは署名されていません</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>%1: &apos;%2&apos;</source>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>KitLine</name>
+    <message>
+        <source>Kit %1 · signed by Vormalin</source>
+        <translation>Kit %1 · assinado pela Vormalin</translation>
+    </message>
+    <message>
+        <source>Kit %1 · files changed: %2</source>
+        <translation>Kit %1 · arquivos alterados: %2</translation>
+    </message>
+    <message>
+        <source>Kit %1 · entries not signed: %2</source>
+        <translation>Kit %1 · entradas não assinadas: %2</translation>
+    </message>
+    <message>
+        <source>Kit signature does not hold</source>
+        <translation>A assinatura do kit não é válida</translation>
+    </message>
+    <message>
+        <source>Kit of another product</source>
+        <translation>Kit de outro produto</translation>
+    </message>
+    <message>
+        <source>Kit not signed</source>
+        <translation>Kit não assinado</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>%1: &apos;%2&apos;</source>

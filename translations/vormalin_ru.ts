@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
+    <name>KitLine</name>
+    <message>
+        <source>Kit %1 · signed by Vormalin</source>
+        <translation>Комплект %1 · подписан Vormalin</translation>
+    </message>
+    <message>
+        <source>Kit %1 · files changed: %2</source>
+        <translation>Комплект %1 · изменено файлов: %2</translation>
+    </message>
+    <message>
+        <source>Kit %1 · entries not signed: %2</source>
+        <translation>Комплект %1 · неподписанных записей: %2</translation>
+    </message>
+    <message>
+        <source>Kit signature does not hold</source>
+        <translation>Подпись комплекта недействительна</translation>
+    </message>
+    <message>
+        <source>Kit of another product</source>
+        <translation>Комплект другого продукта</translation>
+    </message>
+    <message>
+        <source>Kit not signed</source>
+        <translation>Комплект не подписан</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>%1: &apos;%2&apos;</source>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>KitLine</name>
+    <message>
+        <source>Kit %1 · signed by Vormalin</source>
+        <translation>套件 %1 · 由 Vormalin 签名</translation>
+    </message>
+    <message>
+        <source>Kit %1 · files changed: %2</source>
+        <translation>套件 %1 · 已更改的文件：%2</translation>
+    </message>
+    <message>
+        <source>Kit %1 · entries not signed: %2</source>
+        <translation>套件 %1 · 未签名的条目：%2</translation>
+    </message>
+    <message>
+        <source>Kit signature does not hold</source>
+        <translation>套件签名无效</translation>
+    </message>
+    <message>
+        <source>Kit of another product</source>
+        <translation>其他产品的套件</translation>
+    </message>
+    <message>
+        <source>Kit not signed</source>
+        <translation>套件未签名</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>%1: &apos;%2&apos;</source>

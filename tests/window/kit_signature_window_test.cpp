@@ -1,6 +1,8 @@
 // INSTALL FILES with a build that trusts a kit key (made for this run): a signed kit installs
 // without a word, entries outside it are asked about (default No), a changed file is refused.
 
+#include <QLabel>
+
 #include "deploy/kit_signature.h"
 #include "tools/sign_kit/kit_signing.h"
 #include "window/window_fixture.h"
@@ -66,6 +68,27 @@ TEST_F(KitSignatureWindowTest, AChangedFileOrAMissingSignatureIsRefused) {
   EXPECT_FALSE(install());
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].title, "Invalid Kit Signature");
+}
+
+TEST_F(KitSignatureWindowTest, TheLineUnderTheListSaysWhichKitThisIs) {
+  const auto line = [&] {
+    open_window();
+    const QLabel& label = widget<QLabel>("kit_signature_line");
+    return label.isHidden() ? QString() : label.text();
+  };
+  EXPECT_EQ(line(), QString::fromUtf8("Kit 2.3 · signed by Vormalin"));
+  FileLists added = LISTS;
+  added.scripts = {"Extra.ex5"};
+  added.indicators = {"EA.ex5"};
+  write_config(added);
+  EXPECT_EQ(line(), QString::fromUtf8("Kit 2.3 · entries not signed: 2"));
+  write_config(LISTS);
+  write_bytes(program_dir() / "chart.tpl", "c");
+  EXPECT_EQ(line(), QString::fromUtf8("Kit 2.3 · files changed: 1"));
+  fs::remove(program_dir() / KIT_MANIFEST_FILE);
+  EXPECT_EQ(line(), "Kit not signed");
+  kit_keys.clear();
+  EXPECT_EQ(line(), QString()) << "a build without keys says nothing";
 }
 
 }  // namespace
