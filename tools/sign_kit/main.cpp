@@ -26,6 +26,7 @@ namespace {
 constexpr const char* USAGE =
     "usage: vormalin-sign-kit keygen DIR\n"
     "       vormalin-sign-kit sign FOLDER [--version TEXT]\n"
+    "--version: the kit's version, 1 to 32 printable characters (default 1).\n"
     "VORMALIN_KIT_KEY_PASSWORD_FILE names the file holding the key's passphrase;\n"
     "VORMALIN_KIT_KEY names the secret key file (sign).\n";
 
