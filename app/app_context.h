@@ -5,7 +5,9 @@
 #include <iostream>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "deploy/kit_keys.h"
 #include "terminals/environment.h"
 
 namespace installer {
@@ -22,6 +24,8 @@ struct AppContext {
   // Also hears every install and uninstall on its worker thread; none when null. Tests use
   // it to hold a command at a chosen moment (a slow kit they control).
   DeployProgress* deploy_observer = nullptr;
+  // The kit keys the window trusts (deploy/builtin_kit_keys.h); none: kits are not checked.
+  std::vector<KitPublicKey> kit_keys;
 };
 
 // Writes one diagnostic line to the context's stream and, time-stamped, to its log file.

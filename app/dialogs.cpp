@@ -36,6 +36,10 @@ bool QtDialogs::ask_yes_no(QWidget* parent, const QString& title, const QString&
   return question.ask();
 }
 
+bool QtDialogs::ask_risky(QWidget* parent, const QString& title, const QString& text) {
+  return MessageDialog(MessageKind::RiskyQuestion, title, text, parent).ask();
+}
+
 QString QtDialogs::choose_folder(QWidget* parent, const QString& title) {
   // What QFileDialog::getExistingDirectory shows, but Qt's own picker (where the platform has
   // none) made to fit the screen first: it asks for more room than a small, scaled screen has.

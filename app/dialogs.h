@@ -15,6 +15,8 @@ class Dialogs {
   virtual void error(QWidget* parent, const QString& title, const QString& text) = 0;
   // True when the user answers "Yes". No is the default answer (Enter), Yes comes first.
   virtual bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) = 0;
+  // The same for a step the user had better not take: "No" is the default button.
+  virtual bool ask_risky(QWidget* parent, const QString& title, const QString& text) = 0;
   // The system's folder picker; the chosen folder, or the empty text when none was chosen.
   virtual QString choose_folder(QWidget* parent, const QString& title) = 0;
 };
@@ -26,6 +28,7 @@ class QtDialogs final : public Dialogs {
   void warning(QWidget* parent, const QString& title, const QString& text) override;
   void error(QWidget* parent, const QString& title, const QString& text) override;
   bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) override;
+  bool ask_risky(QWidget* parent, const QString& title, const QString& text) override;
   QString choose_folder(QWidget* parent, const QString& title) override;
 };
 

@@ -85,6 +85,12 @@ InstallPage::InstallPage(std::vector<TerminalInfo> terminals, QWidget* parent)
   connect(list_, &TerminalListView::refresh_requested, this, &InstallPage::refresh_requested);
   show_list_or_notice();
   layout->addWidget(list_frame, 1);
+  kit_line_ = new QLabel(this);
+  kit_line_->setObjectName(QStringLiteral("kit_signature_line"));
+  kit_line_->setAlignment(Qt::AlignHCenter);
+  kit_line_->setWordWrap(true);
+  kit_line_->hide();
+  layout->addWidget(kit_line_);
 
   // Shown only while a command runs; the list gives up the height it takes.
   progress_view_ = new ProgressView(this);
@@ -136,6 +142,11 @@ InstallPage::InstallPage(std::vector<TerminalInfo> terminals, QWidget* parent)
   set_button_colours(uninstall_button, QColor(0xe7, 0x4c, 0x3c), QColor(0xc0, 0x39, 0x2b));
   layout->addWidget(uninstall_button);
   connect(uninstall_button, &QPushButton::clicked, this, &InstallPage::uninstall_requested);
+}
+
+void InstallPage::set_kit_line(const QString& text) {
+  kit_line_->setText(text);
+  kit_line_->setVisible(!text.isEmpty());
 }
 
 void InstallPage::set_commands_enabled(bool enabled) {

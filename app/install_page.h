@@ -39,6 +39,9 @@ class InstallPage final : public QWidget {
   // Where the scan looked, for the text an empty list shows.
   void set_searched_locations(const std::vector<std::string>& locations);
 
+  // Which kit this is (app/kit_line.h), in a line under the list; hidden when empty.
+  void set_kit_line(const QString& text);
+
   // The progress of a running command, shown under the list while it works.
   ProgressView* progress_view() const { return progress_view_; }
   // Off while a command runs: the ticks, "Select All", "Clear All", "Add Folder…", the two
@@ -63,6 +66,7 @@ class InstallPage final : public QWidget {
   TerminalListView* list_ = nullptr;
   QWidget* empty_notice_ = nullptr;
   QLabel* where_notice_ = nullptr;
+  QLabel* kit_line_ = nullptr;
   ProgressView* progress_view_ = nullptr;
   QWidget* button_row_ = nullptr;
   QWidget* install_button_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <optional>
 
+#include "deploy/builtin_kit_keys.h"
 #include "app/dialogs.h"
 #include "app/modern_installer_app.h"
 #include "app/theme.h"
@@ -41,6 +42,7 @@ int main(int argc, char* argv[]) {
       .environment = installer::ScanEnvironment::from_process(),
       .log_file = log_folder.empty() ? std::filesystem::path() : log_folder / installer::LOG_FILE_NAME,
       .added_folders_file = installer::added_folders_file(log_folder),
+      .kit_keys = installer::builtin_kit_keys(),
   };
   installer::QtDialogs dialogs;
   installer::ModernInstallerApp window(context, dialogs);

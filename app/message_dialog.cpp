@@ -35,6 +35,7 @@ QStyle::StandardPixmap icon_of(MessageKind kind) {
     case MessageKind::Warning: return QStyle::SP_MessageBoxWarning;
     case MessageKind::Error: return QStyle::SP_MessageBoxCritical;
     case MessageKind::Question: return QStyle::SP_MessageBoxQuestion;
+    case MessageKind::RiskyQuestion: return QStyle::SP_MessageBoxWarning;
   }
   return QStyle::SP_MessageBoxInformation;
 }
@@ -100,9 +101,10 @@ MessageDialog::MessageDialog(MessageKind kind, const QString& title, const QStri
     connect(button, &QPushButton::clicked, this, [this, answer] { done(answer ? Accepted : Rejected); });
     return button;
   };
-  if (kind == MessageKind::Question) {
-    add_button(tr("&Yes"), "btn_yes", true)->setDefault(true);
-    add_button(tr("&No"), "btn_no", false);
+  if (kind == MessageKind::Question || kind == MessageKind::RiskyQuestion) {
+    const bool risky = kind == MessageKind::RiskyQuestion;
+    add_button(tr("&Yes"), "btn_yes", true)->setDefault(!risky);
+    add_button(tr("&No"), "btn_no", false)->setDefault(risky);
   } else {
     add_button(tr("OK"), "btn_ok", true)->setDefault(true);
   }

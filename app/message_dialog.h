@@ -9,7 +9,7 @@ class QTextEdit;
 
 namespace installer {
 
-enum class MessageKind { Information, Warning, Error, Question };
+enum class MessageKind { Information, Warning, Error, Question, RiskyQuestion /* No is the default */ };
 
 class MessageDialog final : public QDialog {
   Q_OBJECT

@@ -13,6 +13,7 @@
 #include "app/deploy_run.h"
 #include "app/dialogs.h"
 #include "app/install_page.h"
+#include "app/kit_line.h"
 #include "app/progress_view.h"
 #include "app/result_box.h"
 #include "app/system_progress.h"
@@ -28,6 +29,7 @@
 #include "deploy/command_checks.h"
 #include "deploy/deploy.h"
 #include "deploy/install_status.h"
+#include "deploy/kit_contents.h"
 #include "terminals/discovery.h"
 #include "terminals/display_names.h"
 
@@ -122,6 +124,7 @@ void ModernInstallerApp::setup_install_tab() {
   tabview_->addTab(tab_install_, tr("Installation"));
   connect(tab_install_, &InstallPage::install_requested, this, &ModernInstallerApp::start_install);
   connect(tab_install_, &InstallPage::uninstall_requested, this, &ModernInstallerApp::start_delete);
+  tab_install_->set_kit_line(kit_line(kit_signature_));
 }
 
 void ModernInstallerApp::setup_settings_tab() {
@@ -134,6 +137,8 @@ void ModernInstallerApp::setup_settings_tab() {
 
 const Kit& ModernInstallerApp::prepare_current_kit() {
   kit_ = prepare_kit(context_.program_dir, config_data_);
+  kit_signature_ = check_kit_signature(kit_, context_.kit_keys);
+  if (tab_install_ != nullptr) tab_install_->set_kit_line(kit_line(kit_signature_));
   return kit_;
 }
 
@@ -165,10 +170,25 @@ void ModernInstallerApp::changeEvent(QEvent* event) {
 }
 
 bool ModernInstallerApp::passes_checks(DeployCommand command, const Kit& kit) {
-  const std::optional<Refusal> refusal = refusal_before(command, kit);
+  std::optional<Refusal> refusal = refusal_before(command, kit);
+  // Uninstall removes what the lists name and needs no signature.
+  if (!refusal && command == DeployCommand::Install) refusal = signature_refusal(kit_signature_);
   if (!refusal) return true;
   dialogs_.error(this, translated(refusal->title), translated(refusal->text));
   return false;
+}
+
+bool ModernInstallerApp::accepts_signature(const Kit& kit) {
+  if (const std::optional<Refusal> question = unsigned_kit_question(kit_signature_)) {
+    if (!dialogs_.ask_risky(this, translated(question->title),
+                            translated(question->text) + QStringLiteral("\n\n") + tr("Install it anyway?")))
+      return false;
+  }
+  if (const std::optional<Refusal> refusal = contents_refusal(kit, kit_signature_)) {
+    dialogs_.error(this, translated(refusal->title), translated(refusal->text));
+    return false;
+  }
+  return true;
 }
 
 void ModernInstallerApp::start_install() { run_deploy_command(DeployCommand::Install); }
@@ -186,6 +206,7 @@ void ModernInstallerApp::run_deploy_command(DeployCommand command) {
     dialogs_.warning(this, tr("Warning"), tr("Please select at least one broker."));
     return;
   }
+  if (install && !accepts_signature(kit)) return;
   if (!install &&
       !dialogs_.ask_yes_no(this, tr("Confirm"), tr("Delete files from selected terminals?")))
     return;

@@ -13,6 +13,7 @@
 #include "base/message.h"
 #include "config/file_lists.h"
 #include "deploy/kit.h"
+#include "deploy/kit_signature.h"
 #include "terminals/terminal_info.h"
 
 class QCloseEvent;
@@ -88,11 +89,15 @@ class ModernInstallerApp final : public QMainWindow {
   void read_statuses(std::vector<TerminalInfo> terminals = {});
   void show_statuses(const std::vector<TerminalStatus>& statuses);
   static TerminalListModel::RowStatus row_status(const InstallStatus& status);
+  // Once the terminals are chosen: asks (default No) about a kit or entries Vormalin did not
+  // sign, then reads and hashes every signed file; false when the install must not run.
+  bool accepts_signature(const Kit& kit);
 
   AppContext context_;
   Dialogs& dialogs_;
   FileLists config_data_;  // the lists in use: replaced whole by a save or a reset
   Kit kit_;                // what config_data_ names, as last looked up in the program folder
+  KitSignature kit_signature_;  // kit_'s signature, checked as a command starts
   QTabWidget* tabview_ = nullptr;
   InstallPage* tab_install_ = nullptr;
   SettingsPage* tab_settings_ = nullptr;

@@ -55,6 +55,7 @@ class QuietDialogs final : public installer::Dialogs {
     ended();
   }
   bool ask_yes_no(QWidget*, const QString&, const QString&) override { return true; }
+  bool ask_risky(QWidget*, const QString&, const QString&) override { return true; }
   QString choose_folder(QWidget*, const QString&) override { return {}; }
 
   QEventLoop* loop = nullptr;

@@ -25,7 +25,7 @@ struct Switch {
   bool (*allowed)(Command);
 };
 
-constexpr std::array<Switch, 3> SWITCHES = {{
+constexpr std::array<Switch, 4> SWITCHES = {{
     {"--json", &CommandLine::json, "--list, --install, --uninstall and --recover",
      [](Command c) {
        return c == Command::List || c == Command::Install || c == Command::Uninstall || c == Command::Recover;
@@ -33,6 +33,7 @@ constexpr std::array<Switch, 3> SWITCHES = {{
     {"--check", &CommandLine::check, "--install, --uninstall and --recover",
      [](Command c) { return c == Command::Install || c == Command::Uninstall || c == Command::Recover; }},
     {"--force", &CommandLine::force, "--install", [](Command c) { return c == Command::Install; }},
+    {"--allow-unsigned", &CommandLine::allow_unsigned, "--install", [](Command c) { return c == Command::Install; }},
 }};
 
 const Switch* switch_of(std::string_view argument) {
@@ -197,7 +198,7 @@ ParsedArguments parse_arguments(const std::vector<std::string>& arguments) {
 std::string usage_text() {
   return "Usage: VormalinManager [--list | --install TERMINALS | --uninstall TERMINALS | --recover TERMINALS |\n"
          "                        --add-folder PATH | --remove-folder PATH | --help | --version]\n"
-         "                       [--json] [--check] [--force]\n"
+         "                       [--json] [--check] [--force] [--allow-unsigned]\n"
          "Without any of these options the window opens.\n"
          "\n"
          "  --list         one line per terminal the window lists, in its order: data folder\n"
@@ -222,6 +223,9 @@ std::string usage_text() {
          "                 each terminal and change nothing\n"
          "  --force        with --install: rewrite every kit file, also where the terminal\n"
          "                 holds it already (otherwise such a terminal is left unchanged)\n"
+         "  --allow-unsigned  with --install: install a kit that Vormalin did not sign, or whose\n"
+         "                 lists name entries outside the signed kit (a bad signature, another\n"
+         "                 product's kit or a changed file is refused all the same)\n"
          "  --language CODE\n"
          "                 open the window in this language instead of the system's: one of\n"
          "                 " + language_codes_text() + " (the command line answers in English)\n"
@@ -251,7 +255,8 @@ std::string usage_text() {
          "not found through --all does not count, in any command); 1 some terminal failed\n"
          "(--recover: busy or refused), or one named with --terminal was not found; 2 a usage\n"
          "error, an invalid file name in the lists, missing kit files, an unknown or ambiguous\n"
-         "terminal name, no terminal to act on, or a folder --add-folder or --remove-folder\n"
+         "terminal name, no terminal to act on, a kit whose signature does not hold or that is not\n"
+         "signed (without --allow-unsigned), or a folder --add-folder or --remove-folder\n"
          "refused; 130 stopped by Ctrl+C (the terminal in progress was left whole, those after\n"
          "it untouched).\n";
 }

@@ -18,6 +18,7 @@ struct CommandLine {
   bool json = false;                   // --json: one JSON document on standard output
   bool check = false;                  // --check: report what the command would do, touch nothing
   bool force = false;                  // --force: install writes every file, also where it is in place
+  bool allow_unsigned = false;         // --allow-unsigned: install a kit (or entries) Vormalin did not sign
 };
 
 // The parse of the arguments: the command line, or why it is not one (a usage error).

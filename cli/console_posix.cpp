@@ -10,6 +10,7 @@
 #include "base/program_dir.h"
 #include "cli/console.h"
 #include "cli/run_command.h"
+#include "deploy/builtin_kit_keys.h"
 #include "terminals/added_folders.h"
 
 namespace installer {
@@ -45,7 +46,7 @@ int run_process_command_line(const std::vector<std::string>& arguments) {
   const CommandContext context{resolve_program_dir(), ScanEnvironment::from_process(), user_log_file(variables),
                                added_folders_file(user_log_folder(variables)), catch_interrupts,
                                // Progress is for a person at a terminal, never for a pipe or a log file.
-                               ::isatty(STDERR_FILENO) == 1};
+                               ::isatty(STDERR_FILENO) == 1, builtin_kit_keys()};
   return run_command_line(arguments, context, std::cout, std::cerr);
 }
 

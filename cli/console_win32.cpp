@@ -19,6 +19,7 @@
 #include "base/text.h"
 #include "cli/console.h"
 #include "cli/run_command.h"
+#include "deploy/builtin_kit_keys.h"
 #include "terminals/added_folders.h"
 
 namespace installer {
@@ -190,7 +191,8 @@ int run_process_command_line(const std::vector<std::string>& arguments) {
     const LogFolderVariables variables = LogFolderVariables::from_process();
     const CommandContext context{resolve_program_dir(),        ScanEnvironment::from_process(),
                                  user_log_file(variables),     added_folders_file(user_log_folder(variables)),
-                                 catch_interrupts,             is_console(output.err())};
+                                 catch_interrupts,             is_console(output.err()),
+                                 builtin_kit_keys()};
     status = run_command_line(arguments, context, out, err);
   }  // the buffers write out what is left before the console goes
   return status;

@@ -130,13 +130,24 @@ json error_document(const ReportedRun& run, std::string_view code, const std::st
   return document;
 }
 
-json terminals_document(const ReportedRun& run, const Kit& kit, const std::vector<ReportedTerminal>& terminals,
-                        int exit_code) {
+json signature_json(const KitSignature& signature) {
+  const auto or_null = [](const std::string& text) { return text.empty() ? json(nullptr) : json(text); };
+  return {{"state", signature_state_word(signature.state)},
+          {"key_id", or_null(signature.key_id)},
+          {"version", or_null(signature.version)},
+          {"unsigned", texts(signature.unsigned_entries)},
+          {"changed", texts(signature.changed_entries)},
+          {"problem", signature.problem.empty() ? json(nullptr) : message_json(signature.problem)}};
+}
+
+json terminals_document(const ReportedRun& run, const Kit& kit, const KitSignature& signature,
+                        const std::vector<ReportedTerminal>& terminals, int exit_code) {
   json document = header(run);
   document["kit"] = {{"folder", path_to_utf8(kit.program_dir)},
                      {"files", kit.files.size()},
                      {"refused", texts(kit.refused)},
-                     {"missing", texts(kit.missing)}};
+                     {"missing", texts(kit.missing)},
+                     {"signature", signature_json(signature)}};
   json listed = json::array();
   for (const ReportedTerminal& reported : terminals) listed.push_back(terminal_json(reported));
   document["terminals"] = std::move(listed);

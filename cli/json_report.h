@@ -14,6 +14,7 @@
 #include "deploy/deploy.h"
 #include "deploy/install_status.h"
 #include "deploy/kit.h"
+#include "deploy/kit_signature.h"
 #include "terminals/terminal_info.h"
 
 namespace installer {
@@ -42,9 +43,10 @@ struct ReportedTerminal {
 // unknown terminal names, no terminal at all. `code` is the error's stable code.
 nlohmann::json error_document(const ReportedRun& run, std::string_view code, const std::string& text, int exit_code);
 
-// --list, or a command (each terminal with its result; totals by result).
-nlohmann::json terminals_document(const ReportedRun& run, const Kit& kit, const std::vector<ReportedTerminal>& terminals,
-                                  int exit_code);
+// --list, or a command (each terminal with its result; totals by result). The kit's
+// signature goes in as kit.signature.
+nlohmann::json terminals_document(const ReportedRun& run, const Kit& kit, const KitSignature& signature,
+                                  const std::vector<ReportedTerminal>& terminals, int exit_code);
 
 // The document as it goes out: indented, ASCII, one line feed at the end.
 std::string json_text(const nlohmann::json& document);

@@ -21,6 +21,8 @@
 #include "deploy/install_plan.h"
 #include "deploy/install_status.h"
 #include "deploy/kit.h"
+#include "deploy/kit_contents.h"
+#include "deploy/kit_signature.h"
 #include "deploy/recovery.h"
 #include "terminals/added_folders.h"
 #include "terminals/display_names.h"
@@ -76,6 +78,7 @@ struct Report {
   const FailureLog& log;
   bool json = false;
   ReportedRun run;
+  KitSignature signature;  // the kit's, for kit.signature
 };
 
 // Ends the run before any terminal: the text on standard error (or as the document's error),
@@ -132,7 +135,7 @@ void list_terminals(const std::vector<TerminalInfo>& terminals, const Kit& kit, 
   if (report.json) {
     std::vector<ReportedTerminal> reported = reported_terminals(terminals, terminals);
     for (ReportedTerminal& entry : reported) describe_files(entry, kit);
-    report.out << json_text(terminals_document(report.run, kit, reported, EXIT_ALL_SERVED)) << std::flush;
+    report.out << json_text(terminals_document(report.run, kit, report.signature, reported, EXIT_ALL_SERVED)) << std::flush;
     return;
   }
   const std::vector<std::string> labels = distinguishing_names_english(terminals);
@@ -197,7 +200,7 @@ void write_document(const std::vector<TerminalInfo>& scanned, const std::vector<
     reported[i].result = &outcome.terminals[i];
     describe_files(reported[i], kit);
   }
-  report.out << json_text(terminals_document(report.run, kit, reported, status)) << std::flush;
+  report.out << json_text(terminals_document(report.run, kit, report.signature, reported, status)) << std::flush;
 }
 
 // Serves the terminals in order; without --json each gets its own line as soon as it is done.
@@ -333,18 +336,27 @@ int change_added_folders(const CommandLine& line, const CommandContext& context,
   return EXIT_ALL_SERVED;
 }
 
+// "Kit keys: <id>, <id>" or "Kit keys: none", for --version.
+std::string kit_keys_line(const std::vector<KitPublicKey>& keys) {
+  std::string line = "Kit keys: ";
+  for (const KitPublicKey& key : keys) line += (&key == keys.data() ? "" : ", ") + kit_key_id(key);
+  return keys.empty() ? line + "none" : line;
+}
+
 }  // namespace
 
 int run_command_line(const std::vector<std::string>& arguments, const CommandContext& context, std::ostream& out,
                      std::ostream& err) {
   const FailureLog log(context.log_file, arguments);
   const ParsedArguments parsed = parse_arguments(arguments);
-  Report report{out, err, log, asks_for_json(arguments), {}};
+  Report report{out, err, log, asks_for_json(arguments), {}, {}};
   if (!parsed.ok()) return refuse(report, "usage", "VormalinManager: " + parsed.error + "\nTry 'VormalinManager --help'.");
   const CommandLine& line = parsed.command_line;
   switch (line.command) {
     case Command::Help: out << usage_text() << std::flush; return EXIT_ALL_SERVED;
-    case Command::Version: out << "Vormalin Manager " INSTALLER_VERSION "\n" << std::flush; return EXIT_ALL_SERVED;
+    case Command::Version:
+      out << "Vormalin Manager " INSTALLER_VERSION "\n" << kit_keys_line(context.kit_keys) << '\n' << std::flush;
+      return EXIT_ALL_SERVED;
     case Command::AddFolder:
     case Command::RemoveFolder: return change_added_folders(line, context, report);
     default: break;
@@ -359,6 +371,7 @@ int run_command_line(const std::vector<std::string>& arguments, const CommandCon
     log.write(*problem);
   }
   const Kit kit = prepare_kit(context.program_dir, config.lists);
+  report.signature = check_kit_signature(kit, context.kit_keys);
 
   const std::vector<TerminalInfo> scanned = listed_terminals(context, err);
   if (line.command == Command::List) {
@@ -369,6 +382,11 @@ int run_command_line(const std::vector<std::string>& arguments, const CommandCon
   if (line.command != Command::Recover) {
     if (const std::optional<Refusal> refusal = refusal_before(command, kit))
       return refuse(report, refusal->code, command_line_text(refusal->text));
+    // Uninstall removes what the lists name and needs no signature.
+    if (command == DeployCommand::Install) {
+      if (const std::optional<Refusal> refusal = signature_refusal(report.signature))
+        return refuse(report, refusal->code, command_line_text(refusal->text));
+    }
   }
 
   const TerminalSelection selection =
@@ -376,6 +394,17 @@ int run_command_line(const std::vector<std::string>& arguments, const CommandCon
   if (!selection.error.empty()) return refuse(report, selection.error_code, selection.error);
   if (selection.terminals.empty()) return refuse(report, "no_terminals", "No MT5 Terminals found.");
   if (line.command == Command::Recover) return recover(kit, scanned, selection.terminals, line, context, report);
+  if (command == DeployCommand::Install && !line.allow_unsigned) {
+    if (const std::optional<Refusal> question = unsigned_kit_question(report.signature))
+      return refuse(report, question->code,
+                    command_line_text(question->text) + "\nAdd --allow-unsigned to install it anyway.");
+  }
+  // Every signed file read and hashed once before the first terminal: a file changed within
+  // its size (or swapped since the check above) ends the run here.
+  if (command == DeployCommand::Install) {
+    if (const std::optional<Refusal> refusal = contents_refusal(kit, report.signature))
+      return refuse(report, refusal->code, command_line_text(refusal->text));
+  }
   return deploy(command, kit, scanned, selection.terminals, line, context, report);
 }
 

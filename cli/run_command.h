@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "deploy/kit_keys.h"
 #include "terminals/environment.h"
 
 namespace installer {
@@ -25,6 +26,8 @@ struct CommandContext {
   std::function<const std::atomic<bool>*()> catch_interrupts;
   // Standard error is a terminal (a person watches): the progress lines go there.
   bool progress_to_err = false;
+  // The kit keys the program trusts (deploy/builtin_kit_keys.h); none: kits are not checked.
+  std::vector<KitPublicKey> kit_keys;
 };
 
 inline constexpr int EXIT_ALL_SERVED = 0;

@@ -62,15 +62,8 @@ rm -rf "$work" "$prefix"
 mkdir -p "$work"
 trap 'rm -rf "$work"' EXIT
 
-# A deb-src entry with the archive settings of the existing binary entry.
-src_list=/etc/apt/sources.list.d/vormalin-deb-src.sources
-if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ /etc/apt/sources.list; then
-  sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$src_list"
-  apt-get update -qq
-fi
 echo "Qt for Windows: fetching Debian's qt6-base $qt_version source" >&2
-(cd "$work" && apt-get source -qq "qt6-base=$qt_version" >"$work/source.log" 2>&1) \
-  || { tail -20 "$work/source.log" >&2; exit 1; }
+"$root/scripts/deb-src.sh" "$work" "qt6-base=$qt_version"
 src="$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)"
 
 echo "Qt for Windows: configuring and building into $prefix (20-30 minutes on 2 cores)" >&2

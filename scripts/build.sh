@@ -3,7 +3,8 @@
 # With targets (native, windows, sanitize), only those and what they need are built.
 # INSTALLER_JOBS=N sets the number of parallel compile jobs (default: the number of cores).
 # windows-gui: VormalinManager.exe (static, with a static Qt built once by
-# scripts/build-qt-windows.sh) and the bare-window baseline, in build/win-gui.
+# scripts/build-qt-windows.sh) and the bare-window baseline, in build/win-gui; it trusts the
+# kit keys of the file VORMALIN_KIT_PUBLIC_KEYS names (one kit-key.pub line each), if set.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 lane="${1:-native}"
@@ -18,7 +19,8 @@ fi
 case "$lane" in
   native)   args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
   windows)  args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
-                  -DINSTALLER_BUILD_GUI=OFF) ;;
+                  -DINSTALLER_BUILD_GUI=OFF
+                  -DVORMALIN_SODIUM_PREFIX="$("$root/scripts/build-sodium-windows.sh" | tail -1)") ;;
   sanitize) args=(-DCMAKE_BUILD_TYPE=Debug -DINSTALLER_SANITIZE=ON -DINSTALLER_BUILD_BENCH=OFF) ;;
   windows-gui)
     qt="$("$root/scripts/build-qt-windows.sh" | tail -1)"
@@ -26,7 +28,10 @@ case "$lane" in
     # over to the project's own mingw-w64 toolchain.
     args=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake"
           -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
-          -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+          -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+          -DVORMALIN_SODIUM_PREFIX="$("$root/scripts/build-sodium-windows.sh" | tail -1)"
+          # The vendor's kit keys, compiled in (none when unset: the program checks no kit).
+          -DVORMALIN_KIT_PUBLIC_KEYS="${VORMALIN_KIT_PUBLIC_KEYS:-}")
     # A build folder configured with another Qt (its options changed) keeps that Qt's
     # toolchain in its cache: it starts anew.
     if [[ -f "$root/build/win-gui/CMakeCache.txt" ]] &&

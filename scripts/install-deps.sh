@@ -4,7 +4,7 @@
 set -euo pipefail
 
 common=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
-        nlohmann-json3-dev libutfcpp-dev xvfb xauth fonts-dejavu-core
+        nlohmann-json3-dev libutfcpp-dev libsodium-dev xvfb xauth fonts-dejavu-core
         qt6-gtk-platformtheme
         # The window's translations: lupdate and lrelease, and Qt's own translations.
         qt6-l10n-tools qt6-translations-l10n)
@@ -15,6 +15,8 @@ case "${1:-test}" in
                   osslsigncode openssl strace unicode-data
                   # The power-cut test: ext4 images on loop devices.
                   e2fsprogs mount
+                  # The static libsodium for Windows: Debian's source, which needs the autotools.
+                  autoconf automake libtool
                   ansible-core ansible ansible-lint python3-jsonschema
                   # A window manager and a panel that reserves space, for the window-fit check.
                   openbox tint2

@@ -13,6 +13,11 @@
 #                                 trusts (default: the system's); for a test certificate
 # The signature is checked before the zip is made. Without VORMALIN_SIGN_PKCS12 the bundle
 # is unsigned, and the script says so.
+#
+# The kit keys the program trusts (the vendor's kit-key.pub lines, see the README):
+#   VORMALIN_KIT_PUBLIC_KEYS      a file with one public key per line; without it the program
+#                                 checks no kit's signature, and the last line says NO KIT KEY
+# The last line: "<zip> (<sizes>; signed by <subject>|UNSIGNED; kit keys <id>, ...|NO KIT KEY)".
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -20,6 +25,17 @@ cd "$root"
 scripts/install-deps.sh test
 scripts/build.sh windows-gui
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/win-gui/CMakeCache.txt)"
+# The ids of the keys compiled in, as --version names them: SHA-256 of the key's 32 bytes, 16 hex digits.
+kit_keys=""
+keys_file="$(sed -n 's/^VORMALIN_KIT_PUBLIC_KEYS:FILEPATH=//p' build/win-gui/CMakeCache.txt)"
+if [[ -n "$keys_file" ]]; then
+  while read -r line; do
+    [[ -z "$line" || "$line" == \#* ]] && continue
+    kit_keys+="${kit_keys:+, }$(printf '%s' "$line" | base64 -d | sha256sum | cut -c1-16)"
+  done <"$keys_file"
+fi
+[[ -n "$kit_keys" ]] || echo "make-bundle: WARNING: NO KIT KEY (no VORMALIN_KIT_PUBLIC_KEYS): the program will not" \
+  "check the kit's signature; see the README on signing the kit." >&2
 [[ -n "$version" ]] || { echo "make-bundle: no project version in build/win-gui" >&2; exit 1; }
 
 bundle="dist/VormalinManager-$version-windows-x64.zip"
@@ -60,4 +76,4 @@ python3 tests/wine/exe_checks.py "$stage/VormalinManager.exe" "$version" >/dev/n
 mkdir -p dist
 (cd "$stage" && zip -q -X -9 "$root/$bundle" VormalinManager.exe README.txt)
 echo "$bundle ($(stat -c %s "$bundle") bytes; VormalinManager.exe $(stat -c %s "$stage/VormalinManager.exe") bytes;" \
-     "${signed_by:+signed by }${signed_by:-UNSIGNED})"
+     "${signed_by:+signed by }${signed_by:-UNSIGNED}; ${kit_keys:+kit keys }${kit_keys:-NO KIT KEY})"

@@ -44,8 +44,8 @@ scripts/build.sh sanitize
 echo "== Fuzz smoke run: each libFuzzer target on its seeds, then 20 s of fuzzing"
 CC=clang CXX=clang++ cmake -S "$root" -B build/fuzz -G Ninja -Wno-dev -DINSTALLER_FUZZ=ON \
   -DINSTALLER_BUILD_GUI=OFF -DINSTALLER_BUILD_TESTS=OFF -DINSTALLER_BUILD_BENCH=OFF >/dev/null
-cmake --build build/fuzz --target fuzz_config fuzz_origin fuzz_entries fuzz_recovery
-for target in config origin entries recovery; do
+cmake --build build/fuzz --target fuzz_config fuzz_origin fuzz_entries fuzz_recovery fuzz_manifest
+for target in config origin entries recovery manifest; do
   scratch="$(mktemp -d)"
   extra=()
   [[ "$target" == config ]] && extra=(-dict=fuzz/config.dict)

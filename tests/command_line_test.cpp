@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -27,6 +28,8 @@
 #include "support/time_zone.h"
 #include "terminals/added_folders.h"
 #include "terminals/discovery.h"
+#include "deploy/kit_signature.h"
+#include "tools/sign_kit/kit_signing.h"
 
 namespace fs = std::filesystem;
 
@@ -597,7 +600,7 @@ TEST_F(CommandLineRun, TheCommandLineStaysEnglishWhateverTheLanguage) {
 TEST_F(CommandLineRun, HelpAndVersionNeedNothing) {
   context.program_dir = dir / "no such folder";
   EXPECT_EQ(run({"--version"}), 0);
-  EXPECT_EQ(out.str(), std::string("Vormalin Manager ") + INSTALLER_VERSION + "\n");
+  EXPECT_EQ(out.str(), std::string("Vormalin Manager ") + INSTALLER_VERSION + "\nKit keys: none\n");
   EXPECT_EQ(run({"--help"}), 0);
   EXPECT_TRUE(out.str().starts_with("Usage: VormalinManager ")) << out.str();
   const std::string help = out.str();
@@ -1025,6 +1028,63 @@ TEST_F(CommandLineRun, ARunThatStopsBeforeAnyTerminalGivesOneErrorDocument) {
   const json none = run_json({"--uninstall", "--all"}, 2);
   EXPECT_EQ(none.at("error"), json::parse(R"({"code": "no_terminals", "text": "No MT5 Terminals found."})"));
   EXPECT_EQ(none.at("command"), "uninstall");
+}
+
+// A build with a kit key: the kit signed with a key made for this run, then changed per case.
+TEST_F(CommandLineRun, TheKitsSignatureDecidesWhetherAnInstallRuns) {
+  add_terminal("AAA", "Alpha MT5");
+  SecretKey key;
+  generate_key(key);
+  context.kit_keys = {key.public_key};
+  const std::string id = kit_key_id(key.public_key);
+  ASSERT_EQ(run({"--version"}), 0);
+  EXPECT_NE(out.str().find("\nKit keys: " + id + "\n"), std::string::npos) << out.str();
+  const SignedKit signed_kit = sign_kit(program(), "2.3", key);
+  write_signed_kit(program(), signed_kit);
+
+  json listed = run_json({"--list"}, 0);
+  EXPECT_EQ(listed.at("kit").at("signature"),
+            json({{"state", "signed"}, {"key_id", id}, {"version", "2.3"}, {"unsigned", json::array()},
+                  {"changed", json::array()}, {"problem", nullptr}}));
+
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    std::string state;
+    std::string code;  // the refusal of --install (and --install --check); "" when it runs
+    bool allowed;      // --allow-unsigned lets it run
+  };
+  FileLists added = KIT_LISTS;
+  added.scripts = {"Extra.ex5"};
+  const std::vector<Case> cases = {
+      {"truncated", [&] { test::write_bytes(program() / "chart.tpl", "c"); }, "changed", "kit_files_changed", false},
+      {"one byte changed", [&] { test::write_bytes(program() / "chart.tpl", "chart.tpx"); }, "signed", "kit_files_changed",
+       false},
+      {"added", [&] { test::write_bytes(program() / "Extra.ex5", "x"); save(added); }, "changed", "kit_not_signed", true},
+      {"no signature", [&] { fs::remove(program() / KIT_SIGNATURE_FILE); }, "bad_signature", "kit_signature_invalid", false},
+      {"no manifest", [&] { fs::remove(program() / KIT_SIGNATURE_FILE); fs::remove(program() / KIT_MANIFEST_FILE); },
+       "unsigned", "kit_not_signed", true},
+  };
+  for (const Case& kit_case : cases) {
+    SCOPED_TRACE(kit_case.name);
+    kit_case.change();
+    EXPECT_EQ(run_json({"--list"}, 0).at("kit").at("signature").at("state"), kit_case.state);
+    for (const Args& args : {Args{"--install", "--all"}, Args{"--install", "--all", "--check"}}) {
+      const json refused = run_json(args, 2);
+      EXPECT_EQ(refused.at("error").at("code"), kit_case.code);
+    }
+    EXPECT_FALSE(fs::exists(copy_in("AAA", Category::Experts, "Core.ex5"))) << "refused, yet installed";
+    // Uninstall needs no signature.
+    EXPECT_EQ(run({"--uninstall", "--all"}), 0) << err.str();
+    EXPECT_EQ(run({"--install", "--all", "--allow-unsigned"}), kit_case.allowed ? 0 : 2) << err.str();
+    EXPECT_EQ(fs::exists(copy_in("AAA", Category::Experts, "Core.ex5")), kit_case.allowed);
+    ASSERT_EQ(run({"--uninstall", "--all"}), 0) << err.str();
+    // The next case starts from the signed kit.
+    for (const char* name : {"Core.ex5", "Meter.ex5", "chart.tpl"}) test::write_bytes(program() / name, name);
+    save(KIT_LISTS);
+    write_signed_kit(program(), signed_kit);
+  }
+  EXPECT_EQ(run({"--install", "--all"}), 0) << err.str();
 }
 
 }  // namespace

@@ -81,6 +81,33 @@
     </message>
 </context>
 <context>
+    <name>KitLine</name>
+    <message>
+        <source>Kit %1 · signed by Vormalin</source>
+        <translation>الحزمة %1 · موقّعة من Vormalin</translation>
+    </message>
+    <message>
+        <source>Kit %1 · files changed: %2</source>
+        <translation>الحزمة %1 · ملفات مُغيَّرة: %2</translation>
+    </message>
+    <message>
+        <source>Kit %1 · entries not signed: %2</source>
+        <translation>الحزمة %1 · إدخالات غير موقّعة: %2</translation>
+    </message>
+    <message>
+        <source>Kit signature does not hold</source>
+        <translation>توقيع الحزمة غير صالح</translation>
+    </message>
+    <message>
+        <source>Kit of another product</source>
+        <translation>حزمة لمنتج آخر</translation>
+    </message>
+    <message>
+        <source>Kit not signed</source>
+        <translation>الحزمة غير موقّعة</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>%1: &apos;%2&apos;</source>
@@ -388,6 +415,66 @@ INSTALL FILES needs them in that folder.</source>
         <source>&apos;%1&apos; is not a file the kit beside the program lists, it is left as it is</source>
         <translation>&apos;%1&apos; ليس ملفًا تذكره الحزمة الموجودة بجانب البرنامج، وقد تُرك كما هو</translation>
     </message>
+    <message>
+        <source>Kit Not Signed</source>
+        <translation>الحزمة غير موقّعة</translation>
+    </message>
+    <message>
+        <source>Invalid Kit Signature</source>
+        <translation>توقيع الحزمة غير صالح</translation>
+    </message>
+    <message>
+        <source>Kit of Another Product</source>
+        <translation>حزمة لمنتج آخر</translation>
+    </message>
+    <message>
+        <source>Changed Kit Files</source>
+        <translation>ملفات الحزمة مُغيَّرة</translation>
+    </message>
+    <message>
+        <source>This kit is not signed by Vormalin.</source>
+        <translation>هذه الحزمة غير موقّعة من Vormalin.</translation>
+    </message>
+    <message>
+        <source>These entries are not in the kit Vormalin signed:
+%1</source>
+        <translation>هذه الإدخالات ليست ضمن الحزمة التي وقّعتها Vormalin:
+%1</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s signature does not hold: %1
+Download the kit again from Vormalin.</source>
+        <translation>توقيع الحزمة غير صالح: %1
+نزّل الحزمة مرة أخرى من Vormalin.</translation>
+    </message>
+    <message>
+        <source>This kit was signed for another product (%1), not for Vormalin.</source>
+        <translation>وُقّعت هذه الحزمة لمنتج آخر (%1)، وليس لـ Vormalin.</translation>
+    </message>
+    <message>
+        <source>%1 is not the file Vormalin signed: download the kit again from Vormalin.</source>
+        <translation>%1 ليس الملف الذي وقّعته Vormalin: نزّل الحزمة مرة أخرى من Vormalin.</translation>
+    </message>
+    <message>
+        <source>These files are not the files Vormalin signed:
+%1
+Download the kit again from Vormalin.</source>
+        <translation>هذه الملفات ليست الملفات التي وقّعتها Vormalin:
+%1
+نزّل الحزمة مرة أخرى من Vormalin.</translation>
+    </message>
+    <message>
+        <source>%1 has no signature beside it (%2).</source>
+        <translation>لا يوجد توقيع بجانب %1 ‏(%2).</translation>
+    </message>
+    <message>
+        <source>%1 was changed, or signed by a key this program does not trust.</source>
+        <translation>تم تغيير %1، أو وُقّع بمفتاح لا يثق به هذا البرنامج.</translation>
+    </message>
+    <message>
+        <source>%1 is signed but not a kit manifest.</source>
+        <translation>%1 موقّع، لكنه ليس بيان حزمة.</translation>
+    </message>
 </context>
 <context>
     <name>ResultBoxes</name>
@@ -685,6 +772,10 @@ Cancel the rest and close the window once the terminal in progress is finished o
 Cancel the rest and close the window once the terminal in progress is done?</source>
         <translation>لا يزال حذف الملفات جاريًا.
 هل تريد إلغاء الباقي وإغلاق النافذة بعد اكتمال المنصة الجارية؟</translation>
+    </message>
+    <message>
+        <source>Install it anyway?</source>
+        <translation>هل تريد تثبيتها على أي حال؟</translation>
     </message>
 </context>
 <context>

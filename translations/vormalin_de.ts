@@ -81,6 +81,33 @@
     </message>
 </context>
 <context>
+    <name>KitLine</name>
+    <message>
+        <source>Kit %1 · signed by Vormalin</source>
+        <translation>Kit %1 · von Vormalin signiert</translation>
+    </message>
+    <message>
+        <source>Kit %1 · files changed: %2</source>
+        <translation>Kit %1 · geänderte Dateien: %2</translation>
+    </message>
+    <message>
+        <source>Kit %1 · entries not signed: %2</source>
+        <translation>Kit %1 · nicht signierte Einträge: %2</translation>
+    </message>
+    <message>
+        <source>Kit signature does not hold</source>
+        <translation>Kit-Signatur ungültig</translation>
+    </message>
+    <message>
+        <source>Kit of another product</source>
+        <translation>Kit eines anderen Produkts</translation>
+    </message>
+    <message>
+        <source>Kit not signed</source>
+        <translation>Kit nicht signiert</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>%1: &apos;%2&apos;</source>
@@ -388,6 +415,66 @@ DATEIEN INSTALLIEREN braucht sie in diesem Ordner.</translation>
         <source>&apos;%1&apos; is not a file the kit beside the program lists, it is left as it is</source>
         <translation>&apos;%1&apos; ist keine Datei, die das Paket neben dem Programm aufführt; sie bleibt, wie sie ist</translation>
     </message>
+    <message>
+        <source>Kit Not Signed</source>
+        <translation>Kit nicht signiert</translation>
+    </message>
+    <message>
+        <source>Invalid Kit Signature</source>
+        <translation>Ungültige Kit-Signatur</translation>
+    </message>
+    <message>
+        <source>Kit of Another Product</source>
+        <translation>Kit eines anderen Produkts</translation>
+    </message>
+    <message>
+        <source>Changed Kit Files</source>
+        <translation>Geänderte Kit-Dateien</translation>
+    </message>
+    <message>
+        <source>This kit is not signed by Vormalin.</source>
+        <translation>Dieses Kit ist nicht von Vormalin signiert.</translation>
+    </message>
+    <message>
+        <source>These entries are not in the kit Vormalin signed:
+%1</source>
+        <translation>Diese Einträge gehören nicht zu dem von Vormalin signierten Kit:
+%1</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s signature does not hold: %1
+Download the kit again from Vormalin.</source>
+        <translation>Die Signatur des Kits ist ungültig: %1
+Laden Sie das Kit erneut von Vormalin herunter.</translation>
+    </message>
+    <message>
+        <source>This kit was signed for another product (%1), not for Vormalin.</source>
+        <translation>Dieses Kit wurde für ein anderes Produkt (%1) signiert, nicht für Vormalin.</translation>
+    </message>
+    <message>
+        <source>%1 is not the file Vormalin signed: download the kit again from Vormalin.</source>
+        <translation>%1 ist nicht die von Vormalin signierte Datei: Laden Sie das Kit erneut von Vormalin herunter.</translation>
+    </message>
+    <message>
+        <source>These files are not the files Vormalin signed:
+%1
+Download the kit again from Vormalin.</source>
+        <translation>Diese Dateien sind nicht die von Vormalin signierten Dateien:
+%1
+Laden Sie das Kit erneut von Vormalin herunter.</translation>
+    </message>
+    <message>
+        <source>%1 has no signature beside it (%2).</source>
+        <translation>%1 hat keine Signatur neben sich (%2).</translation>
+    </message>
+    <message>
+        <source>%1 was changed, or signed by a key this program does not trust.</source>
+        <translation>%1 wurde geändert oder mit einem Schlüssel signiert, dem dieses Programm nicht vertraut.</translation>
+    </message>
+    <message>
+        <source>%1 is signed but not a kit manifest.</source>
+        <translation>%1 ist signiert, aber kein Kit-Manifest.</translation>
+    </message>
 </context>
 <context>
     <name>ResultBoxes</name>
@@ -657,6 +744,10 @@ Den Rest abbrechen und das Fenster schließen, sobald das laufende Terminal fert
 Cancel the rest and close the window once the terminal in progress is done?</source>
         <translation>Es werden noch Dateien gelöscht.
 Den Rest abbrechen und das Fenster schließen, sobald das laufende Terminal fertig ist?</translation>
+    </message>
+    <message>
+        <source>Install it anyway?</source>
+        <translation>Trotzdem installieren?</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,33 @@
     </message>
 </context>
 <context>
+    <name>KitLine</name>
+    <message>
+        <source>Kit %1 · signed by Vormalin</source>
+        <translation>Kit %1 · firmado por Vormalin</translation>
+    </message>
+    <message>
+        <source>Kit %1 · files changed: %2</source>
+        <translation>Kit %1 · archivos modificados: %2</translation>
+    </message>
+    <message>
+        <source>Kit %1 · entries not signed: %2</source>
+        <translation>Kit %1 · entradas sin firmar: %2</translation>
+    </message>
+    <message>
+        <source>Kit signature does not hold</source>
+        <translation>La firma del kit no es válida</translation>
+    </message>
+    <message>
+        <source>Kit of another product</source>
+        <translation>Kit de otro producto</translation>
+    </message>
+    <message>
+        <source>Kit not signed</source>
+        <translation>Kit sin firmar</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>%1: &apos;%2&apos;</source>
@@ -388,6 +415,66 @@ INSTALAR ARCHIVOS los necesita en esa carpeta.</translation>
         <source>&apos;%1&apos; is not a file the kit beside the program lists, it is left as it is</source>
         <translation>&apos;%1&apos; no es un archivo que indique el kit junto al programa; se deja como está</translation>
     </message>
+    <message>
+        <source>Kit Not Signed</source>
+        <translation>Kit sin firmar</translation>
+    </message>
+    <message>
+        <source>Invalid Kit Signature</source>
+        <translation>Firma del kit no válida</translation>
+    </message>
+    <message>
+        <source>Kit of Another Product</source>
+        <translation>Kit de otro producto</translation>
+    </message>
+    <message>
+        <source>Changed Kit Files</source>
+        <translation>Archivos del kit modificados</translation>
+    </message>
+    <message>
+        <source>This kit is not signed by Vormalin.</source>
+        <translation>Este kit no está firmado por Vormalin.</translation>
+    </message>
+    <message>
+        <source>These entries are not in the kit Vormalin signed:
+%1</source>
+        <translation>Estas entradas no forman parte del kit firmado por Vormalin:
+%1</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s signature does not hold: %1
+Download the kit again from Vormalin.</source>
+        <translation>La firma del kit no es válida: %1
+Vuelva a descargar el kit de Vormalin.</translation>
+    </message>
+    <message>
+        <source>This kit was signed for another product (%1), not for Vormalin.</source>
+        <translation>Este kit se firmó para otro producto (%1), no para Vormalin.</translation>
+    </message>
+    <message>
+        <source>%1 is not the file Vormalin signed: download the kit again from Vormalin.</source>
+        <translation>%1 no es el archivo que firmó Vormalin: vuelva a descargar el kit de Vormalin.</translation>
+    </message>
+    <message>
+        <source>These files are not the files Vormalin signed:
+%1
+Download the kit again from Vormalin.</source>
+        <translation>Estos archivos no son los que firmó Vormalin:
+%1
+Vuelva a descargar el kit de Vormalin.</translation>
+    </message>
+    <message>
+        <source>%1 has no signature beside it (%2).</source>
+        <translation>%1 no tiene ninguna firma a su lado (%2).</translation>
+    </message>
+    <message>
+        <source>%1 was changed, or signed by a key this program does not trust.</source>
+        <translation>%1 se modificó o se firmó con una clave en la que este programa no confía.</translation>
+    </message>
+    <message>
+        <source>%1 is signed but not a kit manifest.</source>
+        <translation>%1 está firmado, pero no es un manifiesto de kit.</translation>
+    </message>
 </context>
 <context>
     <name>ResultBoxes</name>
@@ -657,6 +744,10 @@ Cancel the rest and close the window once the terminal in progress is finished o
 Cancel the rest and close the window once the terminal in progress is done?</source>
         <translation>Todavía se están eliminando archivos.
 ¿Cancelar el resto y cerrar la ventana cuando el terminal en curso termine?</translation>
+    </message>
+    <message>
+        <source>Install it anyway?</source>
+        <translation>¿Instalarlo de todos modos?</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,33 @@
     </message>
 </context>
 <context>
+    <name>KitLine</name>
+    <message>
+        <source>Kit %1 · signed by Vormalin</source>
+        <translation>キット %1 · Vormalin の署名済み</translation>
+    </message>
+    <message>
+        <source>Kit %1 · files changed: %2</source>
+        <translation>キット %1 · 変更されたファイル: %2</translation>
+    </message>
+    <message>
+        <source>Kit %1 · entries not signed: %2</source>
+        <translation>キット %1 · 署名のない項目: %2</translation>
+    </message>
+    <message>
+        <source>Kit signature does not hold</source>
+        <translation>キットの署名が無効です</translation>
+    </message>
+    <message>
+        <source>Kit of another product</source>
+        <translation>別製品のキット</translation>
+    </message>
+    <message>
+        <source>Kit not signed</source>
+        <translation>キットは署名されていません</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>%1: &apos;%2&apos;</source>
@@ -388,6 +415,66 @@ INSTALL FILES needs them in that folder.</source>
         <source>&apos;%1&apos; is not a file the kit beside the program lists, it is left as it is</source>
         <translation>&apos;%1&apos; はプログラムの横にあるキットに記載されたファイルではないため、そのままにしました</translation>
     </message>
+    <message>
+        <source>Kit Not Signed</source>
+        <translation>キットが署名されていません</translation>
+    </message>
+    <message>
+        <source>Invalid Kit Signature</source>
+        <translation>キットの署名が無効です</translation>
+    </message>
+    <message>
+        <source>Kit of Another Product</source>
+        <translation>別製品のキット</translation>
+    </message>
+    <message>
+        <source>Changed Kit Files</source>
+        <translation>変更されたキットファイル</translation>
+    </message>
+    <message>
+        <source>This kit is not signed by Vormalin.</source>
+        <translation>このキットは Vormalin によって署名されていません。</translation>
+    </message>
+    <message>
+        <source>These entries are not in the kit Vormalin signed:
+%1</source>
+        <translation>次の項目は Vormalin が署名したキットに含まれていません:
+%1</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s signature does not hold: %1
+Download the kit again from Vormalin.</source>
+        <translation>キットの署名が無効です: %1
+Vormalin からキットをもう一度ダウンロードしてください。</translation>
+    </message>
+    <message>
+        <source>This kit was signed for another product (%1), not for Vormalin.</source>
+        <translation>このキットは Vormalin ではなく別の製品（%1）用に署名されています。</translation>
+    </message>
+    <message>
+        <source>%1 is not the file Vormalin signed: download the kit again from Vormalin.</source>
+        <translation>%1 は Vormalin が署名したファイルではありません。Vormalin からキットをもう一度ダウンロードしてください。</translation>
+    </message>
+    <message>
+        <source>These files are not the files Vormalin signed:
+%1
+Download the kit again from Vormalin.</source>
+        <translation>次のファイルは Vormalin が署名したファイルではありません:
+%1
+Vormalin からキットをもう一度ダウンロードしてください。</translation>
+    </message>
+    <message>
+        <source>%1 has no signature beside it (%2).</source>
+        <translation>%1 の横に署名がありません（%2）。</translation>
+    </message>
+    <message>
+        <source>%1 was changed, or signed by a key this program does not trust.</source>
+        <translation>%1 は変更されたか、このプログラムが信頼しない鍵で署名されています。</translation>
+    </message>
+    <message>
+        <source>%1 is signed but not a kit manifest.</source>
+        <translation>%1 は署名されていますが、キットのマニフェストではありません。</translation>
+    </message>
 </context>
 <context>
     <name>ResultBoxes</name>
@@ -650,6 +737,10 @@ Cancel the rest and close the window once the terminal in progress is finished o
 Cancel the rest and close the window once the terminal in progress is done?</source>
         <translation>ファイルの削除中です。
 残りをキャンセルし、処理中のターミナルが完了した時点でウィンドウを閉じますか？</translation>
+    </message>
+    <message>
+        <source>Install it anyway?</source>
+        <translation>それでもインストールしますか?</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,33 @@
     </message>
 </context>
 <context>
+    <name>KitLine</name>
+    <message>
+        <source>Kit %1 · signed by Vormalin</source>
+        <translation>Kit %1 · assinado pela Vormalin</translation>
+    </message>
+    <message>
+        <source>Kit %1 · files changed: %2</source>
+        <translation>Kit %1 · arquivos alterados: %2</translation>
+    </message>
+    <message>
+        <source>Kit %1 · entries not signed: %2</source>
+        <translation>Kit %1 · entradas não assinadas: %2</translation>
+    </message>
+    <message>
+        <source>Kit signature does not hold</source>
+        <translation>A assinatura do kit não é válida</translation>
+    </message>
+    <message>
+        <source>Kit of another product</source>
+        <translation>Kit de outro produto</translation>
+    </message>
+    <message>
+        <source>Kit not signed</source>
+        <translation>Kit não assinado</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>%1: &apos;%2&apos;</source>
@@ -388,6 +415,66 @@ INSTALAR ARQUIVOS precisa deles nessa pasta.</translation>
         <source>&apos;%1&apos; is not a file the kit beside the program lists, it is left as it is</source>
         <translation>&apos;%1&apos; não é um arquivo listado pelo kit ao lado do programa; foi deixado como está</translation>
     </message>
+    <message>
+        <source>Kit Not Signed</source>
+        <translation>Kit não assinado</translation>
+    </message>
+    <message>
+        <source>Invalid Kit Signature</source>
+        <translation>Assinatura do kit inválida</translation>
+    </message>
+    <message>
+        <source>Kit of Another Product</source>
+        <translation>Kit de outro produto</translation>
+    </message>
+    <message>
+        <source>Changed Kit Files</source>
+        <translation>Arquivos do kit alterados</translation>
+    </message>
+    <message>
+        <source>This kit is not signed by Vormalin.</source>
+        <translation>Este kit não foi assinado pela Vormalin.</translation>
+    </message>
+    <message>
+        <source>These entries are not in the kit Vormalin signed:
+%1</source>
+        <translation>Estas entradas não fazem parte do kit assinado pela Vormalin:
+%1</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s signature does not hold: %1
+Download the kit again from Vormalin.</source>
+        <translation>A assinatura do kit não é válida: %1
+Baixe o kit novamente da Vormalin.</translation>
+    </message>
+    <message>
+        <source>This kit was signed for another product (%1), not for Vormalin.</source>
+        <translation>Este kit foi assinado para outro produto (%1), não para a Vormalin.</translation>
+    </message>
+    <message>
+        <source>%1 is not the file Vormalin signed: download the kit again from Vormalin.</source>
+        <translation>%1 não é o arquivo assinado pela Vormalin: baixe o kit novamente da Vormalin.</translation>
+    </message>
+    <message>
+        <source>These files are not the files Vormalin signed:
+%1
+Download the kit again from Vormalin.</source>
+        <translation>Estes arquivos não são os arquivos assinados pela Vormalin:
+%1
+Baixe o kit novamente da Vormalin.</translation>
+    </message>
+    <message>
+        <source>%1 has no signature beside it (%2).</source>
+        <translation>%1 não tem assinatura ao lado (%2).</translation>
+    </message>
+    <message>
+        <source>%1 was changed, or signed by a key this program does not trust.</source>
+        <translation>%1 foi alterado ou assinado com uma chave em que este programa não confia.</translation>
+    </message>
+    <message>
+        <source>%1 is signed but not a kit manifest.</source>
+        <translation>%1 está assinado, mas não é um manifesto de kit.</translation>
+    </message>
 </context>
 <context>
     <name>ResultBoxes</name>
@@ -657,6 +744,10 @@ Cancelar o restante e fechar a janela assim que o terminal em andamento for conc
 Cancel the rest and close the window once the terminal in progress is done?</source>
         <translation>Ainda há arquivos sendo excluídos.
 Cancelar o restante e fechar a janela assim que o terminal em andamento for concluído?</translation>
+    </message>
+    <message>
+        <source>Install it anyway?</source>
+        <translation>Instalar mesmo assim?</translation>
     </message>
 </context>
 <context>

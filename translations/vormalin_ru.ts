@@ -81,6 +81,33 @@
     </message>
 </context>
 <context>
+    <name>KitLine</name>
+    <message>
+        <source>Kit %1 · signed by Vormalin</source>
+        <translation>Комплект %1 · подписан Vormalin</translation>
+    </message>
+    <message>
+        <source>Kit %1 · files changed: %2</source>
+        <translation>Комплект %1 · изменено файлов: %2</translation>
+    </message>
+    <message>
+        <source>Kit %1 · entries not signed: %2</source>
+        <translation>Комплект %1 · неподписанных записей: %2</translation>
+    </message>
+    <message>
+        <source>Kit signature does not hold</source>
+        <translation>Подпись комплекта недействительна</translation>
+    </message>
+    <message>
+        <source>Kit of another product</source>
+        <translation>Комплект другого продукта</translation>
+    </message>
+    <message>
+        <source>Kit not signed</source>
+        <translation>Комплект не подписан</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>%1: &apos;%2&apos;</source>
@@ -388,6 +415,66 @@ INSTALL FILES needs them in that folder.</source>
         <source>&apos;%1&apos; is not a file the kit beside the program lists, it is left as it is</source>
         <translation>&apos;%1&apos; — не файл из набора рядом с программой, он оставлен как есть</translation>
     </message>
+    <message>
+        <source>Kit Not Signed</source>
+        <translation>Комплект не подписан</translation>
+    </message>
+    <message>
+        <source>Invalid Kit Signature</source>
+        <translation>Недействительная подпись комплекта</translation>
+    </message>
+    <message>
+        <source>Kit of Another Product</source>
+        <translation>Комплект другого продукта</translation>
+    </message>
+    <message>
+        <source>Changed Kit Files</source>
+        <translation>Изменённые файлы комплекта</translation>
+    </message>
+    <message>
+        <source>This kit is not signed by Vormalin.</source>
+        <translation>Этот комплект не подписан Vormalin.</translation>
+    </message>
+    <message>
+        <source>These entries are not in the kit Vormalin signed:
+%1</source>
+        <translation>Этих записей нет в комплекте, подписанном Vormalin:
+%1</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s signature does not hold: %1
+Download the kit again from Vormalin.</source>
+        <translation>Подпись комплекта недействительна: %1
+Скачайте комплект заново у Vormalin.</translation>
+    </message>
+    <message>
+        <source>This kit was signed for another product (%1), not for Vormalin.</source>
+        <translation>Этот комплект подписан для другого продукта (%1), а не для Vormalin.</translation>
+    </message>
+    <message>
+        <source>%1 is not the file Vormalin signed: download the kit again from Vormalin.</source>
+        <translation>%1 — не тот файл, который подписал Vormalin: скачайте комплект заново у Vormalin.</translation>
+    </message>
+    <message>
+        <source>These files are not the files Vormalin signed:
+%1
+Download the kit again from Vormalin.</source>
+        <translation>Эти файлы не совпадают с файлами, подписанными Vormalin:
+%1
+Скачайте комплект заново у Vormalin.</translation>
+    </message>
+    <message>
+        <source>%1 has no signature beside it (%2).</source>
+        <translation>Рядом с %1 нет подписи (%2).</translation>
+    </message>
+    <message>
+        <source>%1 was changed, or signed by a key this program does not trust.</source>
+        <translation>%1 изменён или подписан ключом, которому эта программа не доверяет.</translation>
+    </message>
+    <message>
+        <source>%1 is signed but not a kit manifest.</source>
+        <translation>%1 подписан, но не является манифестом комплекта.</translation>
+    </message>
 </context>
 <context>
     <name>ResultBoxes</name>
@@ -664,6 +751,10 @@ Cancel the rest and close the window once the terminal in progress is finished o
 Cancel the rest and close the window once the terminal in progress is done?</source>
         <translation>Файлы ещё удаляются.
 Отменить оставшееся и закрыть окно, когда текущий терминал будет доведён до конца?</translation>
+    </message>
+    <message>
+        <source>Install it anyway?</source>
+        <translation>Всё равно установить?</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,33 @@
     </message>
 </context>
 <context>
+    <name>KitLine</name>
+    <message>
+        <source>Kit %1 · signed by Vormalin</source>
+        <translation>Kit %1 · Vormalin tarafından imzalı</translation>
+    </message>
+    <message>
+        <source>Kit %1 · files changed: %2</source>
+        <translation>Kit %1 · değiştirilmiş dosyalar: %2</translation>
+    </message>
+    <message>
+        <source>Kit %1 · entries not signed: %2</source>
+        <translation>Kit %1 · imzasız girdiler: %2</translation>
+    </message>
+    <message>
+        <source>Kit signature does not hold</source>
+        <translation>Kit imzası geçersiz</translation>
+    </message>
+    <message>
+        <source>Kit of another product</source>
+        <translation>Başka bir ürünün kiti</translation>
+    </message>
+    <message>
+        <source>Kit not signed</source>
+        <translation>Kit imzalı değil</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>%1: &apos;%2&apos;</source>
@@ -388,6 +415,66 @@ DOSYALARI YÜKLE için bunların o klasörde olması gerekir.</translation>
         <source>&apos;%1&apos; is not a file the kit beside the program lists, it is left as it is</source>
         <translation>&apos;%1&apos;, programın yanındaki paketin listelediği bir dosya değil; olduğu gibi bırakıldı</translation>
     </message>
+    <message>
+        <source>Kit Not Signed</source>
+        <translation>Kit imzalı değil</translation>
+    </message>
+    <message>
+        <source>Invalid Kit Signature</source>
+        <translation>Geçersiz kit imzası</translation>
+    </message>
+    <message>
+        <source>Kit of Another Product</source>
+        <translation>Başka bir ürünün kiti</translation>
+    </message>
+    <message>
+        <source>Changed Kit Files</source>
+        <translation>Değiştirilmiş kit dosyaları</translation>
+    </message>
+    <message>
+        <source>This kit is not signed by Vormalin.</source>
+        <translation>Bu kit Vormalin tarafından imzalanmamış.</translation>
+    </message>
+    <message>
+        <source>These entries are not in the kit Vormalin signed:
+%1</source>
+        <translation>Bu girdiler Vormalin&apos;in imzaladığı kitte yok:
+%1</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s signature does not hold: %1
+Download the kit again from Vormalin.</source>
+        <translation>Kitin imzası geçerli değil: %1
+Kiti Vormalin&apos;den yeniden indirin.</translation>
+    </message>
+    <message>
+        <source>This kit was signed for another product (%1), not for Vormalin.</source>
+        <translation>Bu kit Vormalin için değil, başka bir ürün (%1) için imzalanmış.</translation>
+    </message>
+    <message>
+        <source>%1 is not the file Vormalin signed: download the kit again from Vormalin.</source>
+        <translation>%1, Vormalin&apos;in imzaladığı dosya değil: kiti Vormalin&apos;den yeniden indirin.</translation>
+    </message>
+    <message>
+        <source>These files are not the files Vormalin signed:
+%1
+Download the kit again from Vormalin.</source>
+        <translation>Bu dosyalar Vormalin&apos;in imzaladığı dosyalar değil:
+%1
+Kiti Vormalin&apos;den yeniden indirin.</translation>
+    </message>
+    <message>
+        <source>%1 has no signature beside it (%2).</source>
+        <translation>%1 dosyasının yanında imza yok (%2).</translation>
+    </message>
+    <message>
+        <source>%1 was changed, or signed by a key this program does not trust.</source>
+        <translation>%1 değiştirilmiş ya da bu programın güvenmediği bir anahtarla imzalanmış.</translation>
+    </message>
+    <message>
+        <source>%1 is signed but not a kit manifest.</source>
+        <translation>%1 imzalı, ancak bir kit bildirimi değil.</translation>
+    </message>
 </context>
 <context>
     <name>ResultBoxes</name>
@@ -650,6 +737,10 @@ Kalan iptal edilip işlemdeki terminal tamamlandığında veya eski hâline dön
 Cancel the rest and close the window once the terminal in progress is done?</source>
         <translation>Dosyalar hâlâ siliniyor.
 Kalan iptal edilip işlemdeki terminal tamamlandığında pencere kapatılsın mı?</translation>
+    </message>
+    <message>
+        <source>Install it anyway?</source>
+        <translation>Yine de yüklensin mi?</translation>
     </message>
 </context>
 <context>

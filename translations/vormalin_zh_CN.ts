@@ -81,6 +81,33 @@
     </message>
 </context>
 <context>
+    <name>KitLine</name>
+    <message>
+        <source>Kit %1 · signed by Vormalin</source>
+        <translation>套件 %1 · 由 Vormalin 签名</translation>
+    </message>
+    <message>
+        <source>Kit %1 · files changed: %2</source>
+        <translation>套件 %1 · 已更改的文件：%2</translation>
+    </message>
+    <message>
+        <source>Kit %1 · entries not signed: %2</source>
+        <translation>套件 %1 · 未签名的条目：%2</translation>
+    </message>
+    <message>
+        <source>Kit signature does not hold</source>
+        <translation>套件签名无效</translation>
+    </message>
+    <message>
+        <source>Kit of another product</source>
+        <translation>其他产品的套件</translation>
+    </message>
+    <message>
+        <source>Kit not signed</source>
+        <translation>套件未签名</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>%1: &apos;%2&apos;</source>
@@ -388,6 +415,66 @@ INSTALL FILES needs them in that folder.</source>
         <source>&apos;%1&apos; is not a file the kit beside the program lists, it is left as it is</source>
         <translation>&apos;%1&apos; 不是程序旁边的套件所列的文件，保持原样</translation>
     </message>
+    <message>
+        <source>Kit Not Signed</source>
+        <translation>套件未签名</translation>
+    </message>
+    <message>
+        <source>Invalid Kit Signature</source>
+        <translation>套件签名无效</translation>
+    </message>
+    <message>
+        <source>Kit of Another Product</source>
+        <translation>其他产品的套件</translation>
+    </message>
+    <message>
+        <source>Changed Kit Files</source>
+        <translation>套件文件已更改</translation>
+    </message>
+    <message>
+        <source>This kit is not signed by Vormalin.</source>
+        <translation>此套件未经 Vormalin 签名。</translation>
+    </message>
+    <message>
+        <source>These entries are not in the kit Vormalin signed:
+%1</source>
+        <translation>以下条目不在 Vormalin 签名的套件中：
+%1</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s signature does not hold: %1
+Download the kit again from Vormalin.</source>
+        <translation>套件签名无效：%1
+请从 Vormalin 重新下载套件。</translation>
+    </message>
+    <message>
+        <source>This kit was signed for another product (%1), not for Vormalin.</source>
+        <translation>此套件是为其他产品（%1）签名的，而不是为 Vormalin。</translation>
+    </message>
+    <message>
+        <source>%1 is not the file Vormalin signed: download the kit again from Vormalin.</source>
+        <translation>%1 不是 Vormalin 签名的文件：请从 Vormalin 重新下载套件。</translation>
+    </message>
+    <message>
+        <source>These files are not the files Vormalin signed:
+%1
+Download the kit again from Vormalin.</source>
+        <translation>以下文件不是 Vormalin 签名的文件：
+%1
+请从 Vormalin 重新下载套件。</translation>
+    </message>
+    <message>
+        <source>%1 has no signature beside it (%2).</source>
+        <translation>%1 旁边没有签名（%2）。</translation>
+    </message>
+    <message>
+        <source>%1 was changed, or signed by a key this program does not trust.</source>
+        <translation>%1 已被更改，或由本程序不信任的密钥签名。</translation>
+    </message>
+    <message>
+        <source>%1 is signed but not a kit manifest.</source>
+        <translation>%1 已签名，但不是套件清单。</translation>
+    </message>
 </context>
 <context>
     <name>ResultBoxes</name>
@@ -650,6 +737,10 @@ Cancel the rest and close the window once the terminal in progress is finished o
 Cancel the rest and close the window once the terminal in progress is done?</source>
         <translation>仍在删除文件。
 要取消剩余部分，并在当前交易终端完成后关闭窗口吗？</translation>
+    </message>
+    <message>
+        <source>Install it anyway?</source>
+        <translation>仍要安装吗？</translation>
     </message>
 </context>
 <context>

@@ -64,7 +64,8 @@ mapfile -t order < <(cut -f1 <<<"$out")
 [[ "${#order[@]}" == 2 ]] || fail "--list shows ${#order[@]} terminals, expected 2: $out"
 
 expect 0 "Vormalin Manager $(sed -n 's/^project(VormalinManager VERSION \([0-9.]*\).*/\1/p' \
-  "$(dirname "$0")/../../CMakeLists.txt")" "" -- --version
+  "$(dirname "$0")/../../CMakeLists.txt")
+Kit keys: none" "" -- --version
 expect 0 "${order[0]}	Not installed	$(name_of "${order[0]}")	$terminals/${order[0]}
 ${order[1]}	Not installed	$(name_of "${order[1]}")	$terminals/${order[1]}" "" -- --list
 

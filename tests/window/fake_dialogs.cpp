@@ -27,6 +27,12 @@ bool FakeDialogs::ask_yes_no(QWidget*, const QString& title, const QString& text
   return yes;
 }
 
+bool FakeDialogs::ask_risky(QWidget* parent, const QString& title, const QString& text) {
+  const bool yes = ask_yes_no(parent, title, text);
+  shown.back().kind = "risky question";
+  return yes;
+}
+
 QString FakeDialogs::choose_folder(QWidget*, const QString& title) {
   shown.push_back({"folder", title, QString()});
   if (folders.empty()) {

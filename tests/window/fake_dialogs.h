@@ -25,6 +25,8 @@ class FakeDialogs final : public Dialogs {
   void error(QWidget*, const QString& title, const QString& text) override;
   // Answers with the next queued answer; a question nobody expected fails the test.
   bool ask_yes_no(QWidget*, const QString& title, const QString& text) override;
+  // Recorded as "risky question"; answered from the same queue.
+  bool ask_risky(QWidget*, const QString& title, const QString& text) override;
 
   // Answers with the next queued folder; a picker nobody expected fails the test.
   QString choose_folder(QWidget*, const QString& title) override;

@@ -62,6 +62,8 @@ class WindowTest : public ::testing::Test {
   // A new window over the folders as they are now (the next start of the program); its
   // message boxes are `boxes`, the recording fakes unless a test wants the real ones.
   ModernInstallerApp& open_window() { return open_window(dialogs); }
+  // The kit keys the next window trusts (none by default, as a build without keys).
+  std::vector<KitPublicKey> kit_keys;
   ModernInstallerApp& open_window(Dialogs& boxes) {
     window.reset();
     std::filesystem::create_directories(program_dir());
@@ -72,6 +74,7 @@ class WindowTest : public ::testing::Test {
     context.log_file = log_file;
     context.added_folders_file = added_folders_file();
     context.deploy_observer = deploy_observer;
+    context.kit_keys = kit_keys;
     window = std::make_unique<ModernInstallerApp>(context, boxes);
     return *window;
   }

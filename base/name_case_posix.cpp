@@ -1,0 +1,7 @@
+#include "base/name_case.h"
+
+namespace installer {
+
+bool platform_ignores_name_case() { return false; }
+
+}  // namespace installer

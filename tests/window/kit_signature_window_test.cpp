@@ -1,0 +1,95 @@
+// INSTALL FILES with a build that trusts a kit key (made for this run): a signed kit installs
+// without a word, entries outside it are asked about (default No), a changed file is refused.
+
+#include <QLabel>
+
+#include "deploy/kit_signature.h"
+#include "tools/sign_kit/kit_signing.h"
+#include "window/window_fixture.h"
+
+namespace installer::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class KitSignatureWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    generate_key(key);
+    kit_keys = {key.public_key};
+    write_config(LISTS);
+    add_kit_files({"EA.ex5", "chart.tpl", "Extra.ex5"});
+    write_signed_kit(program_dir(), sign_kit(program_dir(), "2.3", key));
+    terminal = add_terminal("T1", "C:\\Brokers\\One");
+  }
+
+  // Opens the window, ticks the terminal and clicks INSTALL FILES; true when it installed.
+  bool install() {
+    open_window();
+    click_row(row_of(terminal));
+    click("btn_install");
+    return fs::exists(terminal / "MQL5" / "Experts" / "EA.ex5");
+  }
+
+  static inline const FileLists LISTS{.experts = {"EA.ex5"}, .indicators = {}, .scripts = {}, .templates = {"chart.tpl"}};
+  SecretKey key;
+  fs::path terminal;
+};
+
+TEST_F(KitSignatureWindowTest, ASignedKitInstallsWithoutAQuestion) {
+  EXPECT_TRUE(install());
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].kind, "information");
+}
+
+TEST_F(KitSignatureWindowTest, EntriesOutsideTheSignedKitAreAskedAboutAndNoTouchesNothing) {
+  FileLists added = LISTS;
+  added.scripts = {"Extra.ex5"};
+  write_config(added);
+  dialogs.answer_next(false);
+  EXPECT_FALSE(install());
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0], (ShownBox{"risky question", "Kit Not Signed",
+                                        "These entries are not in the kit Vormalin signed:\nExtra.ex5\n\nInstall it anyway?"}));
+  dialogs.shown.clear();
+  dialogs.answer_next(true);
+  EXPECT_TRUE(install());
+}
+
+TEST_F(KitSignatureWindowTest, AChangedFileOrAMissingSignatureIsRefused) {
+  write_bytes(program_dir() / "EA.ex5", "kit:EA.ex6");  // same size, other bytes
+  EXPECT_FALSE(install());
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0], (ShownBox{"error", "Changed Kit Files",
+                                        "EA.ex5 is not the file Vormalin signed: download the kit again from Vormalin."}));
+  dialogs.shown.clear();
+  fs::remove(program_dir() / KIT_SIGNATURE_FILE);
+  EXPECT_FALSE(install());
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].title, "Invalid Kit Signature");
+}
+
+TEST_F(KitSignatureWindowTest, TheLineUnderTheListSaysWhichKitThisIs) {
+  const auto line = [&] {
+    open_window();
+    const QLabel& label = widget<QLabel>("kit_signature_line");
+    return label.isHidden() ? QString() : label.text();
+  };
+  EXPECT_EQ(line(), QString::fromUtf8("Kit 2.3 · signed by Vormalin"));
+  FileLists added = LISTS;
+  added.scripts = {"Extra.ex5"};
+  added.indicators = {"EA.ex5"};
+  write_config(added);
+  EXPECT_EQ(line(), QString::fromUtf8("Kit 2.3 · entries not signed: 2"));
+  write_config(LISTS);
+  write_bytes(program_dir() / "chart.tpl", "c");
+  EXPECT_EQ(line(), QString::fromUtf8("Kit 2.3 · files changed: 1"));
+  fs::remove(program_dir() / KIT_MANIFEST_FILE);
+  EXPECT_EQ(line(), "Kit not signed");
+  kit_keys.clear();
+  EXPECT_EQ(line(), QString()) << "a build without keys says nothing";
+}
+
+}  // namespace
+}  // namespace installer::test
