@@ -52,7 +52,9 @@ void StatusReader::thread_ended() {
     start(std::move(pending_kit_), std::exchange(pending_terminals_, {}));
     return;
   }
-  if (show_) show_(results_);
+  // Handed on and let go: the rows keep what they show, the window need not keep a second copy.
+  const std::vector<TerminalStatus> statuses = std::exchange(results_, {});
+  if (show_) show_(statuses);
 }
 
 void StatusReader::stop() {
