@@ -45,6 +45,10 @@ constexpr int FOOTER_MARGIN = 5;
 }  // namespace
 
 ModernInstallerApp::ModernInstallerApp(AppContext context, Dialogs& dialogs, QWidget* parent)
+    : ModernInstallerApp(context, dialogs, AddedFolderCommands::starting_list(context), parent) {}
+
+ModernInstallerApp::ModernInstallerApp(AppContext context, Dialogs& dialogs, std::vector<TerminalInfo> terminals,
+                                       QWidget* parent)
     : QMainWindow(parent), context_(std::move(context)), dialogs_(dialogs) {
   setObjectName(QStringLiteral("ModernInstallerApp"));
   setWindowTitle(tr("Vormalin Manager (Reset Support)"));
@@ -79,7 +83,7 @@ ModernInstallerApp::ModernInstallerApp(AppContext context, Dialogs& dialogs, QWi
   window_scroll->setWidget(central);
   setCentralWidget(window_scroll);
 
-  setup_install_tab();  // runs the one terminal scan
+  setup_install_tab(std::move(terminals));
   setup_settings_tab();
   tabview_->setCurrentWidget(tab_install_);
 
@@ -116,9 +120,9 @@ ModernInstallerApp::~ModernInstallerApp() = default;
 
 QSize ModernInstallerApp::content_minimum_size() const { return content_->minimumSizeHint(); }
 
-void ModernInstallerApp::setup_install_tab() {
+void ModernInstallerApp::setup_install_tab(std::vector<TerminalInfo> terminals) {
   // The only scan of the run: only the folders the user adds or removes change the list.
-  tab_install_ = new InstallPage(AddedFolderCommands::starting_list(context_), tabview_);
+  tab_install_ = new InstallPage(std::move(terminals), tabview_);
   new AddedFolderCommands(tab_install_, context_, dialogs_, this);
   tab_install_->setObjectName(QStringLiteral("tab_install"));
   tabview_->addTab(tab_install_, tr("Installation"));

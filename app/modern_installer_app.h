@@ -41,6 +41,9 @@ class ModernInstallerApp final : public QMainWindow {
   // Loads the configuration (writing the defaults on a first start), runs the one terminal
   // scan and builds both tabs.
   ModernInstallerApp(AppContext context, Dialogs& dialogs, QWidget* parent = nullptr);
+  // The same with the list the scan made already (AddedFolderCommands::starting_list of this
+  // context): main runs it beside Qt's own start.
+  ModernInstallerApp(AppContext context, Dialogs& dialogs, std::vector<TerminalInfo> terminals, QWidget* parent = nullptr);
   ~ModernInstallerApp() override;
 
   // What the window's content needs to show every control whole; on a smaller screen the
@@ -60,7 +63,7 @@ class ModernInstallerApp final : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void setup_install_tab();
+  void setup_install_tab(std::vector<TerminalInfo> terminals);
   void setup_settings_tab();
   void start_install();
   void start_delete();

@@ -1,7 +1,8 @@
 #include "app/status_reader.h"
 
 #include <QThread>
-#include <algorithm>
+#include <string>
+#include <unordered_set>
 #include <utility>
 
 namespace installer {
@@ -15,11 +16,13 @@ void StatusReader::read(Kit kit, std::vector<TerminalInfo> terminals) {
     start(std::move(kit), std::move(terminals));
     return;
   }
-  // The newest kit, for the terminals of both reads asked for meanwhile.
+  // The newest kit, for the terminals of both reads asked for meanwhile (each once: a set
+  // of the kept paths, since comparing every pair costs a long list more than its read).
+  std::unordered_set<std::string> known;
+  known.reserve(pending_terminals_.size() + terminals.size());
+  for (const TerminalInfo& kept : pending_terminals_) known.insert(kept.path);
   for (TerminalInfo& terminal : terminals) {
-    const bool known = std::any_of(pending_terminals_.begin(), pending_terminals_.end(),
-                                   [&](const TerminalInfo& kept) { return kept.path == terminal.path; });
-    if (!known) pending_terminals_.push_back(std::move(terminal));
+    if (known.insert(terminal.path).second) pending_terminals_.push_back(std::move(terminal));
   }
   pending_kit_ = std::move(kit);
   pending_ = true;
@@ -49,7 +52,9 @@ void StatusReader::thread_ended() {
     start(std::move(pending_kit_), std::exchange(pending_terminals_, {}));
     return;
   }
-  if (show_) show_(results_);
+  // Handed on and let go: the rows keep what they show, the window need not keep a second copy.
+  const std::vector<TerminalStatus> statuses = std::exchange(results_, {});
+  if (show_) show_(statuses);
 }
 
 void StatusReader::stop() {

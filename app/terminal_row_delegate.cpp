@@ -10,15 +10,14 @@
 
 namespace installer {
 
-namespace {
-
-QFont status_font(const QFont& base) {
-  QFont font = base;
-  font.setPixelSize(12);
-  return font;
+const TerminalRowDelegate::StatusFont& TerminalRowDelegate::status_font(const QFont& base) const {
+  if (!status_font_ || status_font_->base != base || status_font_->base.resolveMask() != base.resolveMask()) {
+    QFont font = base;
+    font.setPixelSize(12);
+    status_font_.emplace(StatusFont{base, font, QFontMetrics(font)});
+  }
+  return *status_font_;
 }
-
-}  // namespace
 
 QString TerminalRowDelegate::shown_name(const QString& name, const QFontMetrics& metrics, int width) {
   // Cut in the middle: names of one broker's terminals often differ only at their ends.
@@ -53,8 +52,9 @@ void TerminalRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
   painter->setLayoutDirection(option.direction);  // the text's own base direction, as the row's
   if (!status.isEmpty()) {
     // [mark] text at the row's far end, in the status's own colour (mirrored with the row).
-    const QFont font = status_font(option.font);
-    const QFontMetrics metrics(font);
+    const StatusFont& status_look = status_font(option.font);
+    const QFont& font = status_look.font;
+    const QFontMetrics& metrics = status_look.metrics;
     const QVariant state = index.data(TerminalListModel::StateRole);
     const bool marked = state.isValid();
     const int text_width = metrics.horizontalAdvance(status);

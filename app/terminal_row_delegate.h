@@ -2,7 +2,10 @@
 // Paints one terminal row: tick box, name cut in the middle when it does not fit, status at
 // the right edge with its mark and colour (app/status_look.h).
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QStyledItemDelegate>
+#include <optional>
 
 namespace installer {
 
@@ -23,6 +26,17 @@ class TerminalRowDelegate final : public QStyledItemDelegate {
 
   // The name as the row shows it in `width` pixels.
   static QString shown_name(const QString& name, const QFontMetrics& metrics, int width);
+
+ private:
+  // The status's smaller font and its metrics, made once for the rows' font, not per row.
+  struct StatusFont {
+    QFont base;
+    QFont font;
+    QFontMetrics metrics;
+  };
+  const StatusFont& status_font(const QFont& base) const;
+
+  mutable std::optional<StatusFont> status_font_;
 };
 
 }  // namespace installer

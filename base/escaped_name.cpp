@@ -84,6 +84,15 @@ bool reads_as_sequence(std::string_view after) {
 }  // namespace
 
 std::string escaped_name(std::string_view utf8) {
+  // Nearly every name comes out as it went in: no backslash, nothing to escape. Such a name
+  // is returned whole, without the pieces below (a list of a thousand terminals names each).
+  bool plain = true;
+  for (std::size_t i = 0; plain && i < utf8.size();) {
+    const Decoded decoded = decode_first(utf8.substr(i));
+    plain = decoded.length != 0 && decoded.code_point != U'\\' && !needs_escape(decoded.code_point);
+    i += decoded.length;
+  }
+  if (plain) return std::string(utf8);
   std::vector<Piece> pieces;
   for (std::size_t i = 0; i < utf8.size();) {
     Piece piece = piece_at(utf8.substr(i));

@@ -26,6 +26,13 @@ char comparable(char c) {
 #endif
 }
 
+// A folder name as the platform compares it.
+std::string comparable_name(std::string_view name) {
+  std::string key(name);
+  std::transform(key.begin(), key.end(), key.begin(), comparable);
+  return key;
+}
+
 std::size_t common_start(std::string_view a, std::string_view b) {
   std::size_t n = 0;
   while (n < a.size() && n < b.size() && comparable(a[n]) == comparable(b[n])) ++n;
@@ -80,14 +87,24 @@ std::vector<std::string> short_folder_ids(const std::vector<TerminalInfo>& termi
   std::vector<std::string_view> names;
   names.reserve(terminals.size());
   for (const TerminalInfo& terminal : terminals) names.push_back(folder_name_of(terminal.path));
+  // In sorted order the longest start a name shares with any other is the longer of those it
+  // shares with its two neighbours: n log n, where comparing every pair cost a long list seconds.
+  std::vector<std::size_t> order(names.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return std::lexicographical_compare(names[a].begin(), names[a].end(), names[b].begin(), names[b].end(),
+                                        [](char x, char y) { return comparable(x) < comparable(y); });
+  });
+  std::vector<std::size_t> shared(names.size(), 0);  // the longest start another name has in common
+  for (std::size_t k = 1; k < order.size(); ++k) {
+    const std::size_t common = common_start(names[order[k - 1]], names[order[k]]);
+    shared[order[k - 1]] = std::max(shared[order[k - 1]], common);
+    shared[order[k]] = std::max(shared[order[k]], common);
+  }
   std::vector<std::string> ids;
   ids.reserve(terminals.size());
   for (std::size_t i = 0; i < names.size(); ++i) {
-    std::size_t shared = 0;  // the longest start another name has in common with this one
-    for (std::size_t j = 0; j < names.size(); ++j) {
-      if (j != i) shared = std::max(shared, common_start(names[i], names[j]));
-    }
-    const std::size_t length = std::max(first_characters(names[i], SHORT_ID_LENGTH), whole_characters(names[i], shared + 1));
+    const std::size_t length = std::max(first_characters(names[i], SHORT_ID_LENGTH), whole_characters(names[i], shared[i] + 1));
     ids.emplace_back(names[i].substr(0, length));
   }
   return ids;
@@ -97,6 +114,8 @@ std::vector<Message> distinguishing_names(const std::vector<TerminalInfo>& termi
   std::map<std::string, int> count;
   for (const TerminalInfo& terminal : terminals) ++count[terminal.name];
   const std::vector<std::string> ids = short_folder_ids(terminals);
+  std::map<std::string, int> folder_names;  // how many rows' data folders have each name
+  for (const TerminalInfo& terminal : terminals) ++folder_names[comparable_name(folder_name_of(terminal.path))];
   std::vector<Message> names;
   names.reserve(terminals.size());
   for (std::size_t i = 0; i < terminals.size(); ++i) {
@@ -108,11 +127,11 @@ std::vector<Message> distinguishing_names(const std::vector<TerminalInfo>& termi
       continue;
     }
     // A short id that is the whole name of another row's folder too tells nothing apart.
-    const bool id_apart = terminal.origin == TerminalOrigin::AppData &&
-                          std::none_of(terminals.begin(), terminals.end(), [&](const TerminalInfo& other) {
-                            return &other != &terminal && folder_name_of(other.path).size() == ids[i].size() &&
-                                   common_start(folder_name_of(other.path), ids[i]) == ids[i].size();
-                          });
+    const std::string id_key = comparable_name(ids[i]);
+    const auto same_name = folder_names.find(id_key);
+    const int others = (same_name == folder_names.end() ? 0 : same_name->second) -
+                       (comparable_name(folder_name_of(terminal.path)) == id_key ? 1 : 0);
+    const bool id_apart = terminal.origin == TerminalOrigin::AppData && others == 0;
     const Message apart = id_apart ? Message::text(ids[i]) : path_argument(terminal.path);
     names.push_back(Message(appdata_twin ? APPDATA_TWIN_APART : APART, {name, apart}));
   }

@@ -315,6 +315,14 @@ TEST(DisplayNames, ShortIdsAreTheShortestUniqueStartOfAtLeastEightCharacters) {
                                       "\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84"}));
 }
 
+TEST(DisplayNames, ShortIdsGrowPastTheLongestStartSharedWithAnyRowWhereverItStands) {
+  // The nearest names lie apart in the list, and one name is there twice (two Wine prefixes).
+  const std::vector<TerminalInfo> terminals{{"/t/QQQQQQQQQQ1A", ""}, {"/t/ZZZZZZZZ", ""}, {"/t/QQQQQQQQQ0", ""},
+                                            {"/u/ZZZZZZZZ", ""},     {"/t/ABCDEFGHIJKL", ""}, {"/t/QQQQQQQQQQ1B", ""}};
+  EXPECT_EQ(short_folder_ids(terminals), (std::vector<std::string>{"QQQQQQQQQQ1A", "ZZZZZZZZ", "QQQQQQQQQ0",
+                                                                    "ZZZZZZZZ", "ABCDEFGH", "QQQQQQQQQQ1B"}));
+}
+
 TEST(RightsHint, OnlyARefusalBelowProgramFilesGetsIt) {
   TerminalInfo below{"/programs/MT5", "MT5"};
   below.below_program_files = true;
