@@ -488,14 +488,18 @@ bool TerminalFolder::has_stable_ids() const {
 #endif
 }
 
-FolderEntry TerminalFolder::examine(const fs::path& name) const {
+namespace {
+
+// What is at `name` in `folder` (`flags`: AT_SYMLINK_NOFOLLOW for the name itself, 0 for
+// what a link there leads to).
+FolderEntry entry_at(int folder, const char* name, int flags) {
   Facts facts;
-  FolderEntry entry;
-  if (!facts_at(fd_of(handle_), name.c_str(), AT_SYMLINK_NOFOLLOW, facts)) {
-    entry.kind = is_absent_error(errno) ? FolderEntry::Kind::Absent : FolderEntry::Kind::Failed;
-    if (entry.kind == FolderEntry::Kind::Failed) entry.error = last_system_error();
-    return entry;
+  if (!facts_at(folder, name, flags, facts)) {
+    const bool absent = is_absent_error(errno);
+    return entry_of_kind(absent ? FolderEntry::Kind::Absent : FolderEntry::Kind::Failed,
+                         absent ? std::error_code() : last_system_error());
   }
+  FolderEntry entry;
   entry.kind = S_ISREG(facts.mode)   ? FolderEntry::Kind::RegularFile
                : S_ISLNK(facts.mode) ? FolderEntry::Kind::Link
                : S_ISDIR(facts.mode) ? FolderEntry::Kind::Folder
@@ -505,6 +509,12 @@ FolderEntry TerminalFolder::examine(const fs::path& name) const {
   entry.owned_by_elevated = facts.owner == 0;
   entry.links = facts.links;
   return entry;
+}
+
+}  // namespace
+
+FolderEntry TerminalFolder::examine(const fs::path& name) const {
+  return entry_at(fd_of(handle_), name.c_str(), AT_SYMLINK_NOFOLLOW);
 }
 
 FolderEntry TerminalFolder::look(const fs::path& name) const {
@@ -517,21 +527,7 @@ FolderEntry TerminalFolder::look(const fs::path& name) const {
       return entry_of_kind(FolderEntry::Kind::Failed, last_system_error());
     if (!trusted_owner(link) || !trusted_owner(holder)) return named;  // the link, not what it leads to
   }
-  Facts facts;
-  if (!facts_at(fd_of(handle_), name.c_str(), 0, facts)) {
-    const bool absent = is_absent_error(errno);
-    return entry_of_kind(absent ? FolderEntry::Kind::Absent : FolderEntry::Kind::Failed,
-                         absent ? std::error_code() : last_system_error());
-  }
-  FolderEntry entry;
-  entry.kind = S_ISREG(facts.mode)   ? FolderEntry::Kind::RegularFile
-               : S_ISDIR(facts.mode) ? FolderEntry::Kind::Folder
-                                     : FolderEntry::Kind::Other;
-  entry.identity = facts.identity;
-  entry.owned_by_us = facts.owner == running_account();
-  entry.owned_by_elevated = facts.owner == 0;
-  entry.links = facts.links;
-  return entry;
+  return entry_at(fd_of(handle_), name.c_str(), 0);
 }
 
 std::vector<fs::path> TerminalFolder::list() const {
