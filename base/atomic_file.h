@@ -9,8 +9,8 @@
 
 namespace installer {
 
-// A fresh name beside `target` for a file in progress: ".<name>.<pid>.<counter>.part",
-// with a long name shortened to stay within one name's length limit.
+// A fresh name beside `target` for a file in progress: temporary_name (base/temporary_name.h)
+// with the process id as the tag, ".<name>.<pid>.<counter>.part".
 std::filesystem::path fresh_temporary_name(const std::filesystem::path& target);
 
 // The running process's id, as the temporary names carry it.
