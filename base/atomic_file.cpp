@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/atomic_file_platform.h"
+#include "base/temporary_name.h"
 
 namespace fs = std::filesystem;
 
@@ -13,14 +14,7 @@ namespace installer {
 
 fs::path fresh_temporary_name(const fs::path& target) {
   static std::atomic<unsigned> counter{0};
-  const unsigned long process = current_process_id();
-  constexpr std::size_t MAX_NAME_UNITS = 160;  // leaves room for the rest under the 255 limit
-  auto name = target.filename().native();
-  if (name.size() > MAX_NAME_UNITS) name.resize(MAX_NAME_UNITS);
-  fs::path file_name(".");
-  file_name += name;
-  file_name += "." + std::to_string(process) + "." + std::to_string(counter.fetch_add(1)) + ".part";
-  return target.parent_path() / file_name;
+  return target.parent_path() / temporary_name(target, std::to_string(current_process_id()), counter.fetch_add(1));
 }
 
 TemporaryName create_temporary_file(const fs::path& target,

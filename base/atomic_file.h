@@ -9,8 +9,8 @@
 
 namespace installer {
 
-// A fresh name beside `target` for a file in progress: ".<name>.<pid>.<counter>.part",
-// with a long name shortened to stay within one name's length limit.
+// A fresh name beside `target` for a file in progress: temporary_name (base/temporary_name.h)
+// with the process id as the tag, ".<name>.<pid>.<counter>.part".
 std::filesystem::path fresh_temporary_name(const std::filesystem::path& target);
 
 // The running process's id, as the temporary names carry it.
@@ -33,37 +33,10 @@ struct TemporaryName {
 TemporaryName create_temporary_file(const std::filesystem::path& target,
                                     const std::function<std::error_code(const std::filesystem::path&)>& create);
 
-#ifndef _WIN32
-// A temporary file beside a target, created exclusively (never through a link) and
-// deleted when it goes unless `keep` or `commit` took it over. Throws FsError naming the
-// target.
-class OpenTemporaryFile {
- public:
-  explicit OpenTemporaryFile(const std::filesystem::path& target);
-  ~OpenTemporaryFile();
-  OpenTemporaryFile(const OpenTemporaryFile&) = delete;
-  OpenTemporaryFile& operator=(const OpenTemporaryFile&) = delete;
 
-  int fd() const { return fd_; }
-
-  // Closes the file (reporting delayed write errors) and hands it over under its
-  // temporary name: from here on the caller removes it.
-  std::filesystem::path keep();
-
-  // Closes the file (reporting delayed write errors) and renames it onto the target.
-  // rename() replaces a file or a link without following it, and fails on a folder.
-  void commit();
-
- private:
-  std::filesystem::path target_;
-  std::filesystem::path path_;
-  int fd_ = -1;
-  bool handed_over_ = false;
-};
-#endif
-
-// Writes `content` to `target`, replacing any file there in one step. The new file keeps the
-// permissions of the file it replaces. Refuses a read-only target (the read-only attribute on
+// Writes `content` to `target`, replacing any file there in one step and durably (on POSIX
+// through write_file_durably, base/durable_write.h). The new file keeps the permissions of
+// the file it replaces. Refuses a read-only target (the read-only attribute on
 // Windows, no write permission bit on POSIX, even for root). Throws FsError; leaves no
 // temporary file behind.
 void replace_file_contents(const std::filesystem::path& target, std::string_view content);

@@ -73,6 +73,8 @@ bool TerminalView::holds(const char* name) const {
   return terminal_ && terminal_->examine(name).kind != FolderEntry::Kind::Absent;
 }
 
+bool TerminalView::holds_journal() const { return holds(JOURNAL_NAME) || holds(JOURNAL_UNDO_NAME); }
+
 const TerminalFolder* TerminalView::category(Category category, bool as_install) {
   if (!terminal_) return nullptr;
   Slot& slot = slots_[static_cast<std::size_t>(category)];
@@ -149,7 +151,7 @@ TerminalReport predict_terminal(DeployCommand command, const Kit& kit, const Ter
     if (view.terminal() == nullptr) return report(terminal, command == DeployCommand::Install);
     if (view.holds(TERMINAL_LOCK_NAME) && terminal_is_busy(terminal_dir))
       return failed(terminal, terminal_busy_message(terminal_dir));
-    const RecoveryPlan recovery = view.holds(JOURNAL_NAME) ? plan_recovery(terminal_dir, kit) : RecoveryPlan{};
+    const RecoveryPlan recovery = view.holds_journal() ? plan_recovery(terminal_dir, kit) : RecoveryPlan{};
     if (recovery.action == RecoveryPlan::Action::Refuse) return failed(terminal, recovery.reason);
     const bool changes = command == DeployCommand::Install ? install_changes(kit, view, options) : uninstall_changes(kit, view);
     TerminalReport predicted = report(terminal, changes || recovery.action != RecoveryPlan::Action::Nothing);

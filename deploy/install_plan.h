@@ -39,6 +39,9 @@ class TerminalView {
   const TerminalFolder* terminal() const { return terminal_.get(); }
   // True when something is at `name` in the terminal data folder (the lock, the journal).
   bool holds(const char* name) const;
+  // True when a journal is there, under either of its names (JOURNAL_NAME, or
+  // JOURNAL_UNDO_NAME once an undo or an uninstall is marked): a run recovers from either.
+  bool holds_journal() const;
   // The category folder, null when it (or a folder on the way) is missing. With `as_install`
   // a missing folder that the install could not make (a file in its place) throws the
   // install's failure. Throws FsError and MessageError as the real run would (a link

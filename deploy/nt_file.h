@@ -102,10 +102,16 @@ bool owner_trusted(HANDLE handle);
 // FILE_OPEN_REPARSE_POINT); empty when it cannot be read.
 std::vector<std::byte> reparse_data(HANDLE handle);
 
-// Deletes the file or empty folder open as `handle` (opened with DELETE, and with
-// FILE_WRITE_ATTRIBUTES when it may be read-only): its name goes as this handle closes, or
-// where the system cannot do that, as the last handle on it closes. A read-only file loses
-// the attribute first (and gets it back when the deletion is refused).
+// Clears the read-only attribute of the file open as `handle` (opened with READ_CONTROL and
+// FILE_WRITE_ATTRIBUTES), described by `facts`; refused (false) on a file with more than one
+// link or not the running account's own. False when it fails.
+bool clear_read_only(HANDLE handle, const HandleFacts& facts);
+
+// Deletes the file or empty folder open as `handle` (opened with DELETE and READ_CONTROL, and
+// with FILE_WRITE_ATTRIBUTES when it may be read-only): its name goes as this handle closes,
+// or where the system cannot do that, as the last handle on it closes. A read-only file
+// loses the attribute first through clear_read_only (and gets it back when the deletion is
+// refused); where that is refused, so is the deletion.
 NTSTATUS delete_on_close(HANDLE handle, const HandleFacts& facts);
 
 // Sets the attributes of what `handle` (opened with FILE_WRITE_ATTRIBUTES) is open on.

@@ -231,15 +231,18 @@ bool owned_by_elevated(HANDLE handle) {
   });
 }
 
+bool clear_read_only(HANDLE handle, const HandleFacts& facts) {
+  // Another name's or another account's file keeps its attributes: they are not ours to change.
+  if (facts.links > 1 || !owned_by_us(handle)) return false;
+  return set_attributes(handle, facts.attributes & ~DWORD{FILE_ATTRIBUTE_READONLY});
+}
+
 NTSTATUS delete_on_close(HANDLE handle, const HandleFacts& facts) {
   IO_STATUS_BLOCK io{};
   const bool read_only = facts.attributes & FILE_ATTRIBUTE_READONLY;
   // A read-only file refuses deletion: the program's own earlier copies keep the kit's
-  // read-only attribute, and must not lock the terminal for every later install. A file
-  // with another link keeps it: its attributes are the other name's too.
-  if (read_only && facts.links > 1) return ACCESS_DENIED;
-  if (read_only && !set_attributes(handle, facts.attributes & ~DWORD{FILE_ATTRIBUTE_READONLY}))
-    return ACCESS_DENIED;
+  // read-only attribute, and must not lock the terminal for every later install.
+  if (read_only && !clear_read_only(handle, facts)) return ACCESS_DENIED;
   // POSIX semantics (Windows 10 1709 and later, NTFS): the name goes when this handle closes,
   // even while other handles stay open on the file or folder, as DeleteFileW does today.
   // Elsewhere (FAT, Wine) the name stays until the last handle closes.

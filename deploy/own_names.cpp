@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "base/temporary_name.h"
 #include "base/text.h"
 
 namespace fs = std::filesystem;
@@ -26,14 +27,7 @@ bool is_run_token(std::string_view token) {
 }
 
 fs::path own_temporary_name(const fs::path& name, std::string_view token, unsigned n) {
-  // Leaves room for the rest under the 255 limit (bytes on POSIX, UTF-16 units on Windows).
-  constexpr std::size_t MAX_NAME_UNITS = 160;
-  auto shortened = name.filename().native();
-  if (shortened.size() > MAX_NAME_UNITS) shortened.resize(MAX_NAME_UNITS);
-  fs::path temporary(".");
-  temporary += shortened;
-  temporary += "." + std::string(token) + "." + std::to_string(n) + ".part";
-  return temporary;
+  return temporary_name(name, token, n);
 }
 
 bool is_own_temporary_name(const fs::path& name, std::string_view token) {

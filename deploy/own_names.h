@@ -15,8 +15,8 @@ std::string new_run_token();
 // True for a well-formed token (32 lowercase hexadecimal digits).
 bool is_run_token(std::string_view token);
 
-// ".<name>.<token>.<n>.part": the temporary name beside `name` of the run with `token`, the
-// name shortened where needed to keep within one name's length limit.
+// ".<name>.<token>.<n>.part": the temporary name (base/temporary_name.h) beside `name` of the
+// run with `token`.
 std::filesystem::path own_temporary_name(const std::filesystem::path& name, std::string_view token, unsigned n);
 
 // True when `name` is a temporary name of the run with `token`.

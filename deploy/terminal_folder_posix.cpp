@@ -18,6 +18,7 @@
 #include <system_error>
 #include <utility>
 
+#include "base/durable_write.h"
 #include "base/fs_error.h"
 #include "base/scoped_handle_posix.h"
 #include "deploy/folder_walk.h"
@@ -231,17 +232,6 @@ class NewFile {
   ScopedHandle fd_;
   bool kept_ = false;
 };
-
-void write_all(int fd, std::string_view content, const fs::path& shown_as) {
-  while (!content.empty()) {
-    const ssize_t n = ::write(fd, content.data(), content.size());
-    if (n < 0) {
-      if (errno != EINTR) throw FsError(shown_as, last_system_error());
-      continue;
-    }
-    content.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
 
 // The account running the program, asked each time (a cheap call): a process may change its
 // account, as the tests' children do.
@@ -596,16 +586,9 @@ FileIdentity TerminalFolder::create_empty(const fs::path& name) const {
 }
 
 void TerminalFolder::write_durably(const fs::path& name, const fs::path& temporary, std::string_view content) const {
-  const fs::path shown = path_ / name;
-  NewFile file(fd_of(handle_), temporary, shown);
-  write_all(file.fd(), content, shown);
-  file.keep(shown);
-  if (::renameat(fd_of(handle_), temporary.c_str(), fd_of(handle_), name.c_str()) != 0) {
-    const std::error_code error = last_system_error();
-    ::unlinkat(fd_of(handle_), temporary.c_str(), 0);
-    throw FsError(shown, error);
-  }
-  sync();
+  // 0600: the program's own files in a terminal are for the running account alone.
+  const DurableWrite written = write_file_durably(handle_, name, temporary, content, 0600);
+  if (written.error) throw FsError(path_ / name, written.error);  // the temporary name means nothing to the reader
 }
 
 SmallFile TerminalFolder::read_own_file(const fs::path& name, std::uintmax_t cap) const {

@@ -536,7 +536,8 @@ void TerminalFolder::rename(const fs::path& from, const fs::path& to) const {
     Handle in_the_way;
     const NTSTATUS looked = nt::open_relative(
         target_folder, target.leaf,
-        {.access = DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES, .options = FILE_OPEN_REPARSE_POINT}, in_the_way);
+        {.access = DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES | READ_CONTROL, .options = FILE_OPEN_REPARSE_POINT},
+        in_the_way);
     if (looked == nt::SHARING_VIOLATION) return looked;
     if (looked < 0) return renamed;
     HandleFacts there;
@@ -546,7 +547,7 @@ void TerminalFolder::rename(const fs::path& from, const fs::path& to) const {
       return 0;
     }
     if (!(there.attributes & FILE_ATTRIBUTE_READONLY)) return renamed;
-    if (!nt::set_attributes(in_the_way.get(), there.attributes & ~DWORD{FILE_ATTRIBUTE_READONLY})) return renamed;
+    if (!nt::clear_read_only(in_the_way.get(), there)) return renamed;
     renamed = nt::rename_to(entry.get(), target_folder, target.leaf);
     if (renamed < 0) nt::set_attributes(in_the_way.get(), there.attributes);
     return renamed;
@@ -569,7 +570,8 @@ void TerminalFolder::remove_file(const fs::path& name) const {
     Handle entry;
     const NTSTATUS opened =
         nt::open_relative(folder, place.leaf,
-                          {.access = DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES, .options = FILE_OPEN_REPARSE_POINT},
+                          {.access = DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES | READ_CONTROL,
+                           .options = FILE_OPEN_REPARSE_POINT},
                           entry);
     if (opened < 0) return opened;
     HandleFacts facts;
@@ -596,7 +598,7 @@ void TerminalFolder::remove_empty_folder(const fs::path& name) const noexcept {
     const HANDLE folder = holder_handle(*this, place);
     Handle entry;
     if (nt::open_relative(folder, place.leaf,
-                          {.access = DELETE | FILE_READ_ATTRIBUTES,
+                          {.access = DELETE | FILE_READ_ATTRIBUTES | READ_CONTROL,
                            .options = FILE_DIRECTORY_FILE | FILE_OPEN_REPARSE_POINT},
                           entry) < 0)
       return;

@@ -17,6 +17,7 @@
 #include "base/text.h"
 #include "deploy/category_folders.h"
 #include "deploy/deploy.h"
+#include "deploy/install_plan.h"
 #include "deploy/install_status.h"
 #include "deploy/journal.h"
 #include "deploy/own_names.h"
@@ -131,6 +132,24 @@ TEST_F(Recovery, ANewCopyCutShortByAPowerCutIsUndoneToTheEarlierKit) {
   EXPECT_EQ(kit_files(), kEarlierKit);
   EXPECT_EQ(test::tree_listing(experts()), (std::vector<std::string>{"A.ex5", "B.ex5"}));
   EXPECT_FALSE(fs::exists(terminal() / JOURNAL_NAME));
+}
+
+TEST_F(Recovery, AnUndoMarkedBegunIsSeenByTheStatusAndTheCheckAsByTheRun) {
+  leave_killed_install(3);
+  fs::rename(terminal() / JOURNAL_NAME, terminal() / JOURNAL_UNDO_NAME);  // as mark_rolling_back leaves it
+  const auto before = everything();
+  EXPECT_EQ(status().state, InstallState::Interrupted);
+  const TerminalReport predicted =
+      predict_terminal(DeployCommand::Install, kit(), TerminalInfo{path_to_utf8(terminal()), "T"}, DeployOptions{});
+  EXPECT_FALSE(predicted.recovered.english().empty());
+  EXPECT_EQ(plan_recovery(terminal(), kit()).action, RecoveryPlan::Action::RollBack);
+  EXPECT_EQ(everything(), before);
+
+  const RecoveryResult recovered = recover_terminal(terminal(), kit());
+  EXPECT_EQ(recovered.outcome, RecoveryResult::Outcome::RolledBack) << recovered.reason.english();
+  EXPECT_EQ(kit_files(), kEarlierKit);
+  EXPECT_NE(status().state, InstallState::Interrupted);
+  EXPECT_FALSE(fs::exists(terminal() / JOURNAL_UNDO_NAME));
 }
 
 TEST_F(Recovery, AnUndoRemovesTheFoldersTheKilledInstallMade) {

@@ -243,6 +243,28 @@ TEST_F(WindowsFolder, ReadOnlyCopiesAreMadeReplacedAndRemoved) {
   test::set_read_only(kit(), false);
 }
 
+// The read-only attribute of a file not the account's own, or with a second name, is not
+// the program's to clear, so removing it is refused. (Replacing one by a rename takes the
+// same path on Windows, where the rename is refused first; Wine's rename replaces a
+// read-only file without asking, so that path is not reached here.)
+TEST_F(WindowsFolder, TheReadOnlyAttributeOfAnotherAccountsOrALinkedFileStays) {
+  const TerminalFolder folder = open_mql5();
+  write_bytes(mql5() / "Theirs.ex5", "theirs");
+  write_bytes(mql5() / "Linked.ex5", "linked");
+  ASSERT_TRUE(CreateHardLinkW((mql5() / "Linked second name.ex5").c_str(), (mql5() / "Linked.ex5").c_str(), nullptr));
+  test::set_read_only(mql5() / "Theirs.ex5", true);
+  test::set_read_only(mql5() / "Linked.ex5", true);
+  if (!test::give_to_another_account(mql5() / "Theirs.ex5"))
+    GTEST_SKIP() << "this machine cannot give a file to another account";
+  ASSERT_FALSE(folder.examine("Theirs.ex5").owned_by_us);
+  for (const char* name : {"Theirs.ex5", "Linked.ex5"}) {
+    EXPECT_THROW(folder.remove_file(name), FsError) << name;
+    EXPECT_TRUE(is_read_only(mql5() / name)) << name;
+    EXPECT_EQ(read_bytes(mql5() / name), std::string(name).starts_with("Theirs") ? "theirs" : "linked");
+    test::set_read_only(mql5() / name, false);  // so the folder can go
+  }
+}
+
 TEST_F(WindowsFolder, AFolderIsNeitherReplacedNorRemovedAsAFile) {
   fs::create_directories(mql5() / "Experts" / "A.ex5");
   write_bytes(mql5() / "Experts" / "B.ex5", "b");

@@ -122,10 +122,6 @@ CASES = [
     ("held by another running copy", held_by_another_run, "busy", "another copy"),
     ("a remembered added folder that is gone", added_folder_gone, None, None),
 ]
-# Where the text of a check still words a verdict its own way: a gone added folder's check
-# line says "failed" where the run says "not found" (the JSON, the totals and the exit
-# status agree). Drop the entry once the check's line says "not found".
-TEXT_WORDED_APART = {"a remembered added folder that is gone"}
 if ELEVATED:
     CASES.append(("MQL5/Scripts another account's link, run elevated", foreign_link_at_scripts, "unknown",
                   "Not followed"))
@@ -188,9 +184,6 @@ def main():
                     else:
                         check_terminals, _ = verdicts_of_text(check_out)
                         run_terminals, _ = verdicts_of_text(run_out)
-                    if not as_json and name in TEXT_WORDED_APART:
-                        check_terminals = {k: ("not found" if v[0] == "failed" and "any more" in v[1] else v[0], v[1])
-                                           for k, v in check_terminals.items()}
                     if check_terminals != run_terminals:
                         fail(f"{what}: --check says {check_terminals}, the run {run_terminals}")
                     verdict = run_terminals.get(fx.terminal if as_json else "T1")

@@ -1,0 +1,28 @@
+#pragma once
+// The one durable write of the core: a whole file replaced in one step, so that a failure,
+// a kill or a power cut at any moment leaves either the old content or the new, and nothing
+// else of the write behind once it fails.
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+namespace installer {
+
+// The outcome of write_file_durably.
+struct DurableWrite {
+  std::error_code error;    // none once the new content is in place and durable
+  bool name_taken = false;  // the temporary name was taken (an earlier run's leftover): nothing was done
+};
+
+// Writes `content` to `name` in the folder open as `folder` (a file descriptor), in one step,
+// and makes it durable: a fresh file made exclusively under `temporary` (never through a link,
+// see base/temporary_name.h for the names) with the permission bits `mode`, written, synced,
+// closed (delayed write errors reported), renamed onto `name` (a file or link there replaced,
+// a folder a failure), then the folder synced. On a failure nothing is left under `temporary`
+// and `name` is as it was. POSIX; the Windows writers go through handles of their own.
+DurableWrite write_file_durably(std::intptr_t folder, const std::filesystem::path& name,
+                                const std::filesystem::path& temporary, std::string_view content, unsigned mode);
+
+}  // namespace installer
