@@ -214,6 +214,22 @@ int deploy(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo
     options.cancel = context.catch_interrupts ? context.catch_interrupts() : nullptr;
     if (context.progress_to_err) options.progress = &progress.emplace(command, report.err, options.cancel);
   }
+  // Every signed file opened, read and hashed once before the first terminal; every copy then
+  // reads those handles, so a file swapped after the check never reaches a terminal.
+  CheckedKit checked;
+  if (command == DeployCommand::Install) {
+    try {
+      if (line.check) checked.refusal = contents_refusal(kit, report.signature);
+      else checked = check_kit_contents(kit, report.signature, options.progress, options.cancel);
+    } catch (const CommandCancelled&) {
+      // Stopped while checking: the run below finds the stop and touches no terminal.
+    }
+    if (checked.refusal) {
+      progress.reset();
+      return refuse(report, checked.refusal->code, command_line_text(checked.refusal->text));
+    }
+    options.opened = &checked.files;
+  }
   const DeployOutcome outcome = deploy_to_terminals(command, kit, terminals, options, [&](const TerminalReport& done) {
     if (!report.json) print_line(done, line.check, report.out);
     // A check's failures are foreseen, not met; the log keeps what real runs did (the window's words).
@@ -398,12 +414,6 @@ int run_command_line(const std::vector<std::string>& arguments, const CommandCon
     if (const std::optional<Refusal> question = unsigned_kit_question(report.signature))
       return refuse(report, question->code,
                     command_line_text(question->text) + "\nAdd --allow-unsigned to install it anyway.");
-  }
-  // Every signed file read and hashed once before the first terminal: a file changed within
-  // its size (or swapped since the check above) ends the run here.
-  if (command == DeployCommand::Install) {
-    if (const std::optional<Refusal> refusal = contents_refusal(kit, report.signature))
-      return refuse(report, refusal->code, command_line_text(refusal->text));
   }
   return deploy(command, kit, scanned, selection.terminals, line, context, report);
 }
