@@ -185,9 +185,10 @@ void print_summary(DeployCommand command, const DeployOutcome& outcome, bool che
 
 // The exit status of a run: every terminal served, where an added folder that is gone counts
 // against it only when it was named (a stale folder met through --all fails no script); a
-// run that Ctrl+C stopped before its end is EXIT_CANCELLED.
-int exit_status(const DeployOutcome& outcome, bool named) {
-  if (outcome.count(TerminalResult::Cancelled) > 0) return EXIT_CANCELLED;
+// run that Ctrl+C stopped (`stopped`) before its end is EXIT_CANCELLED.
+int exit_status(const DeployOutcome& outcome, bool named, bool stopped) {
+  // Terminals left untouched after a kit file was rewritten mid-run are a failure, not a stop.
+  if (stopped && outcome.count(TerminalResult::Cancelled) > 0) return EXIT_CANCELLED;
   const int not_found = outcome.count(TerminalResult::NotFound);
   const int failed = static_cast<int>(outcome.terminals.size()) - outcome.served() - not_found;
   return failed == 0 && (!named || not_found == 0) ? EXIT_ALL_SERVED : EXIT_SOME_FAILED;
@@ -241,7 +242,7 @@ int deploy(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo
       report.log.write("Not found: " + name + ": " + command_line_text(done.reason));
   });
   progress.reset();  // its last line wiped before the summary
-  const int status = exit_status(outcome, named);
+  const int status = exit_status(outcome, named, stop_requested(options.cancel));
   if (report.json) write_document(scanned, terminals, outcome, kit, status, report);
   else print_summary(command, outcome, line.check, report.out);
   return status;
@@ -288,7 +289,7 @@ int recover(const Kit& kit, const std::vector<TerminalInfo>& scanned, const std:
     if (done.result == TerminalResult::Failed || (done.result == TerminalResult::NotFound && named))
       report.log.write("Error at " + field(terminal.name) + ": " + command_line_text(done.reason));
   }
-  const int status = exit_status(outcome, named);
+  const int status = exit_status(outcome, named, stop_requested(cancel));
   if (report.json) {
     write_document(scanned, terminals, outcome, kit, status, report);
   } else {
