@@ -134,6 +134,7 @@ void ModernInstallerApp::setup_install_tab(std::vector<TerminalInfo> terminals) 
 void ModernInstallerApp::setup_settings_tab() {
   tab_settings_ = new SettingsPage(config_data_, this, tabview_);
   tab_settings_->setObjectName(QStringLiteral("tab_settings"));
+  tab_settings_->set_entries_outside_signed_kit(entries_outside_signed_kit(kit_, kit_signature_));
   tabview_->addTab(tab_settings_, tr("File Settings"));
   connect(tab_settings_, &SettingsPage::save_requested, this, &ModernInstallerApp::save_settings_ui);
   connect(tab_settings_, &SettingsPage::reset_requested, this, &ModernInstallerApp::reset_to_default);
@@ -143,6 +144,7 @@ const Kit& ModernInstallerApp::prepare_current_kit() {
   kit_ = prepare_kit(context_.program_dir, config_data_);
   kit_signature_ = check_kit_signature(kit_, context_.kit_keys);
   if (tab_install_ != nullptr) tab_install_->set_kit_line(kit_line(kit_signature_));
+  if (tab_settings_ != nullptr) tab_settings_->set_entries_outside_signed_kit(entries_outside_signed_kit(kit_, kit_signature_));
   return kit_;
 }
 

@@ -877,6 +877,11 @@ Bytes copied of the file&apos;s size: &quot;64.0 MB of 200.0 MB&quot;.</extracom
         <source>A command is running</source>
         <translation>يجري تنفيذ أمر</translation>
     </message>
+    <message>
+        <source>Not in the kit Vormalin signed: %1</source>
+        <extracomment>Under a File Settings box: its entries that are not in the kit Vormalin signed.</extracomment>
+        <translation>ليس في الحزمة التي وقّعتها Vormalin: %1</translation>
+    </message>
 </context>
 <context>
     <name>installer::TerminalListModel</name>

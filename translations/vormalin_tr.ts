@@ -805,7 +805,7 @@ Bytes copied of the file&apos;s size: &quot;64.0 MB of 200.0 MB&quot;.</extracom
     <message>
         <source>Checking the kit…</source>
         <extracomment>Before the first terminal, the kit files are read and checked against the vendor&apos;s signature.</extracomment>
-        <translation>Paket denetleniyor…</translation>
+        <translation>Kit denetleniyor…</translation>
     </message>
 </context>
 <context>
@@ -841,6 +841,11 @@ Bytes copied of the file&apos;s size: &quot;64.0 MB of 200.0 MB&quot;.</extracom
     <message>
         <source>A command is running</source>
         <translation>Bir komut çalışıyor</translation>
+    </message>
+    <message>
+        <source>Not in the kit Vormalin signed: %1</source>
+        <extracomment>Under a File Settings box: its entries that are not in the kit Vormalin signed.</extracomment>
+        <translation>Vormalin tarafından imzalanan kitte yok: %1</translation>
     </message>
 </context>
 <context>

@@ -842,6 +842,11 @@ Bytes copied of the file&apos;s size: &quot;64.0 MB of 200.0 MB&quot;.</extracom
         <source>A command is running</source>
         <translation>正在执行命令</translation>
     </message>
+    <message>
+        <source>Not in the kit Vormalin signed: %1</source>
+        <extracomment>Under a File Settings box: its entries that are not in the kit Vormalin signed.</extracomment>
+        <translation>不在 Vormalin 签名的套件中：%1</translation>
+    </message>
 </context>
 <context>
     <name>installer::TerminalListModel</name>

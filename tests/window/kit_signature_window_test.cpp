@@ -92,6 +92,28 @@ TEST_F(KitSignatureWindowTest, AChangedFileOrAMissingSignatureIsRefused) {
   EXPECT_EQ(dialogs.shown[0].title, "Invalid Kit Signature");
 }
 
+// File Settings names the entries outside the signed kit under their own box only, and the
+// line goes once they are signed again.
+TEST_F(KitSignatureWindowTest, FileSettingsNamesTheEntriesOutsideTheSignedKit) {
+  const auto lines = [&] {
+    QStringList shown;
+    for (const char* name : {"txt_experts_outside_signed_kit", "txt_indicators_outside_signed_kit",
+                             "txt_scripts_outside_signed_kit", "txt_templates_outside_signed_kit"}) {
+      const QLabel& label = widget<QLabel>(name);
+      shown << (label.isHidden() ? QString() : label.text());
+    }
+    return shown;
+  };
+  FileLists added = LISTS;
+  added.scripts = {"Extra.ex5"};
+  write_config(added);
+  open_window();
+  EXPECT_EQ(lines(), (QStringList{"", "", "Not in the kit Vormalin signed: Extra.ex5", ""}));
+  write_signed_kit(program_dir(), sign_kit(program_dir(), "2.4", key));
+  open_window();
+  EXPECT_EQ(lines(), (QStringList{"", "", "", ""}));
+}
+
 TEST_F(KitSignatureWindowTest, TheLineUnderTheListSaysWhichKitThisIs) {
   const auto line = [&] {
     open_window();
