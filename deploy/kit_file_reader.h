@@ -12,6 +12,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace installer {
 
@@ -21,7 +22,12 @@ class OpenKitFile {
   // cannot be opened or is no regular file.
   explicit OpenKitFile(const std::filesystem::path& path);
   ~OpenKitFile();
-  OpenKitFile(OpenKitFile&& other) noexcept;
+  OpenKitFile(OpenKitFile&& other) noexcept
+      : handle_(std::exchange(other.handle_, -1)),
+        path_(std::move(other.path_)),
+        size_(other.size_),
+        modified_(other.modified_),
+        changed_(other.changed_) {}
   OpenKitFile& operator=(OpenKitFile&&) = delete;
   OpenKitFile(const OpenKitFile&) = delete;
   OpenKitFile& operator=(const OpenKitFile&) = delete;

@@ -52,13 +52,6 @@ OpenKitFile::~OpenKitFile() {
   if (handle_ >= 0) ::close(static_cast<int>(handle_));
 }
 
-OpenKitFile::OpenKitFile(OpenKitFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, -1)),
-      path_(std::move(other.path_)),
-      size_(other.size_),
-      modified_(other.modified_),
-      changed_(other.changed_) {}
-
 void OpenKitFile::read(const std::function<void(std::string_view)>& chunk) const {
   const std::unique_ptr<char[]> buffer(new char[CHUNK]);
   off_t offset = 0;
