@@ -3,6 +3,8 @@
 #include <QThread>
 #include <chrono>
 
+#include "deploy/kit_contents.h"
+
 namespace installer {
 
 namespace {
@@ -31,6 +33,10 @@ class BothListeners final : public DeployProgress {
     tally_.compare_started(name, bytes);
     if (observer_ != nullptr) observer_->compare_started(name, bytes);
   }
+  void kit_check_started(std::uint64_t bytes) override {
+    tally_.kit_check_started(bytes);
+    if (observer_ != nullptr) observer_->kit_check_started(bytes);
+  }
   void terminal_done(const TerminalReport& report) override {
     tally_.terminal_done(report);
     if (observer_ != nullptr) observer_->terminal_done(report);
@@ -43,11 +49,12 @@ class BothListeners final : public DeployProgress {
 
 }  // namespace
 
-DeployRun::DeployRun(DeployCommand command, Kit kit, std::vector<TerminalInfo> terminals, DeployProgress* observer,
-                     QObject* parent)
+DeployRun::DeployRun(DeployCommand command, Kit kit, KitSignature signature, std::vector<TerminalInfo> terminals,
+                     DeployProgress* observer, QObject* parent)
     : QObject(parent),
       command_(command),
       kit_(std::move(kit)),
+      signature_(std::move(signature)),
       terminals_(std::move(terminals)),
       observer_(observer),
       tally_(command == DeployCommand::Install ? kit_bytes(kit_) : 0) {
@@ -69,6 +76,19 @@ void DeployRun::start() {
     options.force = true;  // the window's buttons always write
     options.progress = &listeners;
     options.cancel = &cancel_;
+    CheckedKit checked;
+    if (command_ == DeployCommand::Install) {
+      try {
+        checked = check_kit_contents(kit_, signature_, &listeners, &cancel_);
+      } catch (const CommandCancelled&) {
+        // Stopped while checking: the run below finds the stop and touches no terminal.
+      }
+      if (checked.refusal) {
+        refusal_ = checked.refusal;
+        return;
+      }
+      options.opened = &checked.files;
+    }
     outcome_ = deploy_to_terminals(command_, kit_, terminals_, options, terminal_done_);
   });
   thread_->setObjectName(QStringLiteral("deploy"));

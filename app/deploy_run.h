@@ -7,10 +7,12 @@
 #include <QObject>
 #include <QTimer>
 #include <atomic>
+#include <optional>
 #include <vector>
 
 #include "deploy/deploy.h"
 #include "deploy/kit.h"
+#include "deploy/kit_signature.h"
 #include "deploy/progress_tally.h"
 #include "terminals/terminal_info.h"
 
@@ -23,8 +25,10 @@ class DeployRun final : public QObject {
 
  public:
   // `observer` also hears the work, on the worker thread (tests hold it at a chosen moment).
-  DeployRun(DeployCommand command, Kit kit, std::vector<TerminalInfo> terminals, DeployProgress* observer,
-            QObject* parent = nullptr);
+  // An install of a signed kit first opens and hashes its files on the worker thread
+  // (deploy/kit_contents.h); every terminal's copy then reads those handles.
+  DeployRun(DeployCommand command, Kit kit, KitSignature signature, std::vector<TerminalInfo> terminals,
+            DeployProgress* observer, QObject* parent = nullptr);
   // A run still working is asked to stop and waited for: no terminal is left torn.
   ~DeployRun() override;
 
@@ -41,6 +45,8 @@ class DeployRun final : public QObject {
   const std::vector<TerminalInfo>& terminals() const { return terminals_; }
   // What the command did; complete once `finished` was sent.
   const DeployOutcome& outcome() const { return outcome_; }
+  // The kit files are not the ones signed: no terminal was touched. Complete once `finished` was sent.
+  const std::optional<Refusal>& refusal() const { return refusal_; }
 
  signals:
   void progressed(const installer::ProgressSnapshot& progress);
@@ -51,12 +57,14 @@ class DeployRun final : public QObject {
 
   const DeployCommand command_;
   const Kit kit_;
+  const KitSignature signature_;
   const std::vector<TerminalInfo> terminals_;
   DeployProgress* observer_;
   TerminalDone terminal_done_;
   ProgressTally tally_;
   std::atomic<bool> cancel_{false};
   DeployOutcome outcome_;  // written by the thread, read after it ended
+  std::optional<Refusal> refusal_;  // likewise
   QThread* thread_ = nullptr;
   QTimer ticker_;
   std::uint64_t shown_version_ = 0;

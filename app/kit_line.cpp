@@ -25,4 +25,13 @@ QString kit_line(const KitSignature& signature) {
   return {};
 }
 
+std::vector<std::pair<Category, std::string>> entries_outside_signed_kit(const Kit& kit, const KitSignature& signature) {
+  std::vector<std::pair<Category, std::string>> outside;
+  if (signature.state != SignatureState::Changed) return outside;
+  for (std::size_t i = 0; i < kit.files.size(); ++i)
+    if (i >= signature.signed_files.size() || !signature.signed_files[i])
+      outside.emplace_back(kit.files[i].category, kit.files[i].entry);
+  return outside;
+}
+
 }  // namespace installer

@@ -134,6 +134,7 @@ void ModernInstallerApp::setup_install_tab(std::vector<TerminalInfo> terminals) 
 void ModernInstallerApp::setup_settings_tab() {
   tab_settings_ = new SettingsPage(config_data_, this, tabview_);
   tab_settings_->setObjectName(QStringLiteral("tab_settings"));
+  tab_settings_->set_entries_outside_signed_kit(entries_outside_signed_kit(kit_, kit_signature_));
   tabview_->addTab(tab_settings_, tr("File Settings"));
   connect(tab_settings_, &SettingsPage::save_requested, this, &ModernInstallerApp::save_settings_ui);
   connect(tab_settings_, &SettingsPage::reset_requested, this, &ModernInstallerApp::reset_to_default);
@@ -143,6 +144,7 @@ const Kit& ModernInstallerApp::prepare_current_kit() {
   kit_ = prepare_kit(context_.program_dir, config_data_);
   kit_signature_ = check_kit_signature(kit_, context_.kit_keys);
   if (tab_install_ != nullptr) tab_install_->set_kit_line(kit_line(kit_signature_));
+  if (tab_settings_ != nullptr) tab_settings_->set_entries_outside_signed_kit(entries_outside_signed_kit(kit_, kit_signature_));
   return kit_;
 }
 
@@ -182,17 +184,13 @@ bool ModernInstallerApp::passes_checks(DeployCommand command, const Kit& kit) {
   return false;
 }
 
-bool ModernInstallerApp::accepts_signature(const Kit& kit) {
+bool ModernInstallerApp::accepts_signature() {
   if (const std::optional<Refusal> question = unsigned_kit_question(kit_signature_)) {
     if (!dialogs_.ask_risky(this, translated(question->title),
                             translated(question->text) + QStringLiteral("\n\n") + tr("Install it anyway?")))
       return false;
   }
-  if (const std::optional<Refusal> refusal = contents_refusal(kit, kit_signature_)) {
-    dialogs_.error(this, translated(refusal->title), translated(refusal->text));
-    return false;
-  }
-  return true;
+  return true;  // the files themselves are hashed by the run, on its own thread
 }
 
 void ModernInstallerApp::start_install() { run_deploy_command(DeployCommand::Install); }
@@ -210,13 +208,13 @@ void ModernInstallerApp::run_deploy_command(DeployCommand command) {
     dialogs_.warning(this, tr("Warning"), tr("Please select at least one broker."));
     return;
   }
-  if (install && !accepts_signature(kit)) return;
+  if (install && !accepts_signature()) return;
   if (!install &&
       !dialogs_.ask_yes_no(this, tr("Confirm"), tr("Delete files from selected terminals?")))
     return;
   const int count = static_cast<int>(selected.size());
   status_reader_->stop();  // no read beside the command: it reads each terminal it is done with
-  run_ = new DeployRun(command, kit, std::move(selected), context_.deploy_observer, this);
+  run_ = new DeployRun(command, kit, kit_signature_, std::move(selected), context_.deploy_observer, this);
   // On the command's thread, between two terminals: the row shows what is there now.
   run_->on_terminal_done([this, kit](const TerminalReport& report) {
     if (report.result == TerminalResult::Cancelled) return;  // left as it was
@@ -263,10 +261,16 @@ void ModernInstallerApp::run_finished() {
 void ModernInstallerApp::finish_run() {
   const DeployCommand command = run_->command();
   const DeployOutcome outcome = run_->outcome();
+  const DeployRun* finished = run_;
   run_->deleteLater();
   run_ = nullptr;
   finish_waiting_ = false;
   set_running(false);
+  if (const std::optional<Refusal>& refusal = finished->refusal()) {  // no terminal was touched
+    if (!closing_) dialogs_.error(this, translated(refusal->title), translated(refusal->text));
+    else close();
+    return;
+  }
   const bool install = command == DeployCommand::Install;
   for (const TerminalReport& report : outcome.terminals) {
     if (!report.recovered.empty() && !context_.log_file.empty())

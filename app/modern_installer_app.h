@@ -93,8 +93,8 @@ class ModernInstallerApp final : public QMainWindow {
   void show_statuses(const std::vector<TerminalStatus>& statuses);
   static TerminalListModel::RowStatus row_status(const InstallStatus& status);
   // Once the terminals are chosen: asks (default No) about a kit or entries Vormalin did not
-  // sign, then reads and hashes every signed file; false when the install must not run.
-  bool accepts_signature(const Kit& kit);
+  // sign; false when the install must not run. The run itself hashes the signed files.
+  bool accepts_signature();
 
   AppContext context_;
   Dialogs& dialogs_;

@@ -136,12 +136,21 @@ void ProgressView::show_progress(const ProgressSnapshot& progress) {
     elided(terminal_)->set_full_text(labels_(progress.terminal));
   }
   if (!cancelling_) {
-    //: An install compares the terminal's copies with the kit before it writes anything.
-    action_->setText(progress.comparing ? tr("Comparing")
-                     : command_ == DeployCommand::Install ? tr("Installing")
-                                                          : tr("Uninstalling"));
+    if (progress.checking_kit) {
+      //: Before the first terminal, the kit files are read and checked against the vendor's signature.
+      action_->setText(tr("Checking the kit\u2026"));
+    } else {
+      //: An install compares the terminal's copies with the kit before it writes anything.
+      action_->setText(progress.comparing ? tr("Comparing")
+                       : command_ == DeployCommand::Install ? tr("Installing")
+                                                            : tr("Uninstalling"));
+    }
     QString file;
-    if (!progress.file.empty()) {
+    if (progress.checking_kit) {
+      //: The kit files read and hashed so far: "64.0 MB of 200.0 MB".
+      file = tr("%1 of %2", "bytes").arg(data_size(static_cast<qint64>(progress.file_copied)),
+                                         data_size(static_cast<qint64>(progress.file_bytes)));
+    } else if (!progress.file.empty()) {
       //: The file being copied (or compared) and how much of it: "Vormalin_Core.ex5 · 64.0 MB of 200.0 MB".
       file = tr("%1 \u00B7 %2", "file and bytes")
                  .arg(isolated_text(to_qstring(path_to_utf8(progress.file))),

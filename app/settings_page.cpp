@@ -108,6 +108,12 @@ SettingsPage::SettingsPage(const FileLists& lists, QWidget* window, QWidget* par
     box->setFixedHeight(row.height);
     content_layout->addWidget(box);
     boxes_[i] = box;
+    auto* outside = new QLabel(content);
+    outside->setObjectName(QString::fromUtf8(row.name) + QStringLiteral("_outside_signed_kit"));
+    outside->setWordWrap(true);
+    outside->hide();
+    content_layout->addWidget(outside, 0, Qt::AlignLeft);
+    outside_lines_[i] = outside;
 
     fill_box(box, list_of(lists, row.category));
     box->installEventFilter(this);  // brings the box into view when it gets the focus
@@ -184,6 +190,17 @@ bool SettingsPage::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void SettingsPage::set_entries_outside_signed_kit(const std::vector<std::pair<Category, std::string>>& outside) {
+  for (std::size_t i = 0; i < EDITOR_ROWS.size(); ++i) {
+    QStringList names;
+    for (const auto& [category, entry] : outside)
+      if (category == EDITOR_ROWS[i].category) names << to_qstring(entry);
+    //: Under a File Settings box: its entries that are not in the kit Vormalin signed.
+    outside_lines_[i]->setText(names.isEmpty() ? QString() : tr("Not in the kit Vormalin signed: %1").arg(names.join(QStringLiteral(", "))));
+    outside_lines_[i]->setVisible(!names.isEmpty());
+  }
 }
 
 std::vector<std::string> SettingsPage::get_clean_list(const QPlainTextEdit* box) {

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/file_lists.h"
@@ -31,6 +32,10 @@ class SettingsPage final : public QWidget {
   // The lists in use (saved or reset): "Unsaved changes" shows while the boxes say otherwise.
   void set_saved_lists(const FileLists& lists);
 
+  // Names under each box the entries of `outside` of its category (the entries outside the
+  // signed kit); a box with none shows no line. The boxes' text is not changed.
+  void set_entries_outside_signed_kit(const std::vector<std::pair<Category, std::string>>& outside);
+
   // Off while a command runs: SAVE SETTINGS and RESET DEFAULTS (the boxes stay editable;
   // the running command uses the lists it started with); "A command is running" above them.
   void set_commands_enabled(bool enabled);
@@ -48,6 +53,7 @@ class SettingsPage final : public QWidget {
 
   QScrollArea* scroll_ = nullptr;
   std::array<QPlainTextEdit*, 4> boxes_{};  // in category order
+  std::array<QLabel*, 4> outside_lines_{};  // under each box: its entries outside the signed kit
   ApplicationSelection* selection_;
   QLabel* unsaved_label_ = nullptr;
   QLabel* running_label_ = nullptr;  // "A command is running", while one runs

@@ -72,6 +72,11 @@ void ProgressLines::compare_started(const std::filesystem::path& name, std::uint
   start_file(name, bytes, true);
 }
 
+void ProgressLines::kit_check_started(std::uint64_t bytes) {
+  // Its line, like a file's, wiped by the first terminal.
+  start_file("Checking the kit...", bytes, false);
+}
+
 void ProgressLines::start_file(const std::filesystem::path& name, std::uint64_t bytes, bool comparing) {
   note_stopping();
   comparing_ = comparing;

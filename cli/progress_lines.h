@@ -30,6 +30,7 @@ class ProgressLines final : public DeployProgress {
   void file_started(const std::filesystem::path& name, std::uint64_t bytes) override;
   void bytes_copied(std::uint64_t copied) override;
   void compare_started(const std::filesystem::path& name, std::uint64_t bytes) override;
+  void kit_check_started(std::uint64_t bytes) override;
   void terminal_done(const TerminalReport& report) override;
 
  private:

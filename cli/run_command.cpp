@@ -185,9 +185,10 @@ void print_summary(DeployCommand command, const DeployOutcome& outcome, bool che
 
 // The exit status of a run: every terminal served, where an added folder that is gone counts
 // against it only when it was named (a stale folder met through --all fails no script); a
-// run that Ctrl+C stopped before its end is EXIT_CANCELLED.
-int exit_status(const DeployOutcome& outcome, bool named) {
-  if (outcome.count(TerminalResult::Cancelled) > 0) return EXIT_CANCELLED;
+// run that Ctrl+C stopped (`stopped`) before its end is EXIT_CANCELLED.
+int exit_status(const DeployOutcome& outcome, bool named, bool stopped) {
+  // Terminals left untouched after a kit file was rewritten mid-run are a failure, not a stop.
+  if (stopped && outcome.count(TerminalResult::Cancelled) > 0) return EXIT_CANCELLED;
   const int not_found = outcome.count(TerminalResult::NotFound);
   const int failed = static_cast<int>(outcome.terminals.size()) - outcome.served() - not_found;
   return failed == 0 && (!named || not_found == 0) ? EXIT_ALL_SERVED : EXIT_SOME_FAILED;
@@ -214,6 +215,22 @@ int deploy(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo
     options.cancel = context.catch_interrupts ? context.catch_interrupts() : nullptr;
     if (context.progress_to_err) options.progress = &progress.emplace(command, report.err, options.cancel);
   }
+  // Every signed file opened, read and hashed once before the first terminal; every copy then
+  // reads those handles, so a file swapped after the check never reaches a terminal.
+  CheckedKit checked;
+  if (command == DeployCommand::Install) {
+    try {
+      if (line.check) checked.refusal = contents_refusal(kit, report.signature);
+      else checked = check_kit_contents(kit, report.signature, options.progress, options.cancel);
+    } catch (const CommandCancelled&) {
+      // Stopped while checking: the run below finds the stop and touches no terminal.
+    }
+    if (checked.refusal) {
+      progress.reset();
+      return refuse(report, checked.refusal->code, command_line_text(checked.refusal->text));
+    }
+    options.opened = &checked.files;
+  }
   const DeployOutcome outcome = deploy_to_terminals(command, kit, terminals, options, [&](const TerminalReport& done) {
     if (!report.json) print_line(done, line.check, report.out);
     // A check's failures are foreseen, not met; the log keeps what real runs did (the window's words).
@@ -225,7 +242,7 @@ int deploy(DeployCommand command, const Kit& kit, const std::vector<TerminalInfo
       report.log.write("Not found: " + name + ": " + command_line_text(done.reason));
   });
   progress.reset();  // its last line wiped before the summary
-  const int status = exit_status(outcome, named);
+  const int status = exit_status(outcome, named, stop_requested(options.cancel));
   if (report.json) write_document(scanned, terminals, outcome, kit, status, report);
   else print_summary(command, outcome, line.check, report.out);
   return status;
@@ -272,7 +289,7 @@ int recover(const Kit& kit, const std::vector<TerminalInfo>& scanned, const std:
     if (done.result == TerminalResult::Failed || (done.result == TerminalResult::NotFound && named))
       report.log.write("Error at " + field(terminal.name) + ": " + command_line_text(done.reason));
   }
-  const int status = exit_status(outcome, named);
+  const int status = exit_status(outcome, named, stop_requested(cancel));
   if (report.json) {
     write_document(scanned, terminals, outcome, kit, status, report);
   } else {
@@ -398,12 +415,6 @@ int run_command_line(const std::vector<std::string>& arguments, const CommandCon
     if (const std::optional<Refusal> question = unsigned_kit_question(report.signature))
       return refuse(report, question->code,
                     command_line_text(question->text) + "\nAdd --allow-unsigned to install it anyway.");
-  }
-  // Every signed file read and hashed once before the first terminal: a file changed within
-  // its size (or swapped since the check above) ends the run here.
-  if (command == DeployCommand::Install) {
-    if (const std::optional<Refusal> refusal = contents_refusal(kit, report.signature))
-      return refuse(report, refusal->code, command_line_text(refusal->text));
   }
   return deploy(command, kit, scanned, selection.terminals, line, context, report);
 }

@@ -12,6 +12,8 @@
 #include "deploy/deploy_progress.h"
 #include "deploy/failure_reason.h"
 #include "deploy/file_compare.h"
+#include "deploy/kit_contents.h"
+#include "deploy/kit_file_reader.h"
 #include "deploy/install_plan.h"
 #include "deploy/install_unit.h"
 #include "deploy/journal.h"
@@ -66,9 +68,12 @@ KitWork install_kit(const Kit& kit, const fs::path& terminal_dir, const DeployOp
     // place: replacing the "earlier copy" would delete the kit. Looked at through the
     // terminal's open folder, under the same link rules.
     CategoryFolders folders(session.terminal());
-    for (const KitFile& file : kit.files) {
+    for (std::size_t i = 0; i < kit.files.size(); ++i) {
+      const KitFile& file = kit.files[i];
       const TerminalFolder* folder = folders.open(file.category, false);
-      if (folder == nullptr || !is_kit_file_itself(file.source, *folder, file.target_name)) unit.stage(file);
+      const OpenKitFile* opened =
+          options.opened != nullptr && i < options.opened->size() ? (*options.opened)[i].get() : nullptr;
+      if (folder == nullptr || !is_kit_file_itself(file.source, *folder, file.target_name)) unit.stage(file, opened);
     }
     unit.put_in_place();
     session.finish(unit.folders_written());  // durable before it is told
@@ -133,13 +138,14 @@ std::vector<TerminalReport> DeployOutcome::failures() const {
 
 namespace {
 
-// Runs the command on one terminal; a failure or a stop ends up in the report.
-void serve(DeployCommand command, const Kit& kit, const DeployOptions& options, TerminalReport& report) {
+// Runs the command on one terminal; a failure or a stop ends up in the report. False when a
+// kit file was rewritten while it was copied: the run goes no further.
+bool serve(DeployCommand command, const Kit& kit, const DeployOptions& options, TerminalReport& report) {
   const TerminalInfo& terminal = report.terminal;
   if (is_gone(terminal)) {  // an added folder that holds no MQL5: touched in no way
     report.result = TerminalResult::NotFound;
     report.reason = gone_reason(terminal);
-    return;
+    return true;
   }
   try {
     const fs::path terminal_dir = path_from_utf8(terminal.path);
@@ -153,10 +159,15 @@ void serve(DeployCommand command, const Kit& kit, const DeployOptions& options, 
   } catch (const CommandCancelled& cancelled) {
     report.result = TerminalResult::Cancelled;
     report.recovered = cancelled.recovered();
+  } catch (const KitFileRewritten& rewritten) {
+    report.result = TerminalResult::Failed;
+    report.reason = rewritten_reason(kit, rewritten.path());
+    return false;
   } catch (const std::exception& error) {
     report.result = TerminalResult::Failed;
     report.reason = failure_reason(terminal, error);
   }
+  return true;
 }
 
 }  // namespace
@@ -165,17 +176,18 @@ DeployOutcome deploy_to_terminals(DeployCommand command, const Kit& kit, const s
                                   const DeployOptions& options, const TerminalDone& done) {
   DeployOutcome outcome;
   const int count = static_cast<int>(terminals.size());
+  bool kit_intact = true;
   for (const TerminalInfo& terminal : terminals) {
     const int index = static_cast<int>(outcome.terminals.size());
     if (options.dry_run) {
       outcome.terminals.push_back(predict_terminal(command, kit, terminal, options));
     } else {
       TerminalReport& report = outcome.terminals.emplace_back(TerminalReport{terminal, TerminalResult::Changed, {}, {}, {}});
-      if (stop_requested(options.cancel)) {
+      if (stop_requested(options.cancel) || !kit_intact) {
         report.result = TerminalResult::Cancelled;  // not started: untouched
       } else {
         if (options.progress != nullptr) options.progress->terminal_started(index, count, terminal);
-        serve(command, kit, options, report);
+        kit_intact = serve(command, kit, options, report);
       }
     }
     const TerminalReport& report = outcome.terminals.back();

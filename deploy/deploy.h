@@ -4,6 +4,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 namespace installer {
 
 class DeployProgress;
+class OpenKitFile;
 
 enum class DeployCommand { Install, Uninstall };
 
@@ -52,6 +54,12 @@ struct DeployOptions {
   // whole: before its journal's commit point it is rolled back, after it the install
   // finishes; the terminals after it are Cancelled, untouched. Never stops when null.
   const std::atomic<bool>* cancel = nullptr;
+  // Install: the kit files opened and checked once before the first terminal
+  // (deploy/kit_contents.h), in Kit::files order. Every terminal's copy of a file that has one
+  // reads it through that handle, the others by path. A file rewritten during a copy fails
+  // that terminal (put back as it was), naming the file, and the terminals after it are
+  // Cancelled, untouched. When null every copy reads by path.
+  const std::vector<std::unique_ptr<OpenKitFile>>* opened = nullptr;
 };
 
 // What install_kit and uninstall_kit did in one terminal.

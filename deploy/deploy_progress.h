@@ -35,6 +35,9 @@ class DeployProgress {
   // to leave a terminal that already holds the kit alone; bytes_copied follows with the
   // bytes compared. Listeners that tell no difference hear it as a file started.
   virtual void compare_started(const std::filesystem::path& name, std::uint64_t bytes) { file_started(name, bytes); }
+  // The kit files of a signed kit, `bytes` in all, are read and hashed before the first
+  // terminal; bytes_copied follows with the bytes read so far.
+  virtual void kit_check_started(std::uint64_t bytes) { (void)bytes; }
   // The terminal is done, whatever its result (cancelled terminals too).
   virtual void terminal_done(const TerminalReport& report) = 0;
 };

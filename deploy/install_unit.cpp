@@ -7,6 +7,7 @@
 #include "base/atomic_file.h"
 #include "base/fs_error.h"
 #include "base/text.h"
+#include "deploy/kit_file_reader.h"
 #include "deploy/own_names.h"
 
 namespace fs = std::filesystem;
@@ -54,7 +55,7 @@ void InstallUnit::ensure_folder(Category category) {
   if (!folder->has_stable_ids()) journal_.stable_ids = false;
 }
 
-void InstallUnit::stage(const KitFile& file) {
+void InstallUnit::stage(const KitFile& file, const OpenKitFile* opened) {
   stop_if_requested(cancel_);
   const TerminalFolder& folder = folder_for(folders_, file.category);
   const FolderEntry there = folder.examine(file.target_name);
@@ -72,7 +73,9 @@ void InstallUnit::stage(const KitFile& file) {
     stop_if_requested(cancel_);
   };
   // Made durable with the others before the journal is written (put_in_place).
-  step.new_copy = folder.create_copy(step.staged, file.source, folder.path() / file.target_name, copied, true);
+  const fs::path shown_as = folder.path() / file.target_name;
+  step.new_copy = opened != nullptr ? folder.create_copy(step.staged, *opened, shown_as, copied, true)
+                                    : folder.create_copy(step.staged, file.source, shown_as, copied, true);
   journal_.steps.push_back(std::move(step));
 }
 

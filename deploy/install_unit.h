@@ -47,8 +47,10 @@ class InstallUnit {
 
   // Copies the kit file to a temporary name beside its target in the category folder. Each
   // target is staged once: the kit already holds one file per target. A folder at the
-  // target is a failure. Throws FsError, and CommandCancelled when a stop is asked for.
-  void stage(const KitFile& file);
+  // target is a failure. With `opened` the copy reads that handle of the kit file, not its
+  // path. Throws FsError, KitFileRewritten (deploy/kit_file_reader.h), and CommandCancelled
+  // when a stop is asked for.
+  void stage(const KitFile& file, const OpenKitFile* opened = nullptr);
 
   // Reserves the names for the earlier copies, writes the journal, puts every staged copy in
   // place, syncs the folders and commits (removes the journal), then deletes the earlier

@@ -7,29 +7,72 @@
 #include <cerrno>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 #include "base/fs_error.h"
 
 namespace installer {
 
-void read_kit_file(const std::filesystem::path& path, const std::function<void(std::string_view)>& chunk) {
+namespace {
+
+constexpr std::size_t CHUNK = std::size_t{1} << 20;
+
+std::int64_t nanoseconds(const struct timespec& time) {
+  return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+#if defined(__APPLE__)
+std::int64_t modified_of(const struct stat& status) { return nanoseconds(status.st_mtimespec); }
+std::int64_t changed_of(const struct stat& status) { return nanoseconds(status.st_ctimespec); }
+#else
+std::int64_t modified_of(const struct stat& status) { return nanoseconds(status.st_mtim); }
+std::int64_t changed_of(const struct stat& status) { return nanoseconds(status.st_ctim); }
+#endif
+
+}  // namespace
+
+OpenKitFile::OpenKitFile(const std::filesystem::path& path) : path_(path) {
   const auto failure = [&](int error) { return FsError(path, std::error_code(error, std::generic_category())); };
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) throw failure(errno);
-  const std::unique_ptr<int, void (*)(int*)> closer(new int(fd), [](int* owned) {
-    ::close(*owned);
-    delete owned;
-  });
+  handle_ = fd;
   struct stat status {};
-  if (::fstat(fd, &status) != 0) throw failure(errno);
-  if (!S_ISREG(status.st_mode)) throw failure(S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
-  const std::unique_ptr<char[]> buffer(new char[1 << 20]);
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer.get(), 1 << 20);
-    if (got > 0) chunk(std::string_view(buffer.get(), static_cast<std::size_t>(got)));
-    else if (got == 0) return;
-    else if (errno != EINTR) throw failure(errno);
+  const int error = ::fstat(fd, &status) != 0 ? errno : !S_ISREG(status.st_mode) ? (S_ISDIR(status.st_mode) ? EISDIR : EINVAL) : 0;
+  if (error != 0) {
+    ::close(fd);
+    throw failure(error);
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  size_ = static_cast<std::uint64_t>(status.st_size);
+  modified_ = modified_of(status);
+  changed_ = changed_of(status);
+}
+
+OpenKitFile::~OpenKitFile() {
+  if (handle_ >= 0) ::close(static_cast<int>(handle_));
+}
+
+void OpenKitFile::read(const std::function<void(std::string_view)>& chunk) const {
+  const std::unique_ptr<char[]> buffer(new char[CHUNK]);
+  off_t offset = 0;
+  for (;;) {
+    const ssize_t got = ::pread(static_cast<int>(handle_), buffer.get(), CHUNK, offset);
+    if (got > 0) {
+      chunk(std::string_view(buffer.get(), static_cast<std::size_t>(got)));
+      offset += got;
+    } else if (got == 0) {
+      return;
+    } else if (errno != EINTR) {
+      throw FsError(path_, std::error_code(errno, std::generic_category()));
+    }
+  }
+}
+
+bool OpenKitFile::unchanged() const {
+  struct stat status {};
+  if (::fstat(static_cast<int>(handle_), &status) != 0) return false;
+  return static_cast<std::uint64_t>(status.st_size) == size_ && modified_of(status) == modified_ &&
+         changed_of(status) == changed_;
 }
 
 }  // namespace installer

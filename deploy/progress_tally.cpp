@@ -23,6 +23,7 @@ void ProgressTally::terminal_started(int index, int count, const TerminalInfo& t
   now_.file.clear();
   now_.file_bytes = now_.file_copied = 0;
   now_.comparing = false;
+  now_.checking_kit = false;
   files_done_bytes_ = 0;
   compared_within_ = 0;
   in_terminal_ = true;
@@ -38,6 +39,15 @@ void ProgressTally::file_started(const std::filesystem::path& name, std::uint64_
 void ProgressTally::compare_started(const std::filesystem::path& name, std::uint64_t bytes) {
   const std::lock_guard lock(mutex_);
   start_file(name, bytes, true);
+}
+
+void ProgressTally::kit_check_started(std::uint64_t bytes) {
+  const std::lock_guard lock(mutex_);
+  now_.checking_kit = true;
+  now_.file.clear();
+  now_.file_bytes = bytes;
+  now_.file_copied = 0;
+  ++now_.version;  // the bar stays at the start: no terminal's share moves
 }
 
 void ProgressTally::start_file(const std::filesystem::path& name, std::uint64_t bytes, bool comparing) {
@@ -57,7 +67,8 @@ void ProgressTally::start_file(const std::filesystem::path& name, std::uint64_t 
 void ProgressTally::bytes_copied(std::uint64_t copied) {
   const std::lock_guard lock(mutex_);
   now_.file_copied = copied;
-  update_fraction();
+  if (now_.checking_kit) ++now_.version;
+  else update_fraction();
 }
 
 void ProgressTally::terminal_done(const TerminalReport&) {

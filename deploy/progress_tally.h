@@ -20,6 +20,7 @@ struct ProgressSnapshot {
   std::uint64_t file_bytes = 0;
   std::uint64_t file_copied = 0;  // copied, or compared while `comparing`
   bool comparing = false;  // the file is compared with the terminal's copy, not copied
+  bool checking_kit = false;  // the kit files are hashed before the first terminal: file_bytes in all, file_copied read
   double fraction = 0;     // of the whole command, 0 to 1, moving with the bytes copied
   std::uint64_t version = 0;  // grows with every change, so a reader skips what it has shown
 };
@@ -40,6 +41,7 @@ class ProgressTally final : public DeployProgress {
   void file_started(const std::filesystem::path& name, std::uint64_t bytes) override;
   void bytes_copied(std::uint64_t copied) override;
   void compare_started(const std::filesystem::path& name, std::uint64_t bytes) override;
+  void kit_check_started(std::uint64_t bytes) override;
   void terminal_done(const TerminalReport& report) override;
 
  private:

@@ -32,6 +32,8 @@
 
 namespace installer {
 
+class OpenKitFile;
+
 // What tells one file from another in its folder, and from a changed copy of itself: a file
 // swapped in later, or the same file rewritten, does not match. No device number: a file is
 // looked for in the folder opened now, which is on that folder's present device (a device
@@ -143,6 +145,13 @@ class TerminalFolder {
   // nothing is left under `name`. Throws FsError (naming `source` when it cannot be read,
   // else `shown_as`), and whatever `progress` throws.
   FileIdentity create_copy(const std::filesystem::path& name, const std::filesystem::path& source,
+                           const std::filesystem::path& shown_as, const CopyProgress& progress = {},
+                           bool durable_later = false) const;
+  // create_copy from a kit file opened once for the whole install (deploy/kit_file_reader.h),
+  // read from its start, so that every terminal's copy reads the same handle. Throws
+  // KitFileRewritten (nothing left under `name`) when the file was rewritten meanwhile
+  // (POSIX: its size, modification or change time differ after the copy).
+  FileIdentity create_copy(const std::filesystem::path& name, const OpenKitFile& source,
                            const std::filesystem::path& shown_as, const CopyProgress& progress = {},
                            bool durable_later = false) const;
   // Creates `name` exclusively as an empty file (not synced); gives its identity. Throws FsError.

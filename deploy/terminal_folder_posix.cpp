@@ -2,6 +2,8 @@
 // descriptor (openat, renameat, unlinkat, fstatat), never through a path walked again.
 #include "deploy/terminal_folder.h"
 
+#include "deploy/kit_file_reader.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,6 +24,7 @@
 #include "base/fs_error.h"
 #include "base/scoped_handle_posix.h"
 #include "deploy/folder_walk.h"
+#include "deploy/kit_file_reader.h"
 
 namespace fs = std::filesystem;
 
@@ -557,18 +560,22 @@ void TerminalFolder::remove_empty_folder(const fs::path& name) const noexcept {
   ::unlinkat(fd_of(handle_), name.c_str(), AT_REMOVEDIR);
 }
 
-FileIdentity TerminalFolder::create_copy(const fs::path& name, const fs::path& source, const fs::path& shown_as,
-                                         const CopyProgress& progress, bool durable_later) const {
-  OpenSource from(source);
-  NewFile copy(fd_of(handle_), name, shown_as);
+namespace {
+
+// Copies the open kit file `from` (status `status`, read from its start) into the new `copy`;
+// `still_same`, when given, is asked after the content is in and may throw.
+FileIdentity copy_into(int from, const struct stat& status, NewFile& copy, const fs::path& shown_as,
+                       const CopyProgress& progress, bool durable_later, const std::function<void()>& still_same = {}) {
+  if (::lseek(from, 0, SEEK_SET) != 0) throw FsError(shown_as, last_system_error());
   CopyCount count(progress);
-  copy_content(from.fd.get(), copy.fd(), from.status.st_size, shown_as, count);
+  copy_content(from, copy.fd(), status.st_size, shown_as, count);
   count.finish();
-  if (::fchmod(copy.fd(), from.status.st_mode & 07777) != 0) throw FsError(shown_as, last_system_error());
+  if (still_same) still_same();
+  if (::fchmod(copy.fd(), status.st_mode & 07777) != 0) throw FsError(shown_as, last_system_error());
 #if defined(__APPLE__)
-  const struct timespec times[2] = {from.status.st_atimespec, from.status.st_mtimespec};
+  const struct timespec times[2] = {status.st_atimespec, status.st_mtimespec};
 #else
-  const struct timespec times[2] = {from.status.st_atim, from.status.st_mtim};
+  const struct timespec times[2] = {status.st_atim, status.st_mtim};
 #endif
   if (::futimens(copy.fd(), times) != 0) throw FsError(shown_as, last_system_error());
 #if defined(__linux__)
@@ -577,6 +584,27 @@ FileIdentity TerminalFolder::create_copy(const fs::path& name, const fs::path& s
   (void)durable_later;  // a folder's fsync does not reach its files' content here
   return copy.keep(shown_as);
 #endif
+}
+
+}  // namespace
+
+FileIdentity TerminalFolder::create_copy(const fs::path& name, const fs::path& source, const fs::path& shown_as,
+                                         const CopyProgress& progress, bool durable_later) const {
+  OpenSource from(source);
+  NewFile copy(fd_of(handle_), name, shown_as);
+  return copy_into(from.fd.get(), from.status, copy, shown_as, progress, durable_later);
+}
+
+FileIdentity TerminalFolder::create_copy(const fs::path& name, const OpenKitFile& source, const fs::path& shown_as,
+                                         const CopyProgress& progress, bool durable_later) const {
+  const int from = static_cast<int>(source.native_handle());
+  struct stat status {};
+  if (::fstat(from, &status) != 0) throw FsError(source.path(), last_system_error());
+  NewFile copy(fd_of(handle_), name, shown_as);
+  // Nothing stops a writer on POSIX: a file rewritten during the copy is told by its times.
+  return copy_into(from, status, copy, shown_as, progress, durable_later, [&] {
+    if (!source.unchanged()) throw KitFileRewritten(source.path());
+  });
 }
 
 FileIdentity TerminalFolder::create_empty(const fs::path& name) const {

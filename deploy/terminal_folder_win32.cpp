@@ -23,6 +23,7 @@
 #include "base/fs_error.h"
 #include "deploy/busy_file.h"
 #include "deploy/folder_walk.h"
+#include "deploy/kit_file_reader.h"
 
 namespace fs = std::filesystem;
 
@@ -610,6 +611,60 @@ void TerminalFolder::remove_empty_folder(const fs::path& name) const noexcept {
   }
 }
 
+namespace {
+
+// Copies the kit file `from` (facts `info`), read from its start by positioned reads, into
+// the new file `name` of `folder`.
+FileIdentity copy_into(HANDLE folder, const std::wstring& leaf, HANDLE from, const BY_HANDLE_FILE_INFORMATION& info,
+                       const fs::path& source, const fs::path& shown_as, const CopyProgress& progress) {
+  Handle to;
+  NTSTATUS made = 0;
+  retry_while_busy([&] {
+    made = create_exclusive(folder, leaf, to);
+    // Only a name another program still holds, or is deleting, is worth waiting for.
+    const bool held = made == nt::SHARING_VIOLATION || made == nt::DELETE_PENDING;
+    SetLastError(held ? ERROR_SHARING_VIOLATION : ERROR_INVALID_FUNCTION);
+    return made >= 0;
+  });
+  if (made < 0) throw FsError(shown_as, nt::error_of(made));
+  try {
+    std::vector<char> chunk(COPY_CHUNK);
+    std::uint64_t copied = 0;
+    for (;;) {
+      DWORD count = 0;
+      OVERLAPPED at{};
+      at.Offset = static_cast<DWORD>(copied);
+      at.OffsetHigh = static_cast<DWORD>(copied >> 32);
+      if (!ReadFile(from, chunk.data(), COPY_CHUNK, &count, &at)) {
+        if (GetLastError() == ERROR_HANDLE_EOF) break;
+        throw FsError(source, last_error());
+      }
+      if (count == 0) break;
+      if (const std::error_code error = write_all(to.get(), chunk.data(), count)) throw FsError(shown_as, error);
+      copied += count;
+      if (progress) progress(copied);  // after each chunk; it may throw to stop the copy
+    }
+    // The kit's times and attributes in one call; then the copy is made durable once, here,
+    // before anything is put in place.
+    FILE_BASIC_INFO basic{};
+    basic.LastAccessTime.LowPart = info.ftLastAccessTime.dwLowDateTime;
+    basic.LastAccessTime.HighPart = static_cast<LONG>(info.ftLastAccessTime.dwHighDateTime);
+    basic.LastWriteTime.LowPart = info.ftLastWriteTime.dwLowDateTime;
+    basic.LastWriteTime.HighPart = static_cast<LONG>(info.ftLastWriteTime.dwHighDateTime);
+    basic.FileAttributes = copied_attributes(info.dwFileAttributes);
+    if (!SetFileInformationByHandle(to.get(), FileBasicInfo, &basic, sizeof basic)) throw FsError(shown_as, last_error());
+    if (!FlushFileBuffers(to.get())) throw FsError(shown_as, last_error());
+    HandleFacts facts;
+    if (!nt::facts_of(to.get(), facts)) throw FsError(shown_as, last_error());
+    return facts.identity;
+  } catch (...) {
+    discard_created(to.get());
+    throw;
+  }
+}
+
+}  // namespace
+
 FileIdentity TerminalFolder::create_copy(const fs::path& name, const fs::path& source, const fs::path& shown_as,
                                          const CopyProgress& progress, bool /*durable_later*/) const {
   const Place place = place_of(*this, name);
@@ -636,44 +691,17 @@ FileIdentity TerminalFolder::create_copy(const fs::path& name, const fs::path& s
   if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) throw FsError(source, generic_error(std::errc::is_a_directory));
   if (GetFileType(from.get()) != FILE_TYPE_DISK) throw FsError(source, generic_error(std::errc::invalid_argument));
 
-  Handle to;
-  NTSTATUS made = 0;
-  retry_while_busy([&] {
-    made = create_exclusive(folder, place.leaf, to);
-    // Only a name another program still holds, or is deleting, is worth waiting for.
-    const bool held = made == nt::SHARING_VIOLATION || made == nt::DELETE_PENDING;
-    SetLastError(held ? ERROR_SHARING_VIOLATION : ERROR_INVALID_FUNCTION);
-    return made >= 0;
-  });
-  if (made < 0) throw FsError(shown_as, nt::error_of(made));
-  try {
-    std::vector<char> chunk(COPY_CHUNK);
-    std::uint64_t copied = 0;
-    for (;;) {
-      DWORD count = 0;
-      if (!ReadFile(from.get(), chunk.data(), COPY_CHUNK, &count, nullptr)) throw FsError(source, last_error());
-      if (count == 0) break;
-      if (const std::error_code error = write_all(to.get(), chunk.data(), count)) throw FsError(shown_as, error);
-      copied += count;
-      if (progress) progress(copied);  // after each chunk; it may throw to stop the copy
-    }
-    // The kit's times and attributes in one call; then the copy is made durable once, here,
-    // before anything is put in place.
-    FILE_BASIC_INFO basic{};
-    basic.LastAccessTime.LowPart = info.ftLastAccessTime.dwLowDateTime;
-    basic.LastAccessTime.HighPart = static_cast<LONG>(info.ftLastAccessTime.dwHighDateTime);
-    basic.LastWriteTime.LowPart = info.ftLastWriteTime.dwLowDateTime;
-    basic.LastWriteTime.HighPart = static_cast<LONG>(info.ftLastWriteTime.dwHighDateTime);
-    basic.FileAttributes = copied_attributes(info.dwFileAttributes);
-    if (!SetFileInformationByHandle(to.get(), FileBasicInfo, &basic, sizeof basic)) throw FsError(shown_as, last_error());
-    if (!FlushFileBuffers(to.get())) throw FsError(shown_as, last_error());
-    HandleFacts facts;
-    if (!nt::facts_of(to.get(), facts)) throw FsError(shown_as, last_error());
-    return facts.identity;
-  } catch (...) {
-    discard_created(to.get());
-    throw;
-  }
+  return copy_into(folder, place.leaf, from.get(), info, source, shown_as, progress);
+}
+
+FileIdentity TerminalFolder::create_copy(const fs::path& name, const OpenKitFile& source, const fs::path& shown_as,
+                                         const CopyProgress& progress, bool /*durable_later*/) const {
+  const Place place = place_of(*this, name);
+  // Opened shared for reading only: it cannot have changed since it was opened and hashed.
+  const HANDLE from = reinterpret_cast<HANDLE>(source.native_handle());
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!GetFileInformationByHandle(from, &info)) throw FsError(source.path(), last_error());
+  return copy_into(holder_handle(*this, place), place.leaf, from, info, source.path(), shown_as, progress);
 }
 
 FileIdentity TerminalFolder::create_empty(const fs::path& name) const {

@@ -16,9 +16,10 @@ qt_pid=$!  # leads its own process group: a failed run ends the whole Qt build w
 wineprefix=""
 unpacked=""
 signing=""
+kit_key=""
 cleanup() {
   [[ -n "$qt_pid" ]] && kill -- "-$qt_pid" 2>/dev/null
-  rm -rf "$qt_log" ${wineprefix:+"$wineprefix"} ${unpacked:+"$unpacked"} ${signing:+"$signing"}
+  rm -rf "$qt_log" ${wineprefix:+"$wineprefix"} ${unpacked:+"$unpacked"} ${signing:+"$signing"} ${kit_key:+"$kit_key"}
 }
 trap cleanup EXIT
 
@@ -60,6 +61,15 @@ echo "== Windows program: VormalinManager.exe with a static Qt (built once, then
 wait "$qt_pid" || { cat "$qt_log"; echo "the build of Qt for Windows failed" >&2; exit 1; }
 qt_pid=""
 cat "$qt_log"
+# A throw-away kit key, made by the native signing tool: the exe the zip ships trusts it, and
+# the Wine check signs its kit with it (and changes a byte to see it refused).
+kit_key="$(mktemp -d /tmp/installer-kit-key.XXXXXX)"
+openssl rand -hex 16 >"$kit_key/passphrase"
+# Exported: make-bundle.sh builds the lane again, with the same key.
+export VORMALIN_KIT_KEY_PASSWORD_FILE="$kit_key/passphrase" VORMALIN_KIT_KEY="$kit_key/keys/kit-key.secret"
+mkdir "$kit_key/keys"
+build/native/tools/sign_kit/vormalin-sign-kit keygen "$kit_key/keys" >/dev/null
+export VORMALIN_KIT_PUBLIC_KEYS="$kit_key/keys/kit-key.pub"
 scripts/build.sh windows-gui
 if [[ "${INSTALLER_WINDOW_TESTS:-0}" == 1 ]]; then
   (cd build/win-gui && WINEPREFIX="$wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
@@ -83,4 +93,5 @@ osslsigncode verify -CAfile "$signing/cert.pem" -in "$unpacked/VormalinManager.e
 # The checks run the exe the zip ships.
 python3 tests/wine/exe_checks.py "$unpacked/VormalinManager.exe" \
   "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/win-gui/CMakeCache.txt)"
-tests/wine/wine_checks.sh "$unpacked/VormalinManager.exe" demo/installer_config.json
+tests/wine/wine_checks.sh "$unpacked/VormalinManager.exe" demo/installer_config.json \
+  build/native/tools/sign_kit/vormalin-sign-kit

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "base/text.h"
 #include "config/config_store.h"
+#include "deploy/deploy.h"
+#include "deploy/deploy_progress.h"
 #include "deploy/kit_contents.h"
 #include "deploy/kit_signature.h"
 #include "support/files.h"
@@ -174,6 +179,88 @@ TEST_F(KitSignatureCheck, TheContentsCheckNamesEachFileNotAsSigned) {
   const KitSignature signature = check_kit_signature(kit, {key.public_key});
   fs::remove(dir / "chart.tpl");
   EXPECT_NE(contents_refusal(kit, signature)->text.english().find("chart.tpl"), std::string::npos);
+}
+
+// Changes the kit file `path` as the first terminal's copy of it starts: after the run opened
+// and hashed it.
+class ChangeAtCopy final : public DeployProgress {
+ public:
+  ChangeAtCopy(fs::path path, std::function<void(const fs::path&)> change) : path_(std::move(path)), change_(std::move(change)) {}
+  void terminal_started(int, int, const TerminalInfo&) override {}
+  void file_started(const fs::path& name, std::uint64_t) override {
+    if (done_ || name != path_.filename()) return;
+    done_ = true;
+    change_(path_);
+  }
+  void bytes_copied(std::uint64_t) override {}
+  void kit_check_started(std::uint64_t bytes) override { checked_bytes = bytes; }
+  void terminal_done(const TerminalReport&) override {}
+  std::uint64_t checked_bytes = 0;
+
+ private:
+  fs::path path_;
+  std::function<void(const fs::path&)> change_;
+  bool done_ = false;
+};
+
+// A kit file swapped at its path or rewritten in place after the run hashed it never reaches
+// a terminal: the copies read the handle that was hashed, and on POSIX, where the change is
+// let happen, its change time ends the run at that terminal (a rename over the file changes
+// it too), put back as it was, the rest untouched. Windows refuses both changes.
+TEST_F(KitSignatureCheck, AFileChangedAfterTheCheckNeverReachesATerminal) {
+  struct Change {
+    const char* name;
+    std::function<void(const fs::path&)> change;
+  };
+  const std::vector<Change> changes{
+      {"swapped by a rename",
+       [](const fs::path& path) {
+         test::write_bytes(path.string() + ".new", "Core.ex6");
+         std::error_code ignored;  // refused on Windows while the run holds it
+         fs::rename(path.string() + ".new", path, ignored);
+       }},
+      {"rewritten in place",
+       [](const fs::path& path) {
+         std::ofstream(path, std::ios::binary | std::ios::in | std::ios::out) << "Core.ex6";  // fails on Windows
+       }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    test::write_bytes(dir / "Core.ex5", "Core.ex5");
+    fs::last_write_time(dir / "Core.ex5", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    std::vector<TerminalInfo> terminals;
+    for (const char* name : {"T1", "T2"}) {
+      const fs::path terminal = dir / change.name / name;
+      fs::create_directories(terminal / "MQL5");
+      terminals.emplace_back(path_to_utf8(terminal), name);
+    }
+    const Kit kit = prepare_kit(dir.path(), SIGNED_LISTS);
+    ChangeAtCopy listener(dir / "Core.ex5", change.change);
+    const CheckedKit checked = check_kit_contents(kit, check_kit_signature(kit, {key.public_key}), &listener);
+    ASSERT_FALSE(checked.refusal);
+    EXPECT_EQ(listener.checked_bytes, std::string("Core.ex5sub/Meter.ex5chart.tpl").size());
+    DeployOptions options;
+    options.progress = &listener;
+    options.opened = &checked.files;
+    const DeployOutcome outcome = deploy_to_terminals(DeployCommand::Install, kit, terminals, options);
+    const bool changed = test::read_bytes(dir / "Core.ex5") != "Core.ex5";
+    for (const TerminalReport& report : outcome.terminals) {
+      const fs::path copy = path_from_utf8(report.terminal.path) / "MQL5" / "Experts" / "Core.ex5";
+      if (fs::exists(copy)) {
+        EXPECT_EQ(test::read_bytes(copy), "Core.ex5") << report.terminal.name;
+      }
+    }
+    if (changed) {
+      ASSERT_EQ(outcome.terminals.size(), 2u);
+      EXPECT_EQ(outcome.terminals[0].result, TerminalResult::Failed);
+      EXPECT_EQ(outcome.terminals[0].reason.english(),
+                "Core.ex5 is not the file Vormalin signed: download the kit again from Vormalin.");
+      EXPECT_EQ(outcome.terminals[1].result, TerminalResult::Cancelled);
+      EXPECT_FALSE(fs::exists(path_from_utf8(outcome.terminals[0].terminal.path) / "MQL5" / "Experts"));
+    } else {
+      EXPECT_EQ(outcome.served(), 2) << outcome.terminals[0].reason.english();  // Windows: the change was refused
+    }
+  }
 }
 
 TEST_F(KitSignatureCheck, ABuildWithoutKeyChecksNothing) {

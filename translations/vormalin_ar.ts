@@ -815,7 +815,9 @@ Cancel the rest and close the window once the terminal in progress is done?</sou
     <message>
         <source>%1 of %2</source>
         <comment>bytes</comment>
-        <extracomment>Bytes copied of the file&apos;s size: &quot;64.0 MB of 200.0 MB&quot;.</extracomment>
+        <extracomment>The kit files read and hashed so far: &quot;64.0 MB of 200.0 MB&quot;.
+----------
+Bytes copied of the file&apos;s size: &quot;64.0 MB of 200.0 MB&quot;.</extracomment>
         <translation>%1 من %2</translation>
     </message>
     <message>
@@ -834,6 +836,11 @@ Cancel the rest and close the window once the terminal in progress is done?</sou
         <source>Comparing</source>
         <extracomment>An install compares the terminal&apos;s copies with the kit before it writes anything.</extracomment>
         <translation>جارٍ المقارنة</translation>
+    </message>
+    <message>
+        <source>Checking the kit…</source>
+        <extracomment>Before the first terminal, the kit files are read and checked against the vendor&apos;s signature.</extracomment>
+        <translation>جارٍ فحص الحزمة…</translation>
     </message>
 </context>
 <context>
@@ -869,6 +876,11 @@ Cancel the rest and close the window once the terminal in progress is done?</sou
     <message>
         <source>A command is running</source>
         <translation>يجري تنفيذ أمر</translation>
+    </message>
+    <message>
+        <source>Not in the kit Vormalin signed: %1</source>
+        <extracomment>Under a File Settings box: its entries that are not in the kit Vormalin signed.</extracomment>
+        <translation>ليس في الحزمة التي وقّعتها Vormalin: %1</translation>
     </message>
 </context>
 <context>

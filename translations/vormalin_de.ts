@@ -787,7 +787,9 @@ Den Rest abbrechen und das Fenster schließen, sobald das laufende Terminal fert
     <message>
         <source>%1 of %2</source>
         <comment>bytes</comment>
-        <extracomment>Bytes copied of the file&apos;s size: &quot;64.0 MB of 200.0 MB&quot;.</extracomment>
+        <extracomment>The kit files read and hashed so far: &quot;64.0 MB of 200.0 MB&quot;.
+----------
+Bytes copied of the file&apos;s size: &quot;64.0 MB of 200.0 MB&quot;.</extracomment>
         <translation>%1 von %2</translation>
     </message>
     <message>
@@ -806,6 +808,11 @@ Den Rest abbrechen und das Fenster schließen, sobald das laufende Terminal fert
         <source>Comparing</source>
         <extracomment>An install compares the terminal&apos;s copies with the kit before it writes anything.</extracomment>
         <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>Checking the kit…</source>
+        <extracomment>Before the first terminal, the kit files are read and checked against the vendor&apos;s signature.</extracomment>
+        <translation>Kit wird geprüft…</translation>
     </message>
 </context>
 <context>
@@ -841,6 +848,11 @@ Den Rest abbrechen und das Fenster schließen, sobald das laufende Terminal fert
     <message>
         <source>A command is running</source>
         <translation>Ein Befehl läuft</translation>
+    </message>
+    <message>
+        <source>Not in the kit Vormalin signed: %1</source>
+        <extracomment>Under a File Settings box: its entries that are not in the kit Vormalin signed.</extracomment>
+        <translation>Nicht im von Vormalin signierten Kit: %1</translation>
     </message>
 </context>
 <context>

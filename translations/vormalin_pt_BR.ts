@@ -787,7 +787,9 @@ Cancelar o restante e fechar a janela assim que o terminal em andamento for conc
     <message>
         <source>%1 of %2</source>
         <comment>bytes</comment>
-        <extracomment>Bytes copied of the file&apos;s size: &quot;64.0 MB of 200.0 MB&quot;.</extracomment>
+        <extracomment>The kit files read and hashed so far: &quot;64.0 MB of 200.0 MB&quot;.
+----------
+Bytes copied of the file&apos;s size: &quot;64.0 MB of 200.0 MB&quot;.</extracomment>
         <translation>%1 de %2</translation>
     </message>
     <message>
@@ -806,6 +808,11 @@ Cancelar o restante e fechar a janela assim que o terminal em andamento for conc
         <source>Comparing</source>
         <extracomment>An install compares the terminal&apos;s copies with the kit before it writes anything.</extracomment>
         <translation>Comparando</translation>
+    </message>
+    <message>
+        <source>Checking the kit…</source>
+        <extracomment>Before the first terminal, the kit files are read and checked against the vendor&apos;s signature.</extracomment>
+        <translation>Verificando o kit…</translation>
     </message>
 </context>
 <context>
@@ -841,6 +848,11 @@ Cancelar o restante e fechar a janela assim que o terminal em andamento for conc
     <message>
         <source>A command is running</source>
         <translation>Um comando está em execução</translation>
+    </message>
+    <message>
+        <source>Not in the kit Vormalin signed: %1</source>
+        <extracomment>Under a File Settings box: its entries that are not in the kit Vormalin signed.</extracomment>
+        <translation>Fora do kit assinado pela Vormalin: %1</translation>
     </message>
 </context>
 <context>

@@ -13,13 +13,20 @@
 #      unreachable host leaves the others served, a tampered bundle file and a stale file in
 #      a host's destination are mended before the program runs;
 #   5. selection by id, by name and by a bare string (one name, never its characters), a
-#      value that is no selection stopping before anything runs; state=absent.
+#      value that is no selection stopping before anything runs; state=absent;
+#   6. given a program that trusts a key and that key: a signed bundle installs and its
+#      signature is told; with one byte of a kit file changed on the controller (so the
+#      host's copy matches the controller's) the program refuses it and the host fails with
+#      no terminal touched.
 # Everything the test made (accounts, sshd, files) goes when it ends, also on a failure.
 # The 50-host fleet is a benchmark run by hand: bench/ansible_fleet.sh.
-# Usage: ansible_e2e.sh PROGRAM SOURCE_DIR
+# Usage: ansible_e2e.sh PROGRAM SOURCE_DIR [KEYED_PROGRAM SIGN_TOOL KEY_DIR]
 set -uo pipefail
 program="$1"
 source_dir="$2"
+keyed_program="${3:-}"
+sign_tool="${4:-}"
+key_dir="${5:-}"
 
 fail() {
   echo "ansible e2e: FAILED: $*" >&2
@@ -322,6 +329,31 @@ expect_log "\[${ids[1]}\]: changed; removed MQL5/Experts/Vormalin_Core.ex5" "the
 play -l h1 -e vormalin_kit_state=absent
 [[ "$status" == 0 ]] || fail "state=absent again ended with $status"
 expect_recap 1 "changed=0 .*failed=0"
+
+if [[ -n "$keyed_program" ]]; then
+  # 6. The program's own refusal of a kit that is not the one signed: the role's SHA-256
+  # comparison only proves that the host got the controller's copy.
+  signed="$work/signed-bundle"
+  cp -a "$bundle" "$signed"
+  cp "$keyed_program" "$signed/$(basename "$program")"
+  strip --strip-debug "$signed/$(basename "$program")"
+  VORMALIN_KIT_KEY="$key_dir/kit-key.secret" VORMALIN_KIT_KEY_PASSWORD_FILE="$key_dir/passphrase" \
+    "$sign_tool" sign "$signed" --version 2.3 >"$work/sign.log" 2>&1 || fail "signing the bundle: $(cat "$work/sign.log")"
+  chmod -R a+rX "$signed"
+  play -l h1 -e "vormalin_kit_bundle=$signed"
+  [[ "$status" == 0 ]] || fail "the signed bundle ended with $status: $(tail -60 "$log")"
+  expect_log "Kit 2.3 signed by key [0-9a-f]{16}" "the kit's signature is not told"
+  for id in "${ids[@]}"; do [[ "$(kit_files_in 1 "$id")" == "$kit_count" ]] || fail "the signed bundle left out h1's $id"; done
+  play -l h1 -e vormalin_kit_state=absent
+  terminals_before="$(files_of 1 | grep -v "$(home_of 1)/vormalin")"
+  printf 'X' | dd of="$signed/Vormalin_Core.ex5" bs=1 seek=3 conv=notrunc status=none
+  play -l h1 -e "vormalin_kit_bundle=$signed"
+  [[ "$status" != 0 ]] || fail "a tampered signed bundle was served"
+  expect_recap 1 "failed=1"
+  expect_log "stopped \\(kit_files_changed\\): Vormalin_Core.ex5 is not the file Vormalin signed" \
+    "the tampered file is not named"
+  [[ "$(files_of 1 | grep -v "$(home_of 1)/vormalin")" == "$terminals_before" ]] || fail "a tampered bundle touched a terminal"
+fi
 
 echo "ansible e2e: the plays (time, command, recap lines):"
 printf '  %s\n' "${plays[@]}"

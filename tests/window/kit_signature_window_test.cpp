@@ -2,7 +2,9 @@
 // without a word, entries outside it are asked about (default No), a changed file is refused.
 
 #include <QLabel>
+#include <thread>
 
+#include "deploy/deploy_progress.h"
 #include "deploy/kit_signature.h"
 #include "tools/sign_kit/kit_signing.h"
 #include "window/window_fixture.h"
@@ -37,8 +39,28 @@ class KitSignatureWindowTest : public WindowTest {
   fs::path terminal;
 };
 
+// Hears where the kit's check runs: on the install's worker thread, never the window's.
+class CheckHeard final : public DeployProgress {
+ public:
+  void terminal_started(int, int, const TerminalInfo&) override {}
+  void file_started(const std::filesystem::path&, std::uint64_t) override {}
+  void bytes_copied(std::uint64_t) override {}
+  void kit_check_started(std::uint64_t bytes) override {
+    checked_bytes = bytes;
+    on = std::this_thread::get_id();
+  }
+  void terminal_done(const TerminalReport&) override {}
+  std::uint64_t checked_bytes = 0;
+  std::thread::id on;
+};
+
 TEST_F(KitSignatureWindowTest, ASignedKitInstallsWithoutAQuestion) {
+  CheckHeard heard;
+  deploy_observer = &heard;
   EXPECT_TRUE(install());
+  EXPECT_EQ(heard.checked_bytes, fs::file_size(program_dir() / "EA.ex5") + fs::file_size(program_dir() / "chart.tpl"));
+  EXPECT_NE(heard.on, std::thread::id());
+  EXPECT_NE(heard.on, std::this_thread::get_id());
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].kind, "information");
 }
@@ -68,6 +90,28 @@ TEST_F(KitSignatureWindowTest, AChangedFileOrAMissingSignatureIsRefused) {
   EXPECT_FALSE(install());
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].title, "Invalid Kit Signature");
+}
+
+// File Settings names the entries outside the signed kit under their own box only, and the
+// line goes once they are signed again.
+TEST_F(KitSignatureWindowTest, FileSettingsNamesTheEntriesOutsideTheSignedKit) {
+  const auto lines = [&] {
+    QStringList shown;
+    for (const char* name : {"txt_experts_outside_signed_kit", "txt_indicators_outside_signed_kit",
+                             "txt_scripts_outside_signed_kit", "txt_templates_outside_signed_kit"}) {
+      const QLabel& label = widget<QLabel>(name);
+      shown << (label.isHidden() ? QString() : label.text());
+    }
+    return shown;
+  };
+  FileLists added = LISTS;
+  added.scripts = {"Extra.ex5"};
+  write_config(added);
+  open_window();
+  EXPECT_EQ(lines(), (QStringList{"", "", "Not in the kit Vormalin signed: Extra.ex5", ""}));
+  write_signed_kit(program_dir(), sign_kit(program_dir(), "2.4", key));
+  open_window();
+  EXPECT_EQ(lines(), (QStringList{"", "", "", ""}));
 }
 
 TEST_F(KitSignatureWindowTest, TheLineUnderTheListSaysWhichKitThisIs) {

@@ -249,6 +249,7 @@ TEST_P(LanguagesTest, ArabicMirrorsTheWindowAndKeepsPathsLeftToRight) {
   // reads as written).
   EXPECT_EQ(box.document()->firstBlock().textDirection(), mirrored ? Qt::RightToLeft : Qt::LeftToRight);
   for (const QLabel* label : widget<QWidget>("settingsContent").findChildren<QLabel*>()) {
+    if (label->isHidden()) continue;  // a line with nothing to say takes no place
     const int left = label->x();
     const int right = label->parentWidget()->width() - label->x() - label->width();
     EXPECT_EQ(left > right, mirrored) << label->text().toStdString();

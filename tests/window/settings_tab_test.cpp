@@ -104,6 +104,8 @@ TEST_F(SettingsTabTest, MarginsAddUpAndTheButtonRowStaysUnderTheScrollArea) {
   const auto& scroll_area = widget<QScrollArea>("settings_scroll");
   const QWidget* content = scroll_area.widget();
   QList<QLabel*> labels = content->findChildren<QLabel*>();
+  // The lines naming entries outside a signed kit show only for such a kit, and take no place unshown.
+  labels.removeIf([](const QLabel* label) { return label->isHidden(); });
   std::sort(labels.begin(), labels.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
   ASSERT_EQ(labels.size(), 4);
 

@@ -16,14 +16,19 @@
 #     pixels, 1275 physical ones at that scaling, more than the screen's height);
 #     the warning (nothing ticked), the error (a kit file missing), Qt's folder picker (Add
 #     Folder…) and a text box's context menu open too;
-#  4. --language ru opens the window in Russian, and --list with it stays English.
+#  4. --language ru opens the window in Russian, and --list with it stays English;
+#  5. given the signing tool (and its key in VORMALIN_KIT_KEY, VORMALIN_KIT_KEY_PASSWORD_FILE,
+#     for an exe that trusts that key), the kit of 2. to 4. is signed and installs as above;
+#     with one byte of a kit file changed INSTALL FILES is refused with a box naming the file,
+#     and no terminal is touched.
 # All Wine work happens inside one display, in a throw-away Wine prefix whose server is ended
 # before the display goes (a Wine server left without its display shows no windows).
-# Usage: wine_checks.sh PROGRAM.exe DEFAULT_CONFIG_FILE
+# Usage: wine_checks.sh PROGRAM.exe DEFAULT_CONFIG_FILE [SIGN_TOOL]
 # WINE_CHECKS_DPI_SHOT=FILE.png keeps a screenshot of the screen at DPI 144.
 set -uo pipefail
 program="$(realpath "$1")"
 expected_config="$(realpath "$2")"
+sign_tool="${3:+$(realpath "$3")}"
 here="$(cd "$(dirname "$0")" && pwd)"
 title='Vormalin Manager (Reset Support)'
 drive() { /usr/bin/python3 "$here/drive.py" "$@"; }
@@ -113,6 +118,9 @@ done
 # A kit time far from "now", so a copy that does not keep it is caught.
 kit_time=1622542830  # 2021-06-01 10:20:30 UTC
 for entry in "${kit[@]}"; do touch -d "@$kit_time" "$sandbox/program/$(basename "$entry")"; done
+if [[ -n "$sign_tool" ]]; then
+  "$sign_tool" sign "$sandbox/program" --version 2.3 >"$work/sign.log" 2>&1 || fail "could not sign the kit: $(cat "$work/sign.log")"
+fi
 
 terminals="$sandbox/appdata/MetaQuotes/Terminal"
 make_terminal() {  # folder
@@ -287,4 +295,28 @@ cmp -s "$work/list-en.lines" "$work/list-ru.lines" ||
 grep -q "	Installed	" "$work/list-ru.txt" || fail "--language ru --list shows no English status: $(cat "$work/list-ru.txt")"
 check_planted "the window in Russian"
 echo "wine checks: --language ru opened the window in Russian (title, result box); --list stayed English"
+
+# --- 5. A signed kit with one byte of a file changed (its size as signed): refused, no
+# terminal touched.
+if [[ -n "$sign_tool" ]]; then
+  (cd "$work" && wine "$(windows_path "$sandbox/program/VormalinManager.exe")" --list --json 2>/dev/null) >"$work/signed.json"
+  python3 -c 'import json,sys; s = json.load(open(sys.argv[1]))["kit"]["signature"]; assert s["state"] == "signed", s' \
+    "$work/signed.json" || fail "the signed kit is not reported signed: $(cat "$work/signed.json")"
+  changed_file="$sandbox/program/$(basename "${kit[0]}")"
+  printf 'K' | dd of="$changed_file" bs=1 seek=0 conv=notrunc status=none
+  before="$(find "$terminals" "${portables[@]}" -type f -printf '%p %s %T@\n' | sort; find "$terminals" -type f -exec md5sum {} + | sort)"
+  start_program "$sandbox/program" "$sandbox/appdata"
+  window="$(drive window "$title" 60)" || fail "the program showed no window with a changed kit file"
+  sleep 0.5
+  drive click "$window" select-all || fail "could not press Select All with a changed kit file"
+  drive click "$window" install || fail "could not press INSTALL FILES with a changed kit file"
+  read -r box box_title < <(drive dialog 60 "Changed Kit Files" Success "Completed with Errors" Warning Error) ||
+    fail "no box after INSTALL FILES with a changed kit file"
+  [[ "$box_title" == "Changed Kit Files" ]] || fail "a changed kit file ended with the box '$box_title'"
+  drive answer "$box" ok || fail "could not close the Changed Kit Files box"
+  after="$(find "$terminals" "${portables[@]}" -type f -printf '%p %s %T@\n' | sort; find "$terminals" -type f -exec md5sum {} + | sort)"
+  [[ "$after" == "$before" ]] || fail "a changed signed kit touched a terminal"
+  close_program "$window"
+  echo "wine checks: the signed kit installed; with one byte changed INSTALL FILES was refused (Changed Kit Files), no terminal touched"
+fi
 echo "wine checks: passed"
