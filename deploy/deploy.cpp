@@ -53,7 +53,7 @@ KitWork install_kit(const Kit& kit, const fs::path& terminal_dir, const DeployOp
   // A data folder deleted since the scan is made anew, as the category folders are, by the
   // same walk that opens it; this copy alone, an interrupted install put right.
   TerminalSession session(TerminalFolder::open(terminal_dir, true), kit, TerminalSession::Purpose::Install);
-  KitWork work{TerminalResult::Changed, session.recovered().told()};
+  KitWork work{TerminalResult::Changed, session.recovered().told(), {}};
   // Is the kit already in place: decided under the lock, after the recovery, so that nothing
   // can change in between.
   if (!options.force && kit_in_place(kit, session.terminal(), options.progress)) {
@@ -61,6 +61,9 @@ KitWork install_kit(const Kit& kit, const fs::path& terminal_dir, const DeployOp
     session.finish({});
     return work;
   }
+  // What is there now, looked up once the install is sure to write (a kit in place is
+  // compared once, above, not again here).
+  work.changes = kit_changes(DeployCommand::Install, kit, terminal_dir, options.force, options.progress);
   try {
     InstallUnit unit(session, options.progress, options.cancel);  // undoes everything below if anything fails
     for (const Category category : ALL_CATEGORIES) unit.ensure_folder(category);
@@ -87,10 +90,10 @@ KitWork install_kit(const Kit& kit, const fs::path& terminal_dir, const DeployOp
 KitWork uninstall_kit(const Kit& kit, const fs::path& terminal_dir) {
   refuse_if_entries_refused(kit);
   std::optional<TerminalFolder> terminal = TerminalFolder::open_if_there(terminal_dir);
-  if (!terminal) return {TerminalResult::Unchanged, {}};  // nothing there to remove
+  if (!terminal) return {TerminalResult::Unchanged, {}, {}};  // nothing there to remove
   // Writes nothing at all, not even a token into the lock file: a full disk never stops it.
   TerminalSession session(std::move(*terminal), kit, TerminalSession::Purpose::Uninstall);
-  KitWork work{TerminalResult::Unchanged, session.recovered().told()};
+  KitWork work{TerminalResult::Unchanged, session.recovered().told(), {}};
   if (!work.recovered.empty()) work.result = TerminalResult::Changed;
   CategoryFolders folders(session.terminal());
   std::vector<const TerminalFolder*> written;
@@ -104,6 +107,7 @@ KitWork uninstall_kit(const Kit& kit, const fs::path& terminal_dir) {
       default:
         folder->remove_file(file.target_name);
         work.result = TerminalResult::Changed;
+        work.changes.push_back({kit.target(terminal_dir, file), KitChange::Removed});
         if (std::find(written.begin(), written.end(), folder) == written.end()) written.push_back(folder);
     }
   }
@@ -149,13 +153,12 @@ bool serve(DeployCommand command, const Kit& kit, const DeployOptions& options, 
   }
   try {
     const fs::path terminal_dir = path_from_utf8(terminal.path);
-    std::vector<KitFileChange> changes = kit_changes(command, kit, terminal_dir, options.force, options.progress);
     // An uninstall is quick and not journaled: once started it runs to its end.
-    const KitWork work =
+    KitWork work =
         command == DeployCommand::Install ? install_kit(kit, terminal_dir, options) : uninstall_kit(kit, terminal_dir);
     report.result = work.result;
     report.recovered = work.recovered;
-    if (work.result == TerminalResult::Changed) report.changes = std::move(changes);
+    if (work.result == TerminalResult::Changed) report.changes = std::move(work.changes);
   } catch (const CommandCancelled& cancelled) {
     report.result = TerminalResult::Cancelled;
     report.recovered = cancelled.recovered();

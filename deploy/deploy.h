@@ -13,6 +13,7 @@
 #include "config/file_lists.h"
 #include "deploy/kit.h"
 #include "deploy/kit_changes.h"
+#include "deploy/kit_changes.h"
 #include "terminals/terminal_info.h"
 
 namespace installer {
@@ -68,6 +69,9 @@ struct KitWork {
   // What putting right an install interrupted earlier did first (finished it or put the
   // earlier kit back); empty when there was nothing to put right.
   Message recovered;
+  // What the command changed, kit file by kit file (kit_changes), looked up under the lock
+  // just before the first write; empty when it wrote no kit file.
+  std::vector<KitFileChange> changes;
 };
 
 // Creates each category folder and puts a fresh copy of each kit file into it, in place of
