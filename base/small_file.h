@@ -33,6 +33,11 @@ struct SmallFile {
 // read) and reads at most `cap` + 1 bytes. Never throws.
 SmallFile read_small_file(const std::filesystem::path& path, std::uintmax_t cap);
 
+// As read_small_file, for the file open as `handle` (a file descriptor on POSIX, opened with
+// O_NONBLOCK or on a regular file; a HANDLE with GENERIC_READ on Windows), read from where it
+// stands; `path` only names it in the messages. Leaves the handle open.
+SmallFile read_open_small_file(std::intptr_t handle, const std::filesystem::path& path, std::uintmax_t cap);
+
 // The refusals of read_small_file, for callers that examine a file themselves.
 Message not_a_regular_file(const std::filesystem::path& path);
 Message larger_than(const std::filesystem::path& path, std::uintmax_t cap);

@@ -23,7 +23,7 @@ SmallFile failed(const fs::path& path, int error_number) {
 
 SmallFile refused(Message why) { return {std::nullopt, false, std::move(why)}; }
 
-SmallFile read_open_file(int fd, const fs::path& path, std::uintmax_t cap) {
+SmallFile read_open(int fd, const fs::path& path, std::uintmax_t cap) {
   struct stat status {};
   if (::fstat(fd, &status) != 0) return failed(path, errno);
   if (S_ISDIR(status.st_mode)) return failed(path, EISDIR);
@@ -50,12 +50,16 @@ SmallFile read_open_file(int fd, const fs::path& path, std::uintmax_t cap) {
 
 }  // namespace
 
+SmallFile read_open_small_file(std::intptr_t handle, const fs::path& path, std::uintmax_t cap) {
+  return read_open(static_cast<int>(handle), path, cap);
+}
+
 SmallFile read_small_file(const fs::path& path, std::uintmax_t cap) {
   // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer. O_NOCTTY: a
   // terminal device never becomes the process's controlling terminal.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return failed(path, errno);
-  SmallFile read = read_open_file(fd, path, cap);
+  SmallFile read = read_open(fd, path, cap);
   if (::close(fd) != 0 && read.bytes) return failed(path, errno);
   return read;
 }

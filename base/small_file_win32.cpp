@@ -21,7 +21,7 @@ SmallFile failed(const fs::path& path, DWORD error) {
 
 SmallFile refused(Message why) { return {std::nullopt, false, std::move(why)}; }
 
-SmallFile read_open_file(HANDLE handle, const fs::path& path, std::uintmax_t cap) {
+SmallFile read_open(HANDLE handle, const fs::path& path, std::uintmax_t cap) {
   // A pipe or a device (CON, a named pipe) could block a read for ever: only disk files.
   if (GetFileType(handle) != FILE_TYPE_DISK) return refused(not_a_regular_file(path));
   BY_HANDLE_FILE_INFORMATION info{};
@@ -43,12 +43,16 @@ SmallFile read_open_file(HANDLE handle, const fs::path& path, std::uintmax_t cap
 
 }  // namespace
 
+SmallFile read_open_small_file(std::intptr_t handle, const fs::path& path, std::uintmax_t cap) {
+  return read_open(reinterpret_cast<HANDLE>(handle), path, cap);
+}
+
 SmallFile read_small_file(const fs::path& path, std::uintmax_t cap) {
   // Shared for reading, writing and deletion: the program never holds up the file's owner.
   HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return failed(path, GetLastError());
-  SmallFile read = read_open_file(handle, path, cap);
+  SmallFile read = read_open(handle, path, cap);
   CloseHandle(handle);
   return read;
 }

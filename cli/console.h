@@ -4,11 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace installer {
+#include "base/program_arguments.h"  // program_arguments: the arguments to hand over
 
-// The arguments after the program's name, as UTF-8 (on Windows read as wide text, so names
-// outside the ANSI code page survive).
-std::vector<std::string> program_arguments(int argc, char** argv);
+namespace installer {
 
 // Runs the command line for this process: the program folder of its executable, its
 // environment, its standard output and error. On Windows the program is a GUI program, so

@@ -35,12 +35,6 @@ const std::atomic<bool>* catch_interrupts() {
 
 }  // namespace
 
-std::vector<std::string> program_arguments(int argc, char** argv) {
-  std::vector<std::string> arguments;
-  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
-  return arguments;
-}
-
 int run_process_command_line(const std::vector<std::string>& arguments) {
   const LogFolderVariables variables = LogFolderVariables::from_process();
   const CommandContext context{resolve_program_dir(), ScanEnvironment::from_process(), user_log_file(variables),

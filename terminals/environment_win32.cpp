@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include <cstdlib>
+#include <string>
 
 namespace installer {
 
@@ -28,10 +28,21 @@ std::string wide_to_utf8(const wchar_t* text) {
 
 }  // namespace
 
+// From the process's own wide block (GetEnvironmentVariableW), never from the C runtime's
+// copy, which may have been made from the narrow block through the ANSI code page.
 std::optional<std::string> read_environment_variable(const char* name) {
-  const wchar_t* value = _wgetenv(widen_ascii(name).c_str());
-  if (value == nullptr) return std::nullopt;
-  return wide_to_utf8(value);
+  const std::wstring wide_name = widen_ascii(name);
+  std::wstring value(256, L'\0');
+  for (;;) {
+    SetLastError(ERROR_SUCCESS);
+    const DWORD length = GetEnvironmentVariableW(wide_name.c_str(), value.data(), static_cast<DWORD>(value.size()));
+    if (length == 0 && GetLastError() == ERROR_ENVVAR_NOT_FOUND) return std::nullopt;
+    if (length < value.size()) {  // it fitted: `length` characters without the terminating zero
+      value.resize(length);
+      return wide_to_utf8(value.c_str());
+    }
+    value.resize(length);  // too small: `length` is the size needed, the zero included
+  }
 }
 
 ScanEnvironment ScanEnvironment::from_process() {

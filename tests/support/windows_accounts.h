@@ -24,6 +24,12 @@ bool remove_folder_link(const std::filesystem::path& link);
 // Gives `path` (not a link it is) to another account: under Wine, as root, another uid.
 bool give_to_another_account(const std::filesystem::path& path);
 
+// Closes the folder `path` to other accounts for the files made in it: under Wine, whose
+// access lists stand on the Unix modes and take in the folder's inheritable entries even
+// into a protected list, it is made 0700 on the Unix side (so nothing for Everyone is
+// inherited); on Windows a protected list keeps the folder's entries out, and nothing is done.
+bool close_folder_to_others(const std::filesystem::path& path);
+
 // Keeps this account, administrator or root, from changing `path` (or, for a folder, from
 // adding to it or removing from it) while the object lives: an immutable file under Wine, an
 // access control entry that denies the writes on Windows.

@@ -88,6 +88,26 @@ bool owned_by_this_user(const fs::path& path) {
   return mine;
 }
 
+// Whether the list of `path` lets Everyone in at all.
+bool open_to_everyone(const fs::path& path) {
+  PACL list = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (GetNamedSecurityInfoW(path.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &list, nullptr,
+                            &descriptor) != ERROR_SUCCESS)
+    return true;
+  bool open = list == nullptr;
+  unsigned char world[SECURITY_MAX_SID_SIZE];
+  DWORD size = sizeof world;
+  CreateWellKnownSid(WinWorldSid, nullptr, world, &size);
+  for (DWORD index = 0; list != nullptr && index < list->AceCount; ++index) {
+    void* ace = nullptr;
+    if (GetAce(list, index, &ace) && static_cast<ACE_HEADER*>(ace)->AceType == ACCESS_ALLOWED_ACE_TYPE)
+      open = open || EqualSid(&static_cast<ACCESS_ALLOWED_ACE*>(ace)->SidStart, world);
+  }
+  LocalFree(descriptor);
+  return open;
+}
+
 // Whether this account may no longer change `path`: create inside a folder, open a file for writing.
 bool writes_refused(const fs::path& path) {
   const bool folder = fs::is_directory(path);
@@ -168,6 +188,12 @@ bool give_to_another_account(const fs::path& path) {
   const auto unix_name = unix_path(path);
   return unix_name && run_unix({"/bin/chown", "/usr/bin/chown"}, {"-h", "4242:4242", *unix_name},
                                [&] { return !owned_by_this_user(path); });
+}
+
+bool close_folder_to_others(const fs::path& path) {
+  if (!under_wine()) return true;
+  const auto unix_name = unix_path(path);
+  return unix_name && run_unix({"/bin/chmod", "/usr/bin/chmod"}, {"700", *unix_name}, [&] { return !open_to_everyone(path); });
 }
 
 WritesDenied::WritesDenied(const fs::path& path) : path_(path) {

@@ -5,13 +5,15 @@
 // secret key file from VORMALIN_KIT_KEY. Exit status: 0 done, 1 failed, 2 usage.
 
 #include <exception>
-#include <iostream>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "base/atomic_file.h"
+#include "base/program_arguments.h"
 #include "base/small_file.h"
+#include "base/standard_streams.h"
 #include "base/text.h"
 #include "terminals/environment.h"
 #include "tools/sign_kit/kit_signing.h"
@@ -45,7 +47,7 @@ std::string passphrase() {
   return text;
 }
 
-int keygen(const fs::path& dir) {
+int keygen(const fs::path& dir, std::ostream& out) {
   const fs::path public_path = dir / "kit-key.pub";
   const fs::path secret_path = dir / "kit-key.secret";
   std::error_code error;
@@ -56,21 +58,19 @@ int keygen(const fs::path& dir) {
   generate_key(key);
   create_private_file(secret_path, seal_secret_key(key, phrase));
   replace_file_contents(public_path, kit_key_text(key.public_key) + "\n");
-  std::cout << "Key " << kit_key_id(key.public_key) << ": public half " << path_to_utf8(public_path)
+  out << "Key " << kit_key_id(key.public_key) << ": public half " << path_to_utf8(public_path)
             << ", secret half (sealed with the passphrase) " << path_to_utf8(secret_path) << '\n';
   return 0;
 }
 
-int sign(const fs::path& folder, const std::string& version) {
+int sign(const fs::path& folder, const std::string& version, std::ostream& out) {
   const fs::path secret_path = environment_file("VORMALIN_KIT_KEY");
-  if (const std::optional<std::string> open = readable_by_others(secret_path)) throw std::runtime_error(*open);
-  const SmallFile file = read_small_file(secret_path, 64 * 1024);
-  if (!file.bytes) throw std::runtime_error(file.error.english());
+  const std::string sealed = read_private_file(secret_path, 64 * 1024);
   SecretKey key;
-  open_secret_key(*file.bytes, passphrase(), key);
+  open_secret_key(sealed, passphrase(), key);
   const SignedKit kit = sign_kit(folder, version, key);
   write_signed_kit(folder, kit);
-  std::cout << "Signed " << kit.entries << " kit files (version " << version << ") with key "
+  out << "Signed " << kit.entries << " kit files (version " << version << ") with key "
             << kit_key_id(key.public_key) << ": " << path_to_utf8(folder / "kit-manifest.json") << '\n';
   return 0;
 }
@@ -78,17 +78,19 @@ int sign(const fs::path& folder, const std::string& version) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  const std::vector<std::string> args = program_arguments(argc, argv);
+  StandardStreams streams;
   try {
-    if (args.size() == 2 && args[0] == "keygen") return keygen(path_from_utf8(args[1]));
-    if (args.size() == 2 && args[0] == "sign") return sign(path_from_utf8(args[1]), "1");
-    if (args.size() == 4 && args[0] == "sign" && args[2] == "--version") return sign(path_from_utf8(args[1]), args[3]);
+    if (args.size() == 2 && args[0] == "keygen") return keygen(path_from_utf8(args[1]), streams.out());
+    if (args.size() == 2 && args[0] == "sign") return sign(path_from_utf8(args[1]), "1", streams.out());
+    if (args.size() == 4 && args[0] == "sign" && args[2] == "--version")
+      return sign(path_from_utf8(args[1]), args[3], streams.out());
     if (args.size() == 3 && args[0] == "sign" && args[2].rfind("--version=", 0) == 0)
-      return sign(path_from_utf8(args[1]), args[2].substr(10));
+      return sign(path_from_utf8(args[1]), args[2].substr(10), streams.out());
   } catch (const std::exception& failure) {
-    std::cerr << "vormalin-sign-kit: " << failure.what() << '\n';
+    streams.err() << "vormalin-sign-kit: " << failure.what() << '\n';
     return 1;
   }
-  std::cerr << USAGE;
+  streams.err() << USAGE;
   return 2;
 }

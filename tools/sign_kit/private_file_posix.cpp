@@ -9,6 +9,9 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "base/scoped_handle_posix.h"
+#include "base/small_file.h"
+
 namespace installer {
 
 void create_private_file(const std::filesystem::path& path, std::string_view bytes) {
@@ -31,15 +34,23 @@ void create_private_file(const std::filesystem::path& path, std::string_view byt
   }
 }
 
-std::optional<std::string> readable_by_others(const std::filesystem::path& path) {
+std::string read_private_file(const std::filesystem::path& path, std::size_t cap) {
+  // O_NOFOLLOW: the file itself, never where a link leads; O_NONBLOCK: a FIFO never waits.
+  const ScopedHandle fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (!fd) throw std::runtime_error(path.string() + ": " + std::strerror(errno));
   struct stat info{};
-  if (::stat(path.c_str(), &info) != 0) return path.string() + ": " + std::strerror(errno);
+  if (::fstat(fd.get(), &info) != 0) throw std::runtime_error(path.string() + ": " + std::strerror(errno));
   if ((info.st_mode & 077) != 0) {
     char mode[8];
     std::snprintf(mode, sizeof mode, "%03o", static_cast<unsigned>(info.st_mode & 0777));
-    return path.string() + " may be read by other accounts (mode " + mode + "): chmod 600 it";
+    throw std::runtime_error(path.string() + " may be read by other accounts (mode " + mode + "): chmod 600 it");
   }
-  return std::nullopt;
+  if (info.st_uid != ::geteuid())
+    throw std::runtime_error(path.string() + " is owned by another account (uid " + std::to_string(info.st_uid) +
+                             "), which may always open it to others");
+  const SmallFile file = read_open_small_file(fd.get(), path, cap);
+  if (!file.bytes) throw std::runtime_error(file.error.english());
+  return *file.bytes;
 }
 
 }  // namespace installer
