@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # vormalin-sign-kit as the vendor runs it: a key made (0600, never overwritten), a kit signed
 # and its signature checked by OpenSSL against the public key, and its refusals: a secret key
-# file other accounts may read, a wrong or missing passphrase, a kit file missing, a version
-# too long. The secret key's sealed box is never printed.
+# file other accounts may read or another account owns, a link to one, a wrong or missing
+# passphrase, a kit file missing, a version too long. The sealed box is never printed.
 # Usage: sign_kit_e2e.sh PATH/TO/vormalin-sign-kit
 set -euo pipefail
 tool="$1"
@@ -59,6 +59,16 @@ chmod 640 "$VORMALIN_KIT_KEY"
 run 1 sign "$work/kit"
 grep -q "other accounts" "$said" || fail "a readable key file was not refused: $(cat "$said")"
 chmod 600 "$VORMALIN_KIT_KEY"
+# A link to the key is not the key file: the file judged must be the file read.
+ln -s "$VORMALIN_KIT_KEY" "$work/keys/link.secret"
+VORMALIN_KIT_KEY="$work/keys/link.secret" run 1 sign "$work/kit"
+if [[ "$(id -u)" == 0 ]]; then
+  # Another account's file, even 0600, is that account's to open to others.
+  cp -p "$VORMALIN_KIT_KEY" "$work/keys/theirs.secret"
+  chown nobody "$work/keys/theirs.secret"
+  VORMALIN_KIT_KEY="$work/keys/theirs.secret" run 1 sign "$work/kit"
+  grep -q "owned by another account" "$said" || fail "another account's key file was not refused: $(cat "$said")"
+fi
 printf 'another passphrase\n' >"$work/wrong"
 VORMALIN_KIT_KEY_PASSWORD_FILE="$work/wrong" run 1 sign "$work/kit"
 grep -q "passphrase does not open" "$said" || fail "a wrong passphrase: $(cat "$said")"
