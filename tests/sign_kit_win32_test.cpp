@@ -19,6 +19,7 @@
 #include "support/files.h"
 #include "support/temp_dir.h"
 #include "support/windows_accounts.h"
+#include "terminals/environment.h"
 #include "tools/sign_kit/file_access_win32.h"
 #include "tools/sign_kit/private_file.h"
 
@@ -174,6 +175,22 @@ TEST(SecretKeyFile, UnderWineNoKeyIsWrittenWhereItCannotBePrivate) {
   const fs::path key = dir / L"kit-key.secret";
   EXPECT_THROW(create_private_file(key, "sealed key"), std::runtime_error);
   EXPECT_FALSE(fs::exists(key));
+}
+
+TEST(SignKitTool, ReadsItsEnvironmentAsWideText) {
+  // A value longer than the first buffer tried, in two scripts; a path; an empty value; none.
+  std::wstring long_value;
+  for (int i = 0; i < 60; ++i) long_value += L"ключ鍵";
+  for (const wchar_t* value : {long_value.c_str(), L"C:\\Users\\Сергей\\kit", L"", static_cast<const wchar_t*>(nullptr)}) {
+    ASSERT_TRUE(SetEnvironmentVariableW(L"VORMALIN_TEST_VALUE", value));
+    const std::optional<std::string> read = read_environment_variable("VORMALIN_TEST_VALUE");
+    if (value == nullptr) {
+      EXPECT_FALSE(read);
+    } else {
+      ASSERT_TRUE(read);
+      EXPECT_EQ(*read, path_to_utf8(fs::path(value)));
+    }
+  }
 }
 
 struct ToolRun {
