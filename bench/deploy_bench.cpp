@@ -216,10 +216,7 @@ int main(int argc, char** argv) try {
   std::mt19937_64 random(20260101);
   std::string content(static_cast<std::size_t>(file_kib) * 1024, '\0');
   for (const PlainCopy& copy : copies) {
-    for (std::size_t i = 0; i + 8 <= content.size(); i += 8) {
-      const std::uint64_t word = random();
-      std::memcpy(content.data() + i, &word, 8);
-    }
+    fill_random(content, random);
     write_file(copy.source, content);
     const struct timespec times[2] = {{1700000000, 123456789}, {1690000000, 987654321}};
     ::utimensat(AT_FDCWD, copy.source.c_str(), times, 0);

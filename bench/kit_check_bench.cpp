@@ -8,7 +8,6 @@
 
 #include <sys/wait.h>
 
-#include <cstring>
 #include <iostream>
 #include <random>
 #include <stdexcept>
@@ -61,10 +60,7 @@ int main(int argc, char** argv) try {
   std::mt19937_64 random(20270102);
   std::string content(static_cast<std::size_t>(file_mib) * 1024 * 1024, '\0');
   for (int i = 0; i < file_count; ++i) {
-    for (std::size_t at = 0; at + 8 <= content.size(); at += 8) {
-      const std::uint64_t word = random();
-      std::memcpy(content.data() + at, &word, 8);
-    }
+    fill_random(content, random);
     const std::string name = "Expert_" + std::to_string(i) + ".ex5";
     lists.experts.push_back(name);
     files.push_back(scratch.path() / name);
