@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,10 @@ class ScratchDir {
  private:
   std::filesystem::path path_;
 };
+
+// Fills `bytes` with the generator's next words (a whole word at a time; a tail shorter than
+// a word is left as it is).
+void fill_random(std::string& bytes, std::mt19937_64& random);
 
 // Writes `bytes` to `file`, replacing it. Throws std::runtime_error on failure.
 void write_file(const std::filesystem::path& file, std::string_view bytes);

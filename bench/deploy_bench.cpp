@@ -4,7 +4,11 @@
 // the honest floor of a crash-safe install: per terminal, every file copied to a temporary
 // name and synced, each renamed over its target, each category folder synced once (target
 // <= 1.2x), fresh and over an earlier kit; the uninstall against the floor of a durable one:
-// each file unlinked, then one syncfs per terminal (target <= 1.1x).
+// each file unlinked, then one syncfs per terminal (target <= 1.1x). And the signed kit's
+// share: the install as the program runs it for a kit signed by a key the bench makes (its
+// signature checked, every file opened and hashed once, the copies read from those handles)
+// against the same install of the same files unsigned, as --allow-unsigned runs it (target
+// <= 1.05x).
 // The fixture lies in $BENCH_TMPDIR (default /tmp), on a real disk unless pointed elsewhere.
 // The written data is flushed with syncfs() before every timed phase, untimed, so each
 // phase starts with no dirty pages left by the one before; the kit itself stays cached.
@@ -27,9 +31,13 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "config/config_store.h"
 #include "config/file_lists.h"
 #include "deploy/deploy.h"
+#include "deploy/kit_contents.h"
+#include "deploy/kit_signature.h"
 #include "terminals/discovery.h"
+#include "tools/sign_kit/kit_signing.h"
 
 namespace fs = std::filesystem;
 
@@ -160,6 +168,27 @@ double cpu_seconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// An install as the program's front ends run it: the kit's signature checked with the keys
+// trusted, a signed kit's files opened and hashed once, every copy read from those handles.
+// The check alone: what an install does before its first terminal.
+installer::CheckedKit check_kit(const installer::Kit& kit, const std::vector<installer::KitPublicKey>& trusted) {
+  const installer::KitSignature signature = installer::check_kit_signature(kit, trusted);
+  if (installer::signature_refusal(signature)) throw std::runtime_error("the bench's kit is refused");
+  installer::CheckedKit checked = installer::check_kit_contents(kit, signature);
+  if (checked.refusal) throw std::runtime_error("the bench's kit files are not as signed");
+  return checked;
+}
+
+installer::DeployOutcome checked_install(const fs::path& kit_dir, const installer::FileLists& lists,
+                                         const std::vector<installer::KitPublicKey>& trusted,
+                                         const std::vector<installer::TerminalInfo>& terminals) {
+  const installer::Kit kit = installer::prepare_kit(kit_dir, lists);
+  const installer::CheckedKit checked = check_kit(kit, trusted);
+  installer::DeployOptions options;
+  options.opened = &checked.files;
+  return installer::deploy_to_terminals(installer::DeployCommand::Install, kit, terminals, options);
+}
+
 // Writes everything dirty on the fixture's file system to disk.
 void flush(const fs::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -187,14 +216,26 @@ int main(int argc, char** argv) try {
   std::mt19937_64 random(20260101);
   std::string content(static_cast<std::size_t>(file_kib) * 1024, '\0');
   for (const PlainCopy& copy : copies) {
-    for (std::size_t i = 0; i + 8 <= content.size(); i += 8) {
-      const std::uint64_t word = random();
-      std::memcpy(content.data() + i, &word, 8);
-    }
+    fill_random(content, random);
     write_file(copy.source, content);
     const struct timespec times[2] = {{1700000000, 123456789}, {1690000000, 987654321}};
     ::utimensat(AT_FDCWD, copy.source.c_str(), times, 0);
   }
+
+  // The same files signed, in a folder of their own, by a key made for this run: the bench
+  // passes it to the check as the front ends pass the keys compiled in.
+  const fs::path signed_dir = scratch.path() / "signed";
+  fs::create_directories(signed_dir);
+  for (const PlainCopy& copy : copies) {
+    fs::copy_file(copy.source, signed_dir / copy.name);
+    fs::last_write_time(signed_dir / copy.name, fs::last_write_time(copy.source));
+  }
+  if (!installer::save_config(kit_dir, lists).ok() || !installer::save_config(signed_dir, lists).ok())
+    throw std::runtime_error("the kit's lists were not saved");
+  installer::SecretKey key;
+  installer::generate_key(key);
+  installer::write_signed_kit(signed_dir, installer::sign_kit(signed_dir, "1.0", key));
+  const std::vector<installer::KitPublicKey> trusted{key.public_key};
 
   const fs::path appdata = scratch.path() / "appdata";
   make_terminals(appdata, terminal_count, true);
@@ -213,7 +254,7 @@ int main(int argc, char** argv) try {
   // writeback makes the wall times of the large copies vary from round to round, the CPU
   // time shows what the copying itself costs.
   std::vector<double> install_runs, uninstall_runs, copy_runs, unlink_runs, floor_runs, floor_unlink_runs, unused;
-  std::vector<double> install_over_runs, floor_over_runs;
+  std::vector<double> install_over_runs, floor_over_runs, signed_runs, unsigned_runs, check_runs;
   std::map<const std::vector<double>*, std::vector<double>> cpu_runs;
   const auto timed = [&](std::vector<double>& into, auto&& work) {
     flush(scratch.path());
@@ -248,6 +289,17 @@ int main(int argc, char** argv) try {
     if (removed.served() != terminal_count || !holds_nothing(terminals, copies))
       throw std::runtime_error("the uninstall left files behind");
   };
+  // The signed kit's install against the same install unsigned, each fresh, in turn first.
+  const auto signature_round = [&](bool signed_first) {
+    for (const bool is_signed : {signed_first, !signed_first}) {
+      installer::DeployOutcome installed;
+      timed(is_signed ? signed_runs : unsigned_runs,
+            [&] { installed = checked_install(is_signed ? signed_dir : kit_dir, lists, trusted, terminals); });
+      if (installed.served() != terminal_count) throw std::runtime_error("the checked install did not serve everywhere");
+      plain_uninstall(terminals, copies);
+    }
+    timed(check_runs, [&] { check_kit(installer::prepare_kit(signed_dir, lists), trusted); });
+  };
   const auto plain_round = [&](std::vector<double>& copy_into, std::vector<double>& unlink_into) {
     timed(copy_into, [&] { plain_install(terminals, copies); });
     if (!holds_kit(terminals, copies)) throw std::runtime_error("the baseline copy is incomplete");
@@ -270,7 +322,9 @@ int main(int argc, char** argv) try {
       program_round();
       floor_round();
       plain_round(copy_runs, unlink_runs);
+      signature_round(true);
     } else {
+      signature_round(false);
       plain_round(copy_runs, unlink_runs);
       floor_round();
       program_round();
@@ -299,6 +353,17 @@ int main(int argc, char** argv) try {
   const Comparison durable_uninstall{"uninstall against the floor of a durable one (unlink each file, one syncfs per "
                                      "terminal)",
                                      "deploy_to_terminals", "unlink + syncfs", "s", uninstall_runs, floor_unlink_runs, 1.1};
+  // The medians for reference; the target is judged on the pairs: each signed install ran
+  // beside an unsigned one, in turn first, and the rounds drift with the disk's writeback more
+  // than the check costs.
+  const Comparison signed_install{"install of a signed kit (signature checked, each file hashed once, copies from its "
+                                  "handle) against the same kit unsigned (--allow-unsigned)",
+                                  "signed kit", "unsigned kit", "s", signed_runs, unsigned_runs, 0};
+  std::vector<double> pair_ratios;
+  for (std::size_t i = 0; i < signed_runs.size(); ++i) pair_ratios.push_back(signed_runs[i] / unsigned_runs[i]);
+  const double pair_ratio = median(pair_ratios);
+  const Comparison signed_install_cpu{"install of a signed kit against it unsigned, CPU time (for reference)",
+                                      "signed kit", "unsigned kit", "s", cpu_runs[&signed_runs], cpu_runs[&unsigned_runs], 0};
   print(install);
   print(safe_install);
   print(safe_install_over);
@@ -307,7 +372,14 @@ int main(int argc, char** argv) try {
   print(install_cpu);
   print(safe_install_cpu);
   print(uninstall_cpu);
-  return safe_install.met() && safe_install_over.met() && durable_uninstall.met() ? 0 : 1;
+  print(signed_install);
+  std::cout << "  median of the paired ratios (signed / unsigned, the same round): " << pair_ratio
+            << "x (target <= 1.05x: " << (pair_ratio <= 1.05 ? "met" : "MISSED") << ")\n";
+  print(signed_install_cpu);
+  const Comparison check_share{"the check alone (signature, each file opened and hashed) against the unsigned install",
+                               "check", "unsigned install", "s", check_runs, unsigned_runs, 0.05};
+  print(check_share);
+  return safe_install.met() && safe_install_over.met() && durable_uninstall.met() && pair_ratio <= 1.05 && check_share.met() ? 0 : 1;
 } catch (const std::exception& failure) {
   std::cerr << "bench_deploy: " << failure.what() << '\n';
   return 2;

@@ -7,7 +7,7 @@ set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/native}"
 status=0
-for bench in bench_startup bench_memory bench_scan bench_status bench_deploy bench_frame_gap; do
+for bench in bench_startup bench_memory bench_scan bench_status bench_deploy bench_kit_check bench_frame_gap; do
   echo "#### $bench"
   "$build/bench/$bench"
   result=$?

@@ -5,6 +5,9 @@
 # windows-gui: VormalinManager.exe (static, with a static Qt built once by
 # scripts/build-qt-windows.sh) and the bare-window baseline, in build/win-gui; it trusts the
 # kit keys of the file VORMALIN_KIT_PUBLIC_KEYS names (one kit-key.pub line each), if set.
+# native, sanitize: the tests' kit key pair is made in VORMALIN_TEST_KIT_KEY_DIR/<lane> when
+# that is set (scripts/run-tests.sh: a fresh temporary folder per run), else once in the
+# build folder.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 lane="${1:-native}"
@@ -47,6 +50,12 @@ case "$lane" in
     exit 0 ;;
   *) echo "usage: $0 native|windows|windows-gui|sanitize" >&2; exit 2 ;;
 esac
+test_key_dir=""
+if [[ "$lane" != windows && -n "${VORMALIN_TEST_KIT_KEY_DIR:-}" ]]; then
+  test_key_dir="$VORMALIN_TEST_KIT_KEY_DIR/$lane"
+  mkdir -p "$test_key_dir"
+fi
+[[ "$lane" == windows ]] || args+=(-DVORMALIN_TEST_KIT_KEY_DIR="$test_key_dir")
 cmake -S "$root" -B "$root/build/$lane" -G Ninja -Wno-dev "${args[@]}" "${launcher[@]}" >/dev/null
 only=()
 for target in "${@:2}"; do only+=(--target "$target"); done

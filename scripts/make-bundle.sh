@@ -29,7 +29,10 @@ version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/win-gui/CMakeCache
 kit_keys=""
 keys_file="$(sed -n 's/^VORMALIN_KIT_PUBLIC_KEYS:FILEPATH=//p' build/win-gui/CMakeCache.txt)"
 if [[ -n "$keys_file" ]]; then
-  while read -r line; do
+  # As the build reads the file: blanks and line ends (CR LF too) around each line dropped,
+  # a last line without its line end counted.
+  while IFS= read -r line || [[ -n "$line" ]]; do
+    line="${line//[[:space:]]/}"
     [[ -z "$line" || "$line" == \#* ]] && continue
     kit_keys+="${kit_keys:+, }$(printf '%s' "$line" | base64 -d | sha256sum | cut -c1-16)"
   done <"$keys_file"

@@ -22,6 +22,11 @@ cleanup() {
   rm -rf "$qt_log" ${wineprefix:+"$wineprefix"} ${unpacked:+"$unpacked"} ${signing:+"$signing"} ${kit_key:+"$kit_key"}
 }
 trap cleanup EXIT
+# The tests' kit key pair, made anew for this run outside the checkout and never kept: each
+# lane's build makes its own below this folder (only the object embedding it and the links
+# are rebuilt); the Windows program and its Wine check use the native lane's.
+kit_key="$(mktemp -d /tmp/installer-kit-key.XXXXXX)"
+export VORMALIN_TEST_KIT_KEY_DIR="$kit_key"
 
 echo "== Native build and tests"
 scripts/build.sh native
@@ -61,15 +66,11 @@ echo "== Windows program: VormalinManager.exe with a static Qt (built once, then
 wait "$qt_pid" || { cat "$qt_log"; echo "the build of Qt for Windows failed" >&2; exit 1; }
 qt_pid=""
 cat "$qt_log"
-# A throw-away kit key, made by the native signing tool: the exe the zip ships trusts it, and
-# the Wine check signs its kit with it (and changes a byte to see it refused).
-kit_key="$(mktemp -d /tmp/installer-kit-key.XXXXXX)"
-openssl rand -hex 16 >"$kit_key/passphrase"
-# Exported: make-bundle.sh builds the lane again, with the same key.
-export VORMALIN_KIT_KEY_PASSWORD_FILE="$kit_key/passphrase" VORMALIN_KIT_KEY="$kit_key/keys/kit-key.secret"
-mkdir "$kit_key/keys"
-build/native/tools/sign_kit/vormalin-sign-kit keygen "$kit_key/keys" >/dev/null
-export VORMALIN_KIT_PUBLIC_KEYS="$kit_key/keys/kit-key.pub"
+# This run's kit key (the native lane's): the exe the zip ships trusts it, and the Wine check
+# signs its kit with it (and changes a byte to see it refused). Exported: make-bundle.sh
+# builds the lane again, with the same key.
+export VORMALIN_KIT_KEY_PASSWORD_FILE="$kit_key/native/passphrase" VORMALIN_KIT_KEY="$kit_key/native/kit-key.secret"
+export VORMALIN_KIT_PUBLIC_KEYS="$kit_key/native/kit-key.pub"
 scripts/build.sh windows-gui
 if [[ "${INSTALLER_WINDOW_TESTS:-0}" == 1 ]]; then
   (cd build/win-gui && WINEPREFIX="$wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \

@@ -22,6 +22,7 @@
 #include "deploy/entries.h"
 #include "support/failures.h"
 #include "support/files.h"
+#include "support/kit_tampering.h"
 #include "support/killed_install.h"
 #include "support/privileges.h"
 #include "support/temp_dir.h"
@@ -1030,7 +1031,9 @@ TEST_F(CommandLineRun, ARunThatStopsBeforeAnyTerminalGivesOneErrorDocument) {
   EXPECT_EQ(none.at("command"), "uninstall");
 }
 
-// A build with a kit key: the kit signed with a key made for this run, then changed per case.
+// A build with a kit key: the kit signed with a key made for this run, then changed per case
+// (support/kit_tampering.h). --check foresees each refusal with the run's exit status and
+// code, and neither touches a terminal; --allow-unsigned runs only what is asked about.
 TEST_F(CommandLineRun, TheKitsSignatureDecidesWhetherAnInstallRuns) {
   add_terminal("AAA", "Alpha MT5");
   SecretKey key;
@@ -1039,51 +1042,40 @@ TEST_F(CommandLineRun, TheKitsSignatureDecidesWhetherAnInstallRuns) {
   const std::string id = kit_key_id(key.public_key);
   ASSERT_EQ(run({"--version"}), 0);
   EXPECT_NE(out.str().find("\nKit keys: " + id + "\n"), std::string::npos) << out.str();
-  const SignedKit signed_kit = sign_kit(program(), "2.3", key);
-  write_signed_kit(program(), signed_kit);
+  write_signed_kit(program(), sign_kit(program(), "2.3", key));
 
   json listed = run_json({"--list"}, 0);
   EXPECT_EQ(listed.at("kit").at("signature"),
             json({{"state", "signed"}, {"key_id", id}, {"version", "2.3"}, {"unsigned", json::array()},
                   {"changed", json::array()}, {"problem", nullptr}}));
 
-  struct Case {
-    const char* name;
-    std::function<void()> change;
-    std::string state;
-    std::string code;  // the refusal of --install (and --install --check); "" when it runs
-    bool allowed;      // --allow-unsigned lets it run
-  };
-  FileLists added = KIT_LISTS;
-  added.scripts = {"Extra.ex5"};
-  const std::vector<Case> cases = {
-      {"truncated", [&] { test::write_bytes(program() / "chart.tpl", "c"); }, "changed", "kit_files_changed", false},
-      {"one byte changed", [&] { test::write_bytes(program() / "chart.tpl", "chart.tpx"); }, "signed", "kit_files_changed",
-       false},
-      {"added", [&] { test::write_bytes(program() / "Extra.ex5", "x"); save(added); }, "changed", "kit_not_signed", true},
-      {"no signature", [&] { fs::remove(program() / KIT_SIGNATURE_FILE); }, "bad_signature", "kit_signature_invalid", false},
-      {"no manifest", [&] { fs::remove(program() / KIT_SIGNATURE_FILE); fs::remove(program() / KIT_MANIFEST_FILE); },
-       "unsigned", "kit_not_signed", true},
-  };
-  for (const Case& kit_case : cases) {
+  const test::FolderSnapshot signed_kit(program());
+  const fs::path installed = copy_in("AAA", Category::Experts, "Core.ex5");
+  for (const test::KitTampering& kit_case : test::kit_tamperings(key)) {
     SCOPED_TRACE(kit_case.name);
-    kit_case.change();
+    context.kit_keys.clear();
+    if (kit_case.trusted) context.kit_keys.push_back(key.public_key);
+    kit_case.change(program());
     EXPECT_EQ(run_json({"--list"}, 0).at("kit").at("signature").at("state"), kit_case.state);
-    for (const Args& args : {Args{"--install", "--all"}, Args{"--install", "--all", "--check"}}) {
-      const json refused = run_json(args, 2);
-      EXPECT_EQ(refused.at("error").at("code"), kit_case.code);
+    const int status = kit_case.code.empty() ? 0 : 2;
+    for (const Args& args : {Args{"--install", "--all", "--check"}, Args{"--install", "--all"}}) {
+      const std::vector<std::string> before = terminals_tree();
+      const json done = run_json(args, status);
+      EXPECT_EQ(done.contains("error") ? done.at("error").at("code").get<std::string>() : "", kit_case.code) << done;
+      if (status != 0 || args.back() == "--check") {
+        EXPECT_EQ(terminals_tree(), before) << args.back();
+      }
     }
-    EXPECT_FALSE(fs::exists(copy_in("AAA", Category::Experts, "Core.ex5"))) << "refused, yet installed";
+    EXPECT_EQ(fs::exists(installed), kit_case.code.empty());
     // Uninstall needs no signature.
     EXPECT_EQ(run({"--uninstall", "--all"}), 0) << err.str();
-    EXPECT_EQ(run({"--install", "--all", "--allow-unsigned"}), kit_case.allowed ? 0 : 2) << err.str();
-    EXPECT_EQ(fs::exists(copy_in("AAA", Category::Experts, "Core.ex5")), kit_case.allowed);
+    const bool allowed = kit_case.code.empty() || kit_case.asked;
+    EXPECT_EQ(run({"--install", "--all", "--allow-unsigned"}), allowed ? 0 : 2) << err.str();
+    EXPECT_EQ(fs::exists(installed), allowed);
     ASSERT_EQ(run({"--uninstall", "--all"}), 0) << err.str();
-    // The next case starts from the signed kit.
-    for (const char* name : {"Core.ex5", "Meter.ex5", "chart.tpl"}) test::write_bytes(program() / name, name);
-    save(KIT_LISTS);
-    write_signed_kit(program(), signed_kit);
+    signed_kit.restore();
   }
+  context.kit_keys = {key.public_key};
   EXPECT_EQ(run({"--install", "--all"}), 0) << err.str();
 }
 

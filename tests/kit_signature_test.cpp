@@ -13,6 +13,7 @@
 #include "deploy/kit_contents.h"
 #include "deploy/kit_signature.h"
 #include "support/files.h"
+#include "support/kit_tampering.h"
 #include "support/temp_dir.h"
 #include "tools/sign_kit/kit_signing.h"
 
@@ -55,7 +56,7 @@ class KitSignatureCheck : public test::TempDirTest {
 };
 
 struct KitCase {
-  const char* name;
+  std::string name;
   std::function<void()> change;
   SignatureState state;
   std::vector<std::string> unsigned_entries;
@@ -67,7 +68,7 @@ struct KitCase {
 TEST_F(KitSignatureCheck, EachKitHasItsStateAndRefusal) {
   const fs::path manifest = dir / KIT_MANIFEST_FILE;
   const fs::path signature = dir / KIT_SIGNATURE_FILE;
-  const std::vector<KitCase> cases = {
+  std::vector<KitCase> cases = {
       {"signed and whole", []  {}, SignatureState::Signed, {}, {}, "", ""},
       // A byte changed, same size: the sizes match, the run's hash tells (not the check).
       {"one byte changed", [&] { test::write_bytes(dir / "Core.ex5", "Core.ex6"); },
@@ -128,6 +129,15 @@ TEST_F(KitSignatureCheck, EachKitHasItsStateAndRefusal) {
        },
        SignatureState::Unsigned, {}, {}, "", "kit_not_signed"},
   };
+  // Reads that would block or never end: refused at once, as a bad signature.
+  for (const test::EndlessFile& endless : test::endless_files()) {
+    cases.push_back({std::string("manifest that is ") + endless.name,
+                     [&manifest, make = endless.make] {
+                       fs::remove(manifest);
+                       make(manifest);
+                     },
+                     SignatureState::BadSignature, {}, {}, "kit_signature_invalid", ""});
+  }
   const fs::path saved = dir / "saved";
   fs::create_directory(saved);
   for (const char* name : {"installer_config.json", "kit-manifest.json", "kit-manifest.sig", "chart.tpl", "Core.ex5"})

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""A signed kit through the real program built with a key of this build: it installs; with
+"""A signed kit through the real program built with a key of this build: --version names that
+key's id; the kit installs; with
 one byte of a kit file changed it is refused (exit 2, kit_files_changed) before any terminal
 is touched; and a kit file swapped by a rename or rewritten in place while strace holds the
 program at its first copy never reaches a terminal: each terminal ends with the signed file
 or as it was.
 Usage: kit_swap_e2e.py PROGRAM SIGN_TOOL KEY_DIR   (exit status 77: no strace)
 """
+import base64
+import hashlib
 import json
 import os
 import shutil
@@ -84,6 +87,11 @@ def main():
         sys.exit(77)
     with tempfile.TemporaryDirectory(prefix="kit-swap-e2e.") as work:
         fx = Fixture(program, tool, keys, os.path.join(work, "signed"))
+        with open(os.path.join(keys, "kit-key.pub")) as f:
+            key_id = hashlib.sha256(base64.b64decode(f.read().strip())).hexdigest()[:16]
+        code, out, err = run_program(fx.exe, fx.home, fx.appdata, ["--version"])
+        if code != 0 or f"\nKit keys: {key_id}\n" not in out:
+            fail(f"--version does not name the key {key_id}: {code} {out} {err}")
         code, document = fx.install()
         if code != 0 or document["kit"]["signature"]["state"] != "signed":
             fail(f"the signed kit did not install: {code} {document}")

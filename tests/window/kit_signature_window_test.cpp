@@ -2,10 +2,12 @@
 // without a word, entries outside it are asked about (default No), a changed file is refused.
 
 #include <QLabel>
+#include <map>
 #include <thread>
 
 #include "deploy/deploy_progress.h"
 #include "deploy/kit_signature.h"
+#include "support/kit_tampering.h"
 #include "tools/sign_kit/kit_signing.h"
 #include "window/window_fixture.h"
 
@@ -79,17 +81,40 @@ TEST_F(KitSignatureWindowTest, EntriesOutsideTheSignedKitAreAskedAboutAndNoTouch
   EXPECT_TRUE(install());
 }
 
-TEST_F(KitSignatureWindowTest, AChangedFileOrAMissingSignatureIsRefused) {
-  write_bytes(program_dir() / "EA.ex5", "kit:EA.ex6");  // same size, other bytes
-  EXPECT_FALSE(install());
-  ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0], (ShownBox{"error", "Changed Kit Files",
-                                        "EA.ex5 is not the file Vormalin signed: download the kit again from Vormalin."}));
-  dialogs.shown.clear();
-  fs::remove(program_dir() / KIT_SIGNATURE_FILE);
-  EXPECT_FALSE(install());
-  ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].title, "Invalid Kit Signature");
+// Each kit of the table (support/kit_tampering.h) at INSTALL FILES: a refusal's error box
+// before the terminal is touched, the question for what is not signed (answered No), or the
+// install with its report.
+TEST_F(KitSignatureWindowTest, EachKitOfTheTableHasItsBox) {
+  const std::map<std::string, std::string> titles{{"kit_files_changed", "Changed Kit Files"},
+                                                  {"kit_signature_invalid", "Invalid Kit Signature"},
+                                                  {"kit_other_product", "Kit of Another Product"},
+                                                  {"kit_not_signed", "Kit Not Signed"}};
+  const FolderSnapshot signed_kit(program_dir());
+  for (const KitTampering& kit_case : kit_tamperings(key)) {
+    SCOPED_TRACE(kit_case.name);
+    kit_keys.clear();
+    if (kit_case.trusted) kit_keys.push_back(key.public_key);
+    kit_case.change(program_dir());
+    if (kit_case.asked) dialogs.answer_next(false);
+    const std::vector<std::string> before = tree_listing(terminal);
+    EXPECT_EQ(install(), kit_case.code.empty());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    const ShownBox& box = dialogs.shown[0];
+    if (kit_case.code.empty()) {
+      EXPECT_EQ(box.kind, "information");
+    } else {
+      EXPECT_EQ(box.kind, kit_case.asked ? "risky question" : "error");
+      EXPECT_EQ(box.title, QString::fromStdString(titles.at(kit_case.code)));
+      EXPECT_EQ(tree_listing(terminal), before) << "refused, yet the terminal was touched";
+    }
+    if (kit_case.code == "kit_files_changed") {
+      EXPECT_EQ(box.text, "EA.ex5 is not the file Vormalin signed: download the kit again from Vormalin.");
+    }
+    dialogs.shown.clear();
+    signed_kit.restore();
+    std::filesystem::remove_all(terminal);
+    terminal = add_terminal("T1", "C:\\Brokers\\One");
+  }
 }
 
 // File Settings names the entries outside the signed kit under their own box only, and the
