@@ -74,7 +74,6 @@ InstallPage::InstallPage(std::vector<TerminalInfo> terminals, QWidget* parent)
   where_notice_ = new QLabel(empty_notice_);
   where_notice_->setObjectName(QStringLiteral("noTerminalsWhere"));
   where_notice_->setWordWrap(true);
-  where_notice_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   notice_layout->addWidget(where_notice_);
   notice_layout->addStretch(1);
   frame_layout->addWidget(empty_notice_, 1);
@@ -156,6 +155,9 @@ void InstallPage::set_commands_enabled(bool enabled) {
 
 void InstallPage::show_list_or_notice() {
   const bool empty = model_->rowCount() == 0;
+  // Selectable once it shows: a selectable label lays its text out as a document of its own,
+  // which a notice hidden behind a list of terminals has no need of.
+  if (empty) where_notice_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   empty_notice_->setVisible(empty);
   list_->setVisible(!empty);
 }

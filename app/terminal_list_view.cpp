@@ -17,7 +17,32 @@
 namespace installer {
 
 TerminalListView::TerminalListView(TerminalListModel* model, QWidget* parent)
-    : QListView(parent), model_(model), row_menu_(new QMenu(this)) {
+    : QListView(parent), model_(model) {
+  install_terminal_list_accessibility();
+  // Set before the model: with one, each of these lays the rows out again at once.
+  setUniformItemSizes(true);  // one row height for all: a long list costs nothing to lay out
+  setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setModel(model);
+  setItemDelegate(new TerminalRowDelegate(this));
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setFrameShape(QFrame::NoFrame);
+  setMouseTracking(true);
+  viewport()->setAttribute(Qt::WA_Hover);
+  viewport()->setAutoFillBackground(false);
+  setAutoFillBackground(false);
+  setFocusPolicy(Qt::StrongFocus);
+  setAccessibleName(tr("MT5 Terminals"));
+  connect(model, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex& first, const QModelIndex& last, const QList<int>& roles) {
+            if (roles.contains(Qt::CheckStateRole)) announce_check_changes(this, first.row(), last.row());
+          });
+}
+
+QMenu* TerminalListView::row_menu() {
+  if (row_menu_ != nullptr) return row_menu_;
+  row_menu_ = new QMenu(this);
   row_menu_->setObjectName(QStringLiteral("terminalRowMenu"));
   QAction* refresh = row_menu_->addAction(tr("Refresh Statuses"));
   refresh->setObjectName(QStringLiteral("action_refresh_statuses"));
@@ -30,25 +55,7 @@ TerminalListView::TerminalListView(TerminalListModel* model, QWidget* parent)
   connect(remove, &QAction::triggered, this, [this] {
     if (is_removable(menu_row_)) emit remove_requested(menu_row_);
   });
-  install_terminal_list_accessibility();
-  setModel(model);
-  setItemDelegate(new TerminalRowDelegate(this));
-  setUniformItemSizes(true);  // one row height for all: a long list costs nothing to lay out
-  setSelectionMode(QAbstractItemView::NoSelection);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-  setFrameShape(QFrame::NoFrame);
-  setMouseTracking(true);
-  viewport()->setAttribute(Qt::WA_Hover);
-  viewport()->setAutoFillBackground(false);
-  setAutoFillBackground(false);
-  setFocusPolicy(Qt::StrongFocus);
-  setAccessibleName(tr("MT5 Terminals"));
-  connect(model, &QAbstractItemModel::dataChanged, this,
-          [this](const QModelIndex& first, const QModelIndex& last, const QList<int>& roles) {
-            if (roles.contains(Qt::CheckStateRole)) announce_check_changes(this, first.row(), last.row());
-          });
+  return row_menu_;
 }
 
 QRect TerminalListView::row_rect_on_screen(int row) const {
@@ -93,8 +100,9 @@ void TerminalListView::contextMenuEvent(QContextMenuEvent* event) {
 void TerminalListView::show_row_menu(int row, const QPoint& global_position) {
   if (row >= 0) setCurrentIndex(model_->index(row));
   menu_row_ = row;
+  QMenu* menu = row_menu();
   remove_action_->setVisible(is_removable(row));
-  row_menu_->popup(global_position);
+  menu->popup(global_position);
 }
 
 void TerminalListView::keyPressEvent(QKeyEvent* event) {

@@ -46,10 +46,12 @@ class TerminalListView final : public QListView {
   bool is_removable(int row) const;
   // The menu at `global_position`, for `row` (-1: below the rows, where only refreshing is).
   void show_row_menu(int row, const QPoint& global_position);
+  // The rows' menu, made when first shown: a window whose list is never right-clicked makes none.
+  QMenu* row_menu();
 
   TerminalListModel* model_;
-  QMenu* row_menu_;      // "Refresh Statuses", and "Remove from List" for an added row
-  QAction* remove_action_;
+  QMenu* row_menu_ = nullptr;  // "Refresh Statuses", and "Remove from List" for an added row
+  QAction* remove_action_ = nullptr;
   int menu_row_ = -1;    // the row the open menu is for
   int pressed_row_ = -1;
 };

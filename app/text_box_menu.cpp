@@ -16,22 +16,27 @@
 namespace installer {
 
 TextBoxMenu::TextBoxMenu(QPlainTextEdit* box, ApplicationSelection& selection, QWidget* window)
-    : QObject(box), box_(box), selection_(selection), menu_(new QMenu(window)) {
-  menu_->setTearOffEnabled(false);
-  //: The name screen readers give the menu of a list box; %1 is the box's label.
-  menu_->setAccessibleName(fill_placeholders(tr("%1 menu"), {box->accessibleName()}));
-  connect(menu_->addAction(tr("Cut")), &QAction::triggered, this, &TextBoxMenu::force_cut);
-  connect(menu_->addAction(tr("Copy")), &QAction::triggered, this, &TextBoxMenu::force_copy);
-  connect(menu_->addAction(tr("Paste")), &QAction::triggered, this, &TextBoxMenu::force_paste);
-  menu_->addSeparator();
-  connect(menu_->addAction(tr("Select All")), &QAction::triggered, box, &QPlainTextEdit::selectAll);
-
+    : QObject(box), box_(box), selection_(selection), window_(window) {
   // Qt's own menu never shows; this one opens on the right button's press (which is taken,
   // so neither cursor nor selection moves) and on the keyboard's menu key.
   box->setContextMenuPolicy(Qt::PreventContextMenu);
   box->installEventFilter(this);
   box->viewport()->installEventFilter(this);
   selection_.track(box);
+}
+
+QMenu* TextBoxMenu::menu() {
+  if (menu_ != nullptr) return menu_;
+  menu_ = new QMenu(window_);
+  menu_->setTearOffEnabled(false);
+  //: The name screen readers give the menu of a list box; %1 is the box's label.
+  menu_->setAccessibleName(fill_placeholders(tr("%1 menu"), {box_->accessibleName()}));
+  connect(menu_->addAction(tr("Cut")), &QAction::triggered, this, &TextBoxMenu::force_cut);
+  connect(menu_->addAction(tr("Copy")), &QAction::triggered, this, &TextBoxMenu::force_copy);
+  connect(menu_->addAction(tr("Paste")), &QAction::triggered, this, &TextBoxMenu::force_paste);
+  menu_->addSeparator();
+  connect(menu_->addAction(tr("Select All")), &QAction::triggered, box_, &QPlainTextEdit::selectAll);
+  return menu_;
 }
 
 bool TextBoxMenu::over_box(const QObject* watched) const { return watched == box_->viewport() || watched == box_; }
@@ -60,7 +65,7 @@ bool TextBoxMenu::eventFilter(QObject* watched, QEvent* event) {
 
 void TextBoxMenu::show_menu(const QPoint& global_position) {
   box_->setFocus(Qt::MouseFocusReason);
-  menu_->popup(global_position);
+  menu()->popup(global_position);
 }
 
 void TextBoxMenu::force_copy() {

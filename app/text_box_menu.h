@@ -17,7 +17,8 @@ class TextBoxMenu final : public QObject {
   Q_OBJECT
 
  public:
-  // Makes the menu (a child of `window`) and binds the box's right button and menu key.
+  // Binds the box's right button and menu key; the menu (a child of `window`) is made when
+  // first asked for, so a window whose boxes are never right-clicked makes none.
   TextBoxMenu(QPlainTextEdit* box, ApplicationSelection& selection, QWidget* window);
 
   void show_menu(const QPoint& global_position);
@@ -30,10 +31,12 @@ class TextBoxMenu final : public QObject {
 
  private:
   bool over_box(const QObject* watched) const;
+  QMenu* menu();
 
   QPlainTextEdit* box_;
   ApplicationSelection& selection_;
-  QMenu* menu_;
+  QWidget* window_;
+  QMenu* menu_ = nullptr;
 };
 
 }  // namespace installer

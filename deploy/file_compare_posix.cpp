@@ -5,11 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 
 #include "base/scoped_handle_posix.h"
+#include "deploy/compare_buffers.h"
 
 namespace installer {
 
@@ -46,19 +46,18 @@ ssize_t read_full(int fd, char* buffer, std::size_t size) {
 constexpr std::uint64_t REPORT_EVERY = std::uint64_t{1} << 20;
 
 bool same_bytes(int a, int b, const CompareProgress& compared) {
-  constexpr std::size_t CHUNK = std::size_t{1} << 16;
-  static thread_local std::array<char, CHUNK> left;
-  static thread_local std::array<char, CHUNK> right;
+  constexpr std::size_t CHUNK = COMPARE_CHUNK;
+  const auto [left, right] = compare_buffers();
   std::uint64_t done = 0;
   for (;;) {
-    const ssize_t got_left = read_full(a, left.data(), CHUNK);
-    const ssize_t got_right = read_full(b, right.data(), CHUNK);
+    const ssize_t got_left = read_full(a, left, CHUNK);
+    const ssize_t got_right = read_full(b, right, CHUNK);
     if (got_left < 0 || got_right != got_left) return false;
     if (got_left == 0) {
       if (compared) compared(done);
       return true;
     }
-    if (std::memcmp(left.data(), right.data(), static_cast<std::size_t>(got_left)) != 0) return false;
+    if (std::memcmp(left, right, static_cast<std::size_t>(got_left)) != 0) return false;
     done += static_cast<std::uint64_t>(got_left);
     if (compared && done % REPORT_EVERY < static_cast<std::uint64_t>(got_left)) compared(done);
   }

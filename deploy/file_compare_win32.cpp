@@ -3,9 +3,9 @@
 
 #include <windows.h>
 
-#include <array>
 #include <cstring>
 
+#include "deploy/compare_buffers.h"
 #include "deploy/nt_file.h"
 
 namespace installer {
@@ -47,19 +47,18 @@ long long read_full(HANDLE handle, char* buffer, DWORD size) {
 constexpr std::uint64_t REPORT_EVERY = std::uint64_t{1} << 20;
 
 bool same_bytes(HANDLE a, HANDLE b, const CompareProgress& compared) {
-  constexpr DWORD CHUNK = DWORD{1} << 16;
-  static thread_local std::array<char, CHUNK> left;
-  static thread_local std::array<char, CHUNK> right;
+  constexpr DWORD CHUNK = static_cast<DWORD>(COMPARE_CHUNK);
+  const auto [left, right] = compare_buffers();
   std::uint64_t done = 0;
   for (;;) {
-    const long long got_left = read_full(a, left.data(), CHUNK);
-    const long long got_right = read_full(b, right.data(), CHUNK);
+    const long long got_left = read_full(a, left, CHUNK);
+    const long long got_right = read_full(b, right, CHUNK);
     if (got_left < 0 || got_right != got_left) return false;
     if (got_left == 0) {
       if (compared) compared(done);
       return true;
     }
-    if (std::memcmp(left.data(), right.data(), static_cast<std::size_t>(got_left)) != 0) return false;
+    if (std::memcmp(left, right, static_cast<std::size_t>(got_left)) != 0) return false;
     done += static_cast<std::uint64_t>(got_left);
     if (compared && done % REPORT_EVERY < static_cast<std::uint64_t>(got_left)) compared(done);
   }
