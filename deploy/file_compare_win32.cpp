@@ -6,7 +6,7 @@
 #include <array>
 #include <cstring>
 
-#include "deploy/nt_file.h"
+#include "deploy/terminal_folder_win32.h"
 
 namespace installer {
 
