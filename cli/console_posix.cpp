@@ -35,6 +35,8 @@ const std::atomic<bool>* catch_interrupts() {
 
 }  // namespace
 
+bool slash_options() { return false; }
+
 std::vector<std::string> program_arguments(int argc, char** argv) {
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);

@@ -170,6 +170,8 @@ class ProcessOutput {
 
 }  // namespace
 
+bool slash_options() { return true; }
+
 std::vector<std::string> program_arguments(int, char**) {
   std::vector<std::string> arguments;
   int count = 0;
