@@ -7,13 +7,8 @@
 
 namespace installer::test {
 
-constexpr bool on_windows() {
-#ifdef _WIN32
-  return true;
-#else
-  return false;
-#endif
-}
+// True on Windows (support/platform_win32.cpp).
+bool on_windows();
 
 // The FsError that `action` throws, or nothing when it succeeds.
 template <typename Action>
