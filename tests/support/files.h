@@ -35,6 +35,10 @@ void set_read_only(const std::filesystem::path& path, bool read_only);
 // as text (" <inode> <change time>"): on POSIX its inode and change time; empty on Windows.
 std::string unsettable_stamps(const std::filesystem::path& file);
 
+// Gives `path` (not followed) to the account nobody (65534) on POSIX, as root may; false
+// where it cannot, and always on Windows.
+bool give_to_nobody(const std::filesystem::path& path);
+
 // Clears the read-only attribute (Windows), so that the file can be deleted; nothing on POSIX,
 // where the folder's permissions decide that.
 void clear_read_only_attribute(const std::filesystem::path& path);

@@ -1,5 +1,6 @@
 // POSIX: what tests tell apart by platform (support/failures.h, support/files.h).
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -28,6 +29,8 @@ void set_read_only(const fs::path& path, bool read_only) {
 }
 
 void clear_read_only_attribute(const fs::path&) {}
+
+bool give_to_nobody(const fs::path& path) { return ::lchown(path.c_str(), 65534, 65534) == 0; }
 
 std::string unsettable_stamps(const fs::path& file) {
   struct stat status {};
