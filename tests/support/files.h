@@ -35,6 +35,9 @@ void set_read_only(const std::filesystem::path& path, bool read_only);
 // as text (" <inode> <change time>"): on POSIX its inode and change time; empty on Windows.
 std::string unsettable_stamps(const std::filesystem::path& file);
 
+// Makes a named pipe at `path` (POSIX); false where it cannot, and always on Windows.
+bool make_fifo(const std::filesystem::path& path);
+
 // Gives `path` (not followed) to the account nobody (65534) on POSIX, as root may; false
 // where it cannot, and always on Windows.
 bool give_to_nobody(const std::filesystem::path& path);

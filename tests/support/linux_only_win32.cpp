@@ -1,8 +1,10 @@
 // Windows (and any system but Linux): the test helpers that need Linux refuse, and the
 // tests that use them skip.
 #include <stdexcept>
+#include <utility>
 
 #include "support/child_process.h"
+#include "support/open_watch.h"
 #include "support/privileges.h"
 #include "support/small_disk.h"
 
@@ -25,5 +27,12 @@ ChildRun run_on_small_disk(const fs::path&, const std::string&, const std::funct
 }
 
 void fill_up(const fs::path&) { throw std::runtime_error("filling a disk needs Linux"); }
+
+OpenWatch::OpenWatch(const fs::path&, std::function<void(int)> on_open)
+    : on_open_(std::move(on_open)), refusal_("fanotify permission events need Linux") {}
+
+OpenWatch::~OpenWatch() = default;
+
+void OpenWatch::listen() {}
 
 }  // namespace installer::test

@@ -30,6 +30,8 @@ void set_read_only(const fs::path& path, bool read_only) {
 
 void clear_read_only_attribute(const fs::path&) {}
 
+bool make_fifo(const fs::path& path) { return ::mkfifo(path.c_str(), 0644) == 0; }
+
 bool give_to_nobody(const fs::path& path) { return ::lchown(path.c_str(), 65534, 65534) == 0; }
 
 std::string unsettable_stamps(const fs::path& file) {

@@ -31,6 +31,8 @@ void set_read_only(const fs::path& path, bool read_only) {
 
 std::string unsettable_stamps(const fs::path&) { return {}; }
 
+bool make_fifo(const fs::path&) { return false; }
+
 bool give_to_nobody(const fs::path&) { return false; }
 
 void clear_read_only_attribute(const fs::path& path) {
