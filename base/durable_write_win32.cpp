@@ -23,7 +23,7 @@ DurableWrite write_file_durably(std::intptr_t folder_handle, const fs::path& nam
     // Renamed through the open handle: the file written is the file that takes the name.
     const NTSTATUS renamed = nt::rename_to(file.get(), folder, name.native());
     if (renamed >= 0) {
-      if (!CloseHandle(file.release())) return {std::error_code(static_cast<int>(GetLastError()), std::system_category())};
+      file.reset();  // FlushFileBuffers reported the write errors: closing has none to tell
       // The new name durable: after a power cut the folder holds the new file, not the old one.
       return {nt::sync_folder(folder)};
     }

@@ -372,9 +372,7 @@ struct SaveFailure {
 constexpr int WIN_PATH_NOT_FOUND = 3;
 constexpr int WIN_ACCESS_DENIED = 5;
 
-std::error_code platform_error(std::errc posix, int windows) {
-  return test::on_windows() ? std::error_code(windows, std::system_category()) : std::make_error_code(posix);
-}
+using test::platform_error;
 
 std::vector<SaveFailure> save_failures() {
   const auto old_file = [](const fs::path& program) { write_bytes(config_path(program), serialize_config(OLD_LISTS)); };

@@ -95,10 +95,7 @@ std::string outcome_text(const DeployOutcome& outcome) {
 // ---------------------------------------------------------------------------------------
 // Error codes as the platform reports them, for the expected failure texts.
 
-// Windows system error codes (winerror.h), named here so that the codes build everywhere.
-std::error_code platform_error(std::errc posix, int windows) {
-  return test::on_windows() ? std::error_code(windows, std::system_category()) : std::make_error_code(posix);
-}
+using test::platform_error;
 const std::error_code NO_SUCH_FILE = platform_error(std::errc::no_such_file_or_directory, 2);  // ERROR_FILE_NOT_FOUND
 const std::error_code NOT_A_FOLDER = platform_error(std::errc::not_a_directory, 3);  // ERROR_PATH_NOT_FOUND
 const std::error_code ACCESS_DENIED = platform_error(std::errc::permission_denied, 5);  // ERROR_ACCESS_DENIED
