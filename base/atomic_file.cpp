@@ -1,11 +1,13 @@
 // What the two platform halves (atomic_file_win32.cpp, atomic_file_posix.cpp) share: the
-// temporary names.
+// temporary names and the write through base/durable_write.h.
 #include "base/atomic_file.h"
 
 #include <atomic>
 #include <string>
 
 #include "base/atomic_file_platform.h"
+#include "base/durable_write.h"
+#include "base/fs_error.h"
 #include "base/temporary_name.h"
 
 namespace fs = std::filesystem;
@@ -17,15 +19,13 @@ fs::path fresh_temporary_name(const fs::path& target) {
   return target.parent_path() / temporary_name(target, std::to_string(current_process_id()), counter.fetch_add(1));
 }
 
-TemporaryName create_temporary_file(const fs::path& target,
-                                    const std::function<std::error_code(const fs::path&)>& create) {
-  TemporaryName made;
+void write_beside(std::intptr_t folder, const fs::path& target, std::string_view content, unsigned mode) {
+  DurableWrite written;
   for (int attempt = 1; attempt <= TEMPORARY_NAME_ATTEMPTS; ++attempt) {
-    made.path = fresh_temporary_name(target);
-    made.error = create(made.path);
-    if (!made.error || !is_name_taken_error(made.error)) break;
+    written = write_file_durably(folder, target.filename(), fresh_temporary_name(target).filename(), content, mode);
+    if (!written.name_taken) break;
   }
-  return made;
+  if (written.error) throw FsError(target, written.error);
 }
 
 }  // namespace installer

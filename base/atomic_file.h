@@ -3,7 +3,6 @@
 // which is then renamed onto it, so a failure part-way leaves the old file whole.
 
 #include <filesystem>
-#include <functional>
 #include <string_view>
 #include <system_error>
 
@@ -19,26 +18,11 @@ unsigned long current_process_id();
 // How often a new name is tried when an earlier run left a file of the same name behind.
 inline constexpr int TEMPORARY_NAME_ATTEMPTS = 16;
 
-// The outcome of create_temporary_file: the name of the new file, or the system's error of
-// the last attempt together with the name that attempt used.
-struct TemporaryName {
-  std::filesystem::path path;
-  std::error_code error;
-};
-
-// Makes a new file beside `target` under a fresh temporary name. `create(name)` makes the
-// file exclusively (failing when the name is taken) and gives the system's error when it
-// fails. A taken name, left behind by an earlier run, moves on to the next name, up to
-// TEMPORARY_NAME_ATTEMPTS; any other failure ends the search at once.
-TemporaryName create_temporary_file(const std::filesystem::path& target,
-                                    const std::function<std::error_code(const std::filesystem::path&)>& create);
-
-
-// Writes `content` to `target`, replacing any file there in one step and durably (on POSIX
-// through write_file_durably, base/durable_write.h). The new file keeps the permissions of
-// the file it replaces. Refuses a read-only target (the read-only attribute on
-// Windows, no write permission bit on POSIX, even for root). Throws FsError; leaves no
-// temporary file behind.
+// Writes `content` to `target`, replacing any file there in one step and durably: its parent
+// folder opened, then write_file_durably (base/durable_write.h) relative to that folder. On
+// POSIX the new file keeps the permission bits of the file it replaces. Refuses a read-only
+// target (the read-only attribute on Windows, no write permission bit on POSIX, even for
+// root) and a folder at the name. Throws FsError; leaves no temporary file behind.
 void replace_file_contents(const std::filesystem::path& target, std::string_view content);
 
 }  // namespace installer

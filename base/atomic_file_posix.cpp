@@ -8,7 +8,6 @@
 #include <cerrno>
 
 #include "base/atomic_file_platform.h"
-#include "base/durable_write.h"
 #include "base/fs_error.h"
 #include "base/scoped_handle_posix.h"
 
@@ -18,8 +17,6 @@ namespace installer {
 
 // Read each time, not cached: tests fork.
 unsigned long current_process_id() { return static_cast<unsigned long>(getpid()); }
-
-bool is_name_taken_error(std::error_code error) { return error.value() == EEXIST; }
 
 void replace_file_contents(const fs::path& target, std::string_view content) {
   mode_t mode = 0644;
@@ -34,14 +31,7 @@ void replace_file_contents(const fs::path& target, std::string_view content) {
   const fs::path parent = target.has_parent_path() ? target.parent_path() : fs::path(".");
   const ScopedHandle folder(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!folder) throw FsError(target, last_system_error());
-  // A name taken by an earlier run's leftover moves on to the next; the failure concerns the
-  // target, the temporary name means nothing to the reader.
-  DurableWrite written;
-  for (int attempt = 1; attempt <= TEMPORARY_NAME_ATTEMPTS; ++attempt) {
-    written = write_file_durably(folder.get(), target.filename(), fresh_temporary_name(target).filename(), content, mode);
-    if (!written.name_taken) break;
-  }
-  if (written.error) throw FsError(target, written.error);
+  write_beside(folder.get(), target, content, mode);
 }
 
 }  // namespace installer

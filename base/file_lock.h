@@ -6,6 +6,7 @@
 // it away would open a moment where two copies lock two different files.
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 
 namespace installer {
@@ -22,11 +23,7 @@ class FileLock {
   FileLock& operator=(const FileLock&) = delete;
 
  private:
-#ifdef _WIN32
-  void* handle_ = nullptr;
-#else
-  int fd_ = -1;
-#endif
+  std::intptr_t handle_ = -1;  // the open lock file: a descriptor on POSIX, a HANDLE on Windows
 };
 
 }  // namespace installer

@@ -29,11 +29,11 @@ FileLock::FileLock(const fs::path& lock_file, std::chrono::milliseconds patience
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  fd_ = fd.release();
+  handle_ = fd.release();
 }
 
 FileLock::~FileLock() {
-  if (fd_ >= 0) ::close(fd_);  // closing lets go of the lock
+  if (handle_ >= 0) ::close(static_cast<int>(handle_));  // closing lets go of the lock
 }
 
 }  // namespace installer

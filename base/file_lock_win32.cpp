@@ -19,7 +19,7 @@ FileLock::FileLock(const fs::path& lock_file, std::chrono::milliseconds patience
     HANDLE handle = CreateFileW(lock_file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
                                 FILE_ATTRIBUTE_HIDDEN, nullptr);
     if (handle != INVALID_HANDLE_VALUE) {
-      handle_ = handle;
+      handle_ = reinterpret_cast<std::intptr_t>(handle);
       return;
     }
     const DWORD error = GetLastError();
@@ -31,7 +31,7 @@ FileLock::FileLock(const fs::path& lock_file, std::chrono::milliseconds patience
 }
 
 FileLock::~FileLock() {
-  if (handle_ != nullptr) CloseHandle(static_cast<HANDLE>(handle_));
+  if (handle_ != -1) CloseHandle(reinterpret_cast<HANDLE>(handle_));
 }
 
 }  // namespace installer

@@ -1,12 +1,10 @@
 #include "base/fs_error.h"
 
-#include <cerrno>
+#include <optional>
+#include <string>
 
+#include "base/fs_error_platform.h"
 #include "base/text.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 namespace installer {
 
@@ -32,16 +30,6 @@ constexpr FileErrorKind PATH_TOO_LONG = file_error_kind("path_too_long");
 constexpr FileErrorKind LINK_LOOP = file_error_kind("link_loop");
 constexpr FileErrorKind FILE_ERROR = file_error_kind("file_error");
 
-bool is_windows_error(std::error_code code, int value) {
-#ifdef _WIN32
-  return code.category() == std::system_category() && code.value() == value;
-#else
-  (void)code;
-  (void)value;
-  return false;
-#endif
-}
-
 const FileErrorKind& kind_of(std::error_code code) {
   if (is_access_denied(code)) return ACCESS_DENIED;
   if (code == std::errc::no_space_on_device || is_windows_error(code, 112) /* ERROR_DISK_FULL */ ||
@@ -65,22 +53,7 @@ const FileErrorKind& kind_of(std::error_code code) {
 }  // namespace
 
 std::string describe(std::error_code code) {
-#ifdef _WIN32
-  if (code.category() == std::system_category()) {
-    wchar_t* buffer = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-        static_cast<DWORD>(code.value()), 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    if (length != 0 && buffer != nullptr) {
-      std::wstring text(buffer, length);
-      LocalFree(buffer);
-      while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' ' ||
-                               text.back() == L'.'))
-        text.pop_back();
-      return path_to_utf8(std::filesystem::path(text));
-    }
-  }
-#endif
+  if (std::optional<std::string> text = system_description(code)) return *std::move(text);
   return code.message();
 }
 
@@ -112,14 +85,6 @@ Message message_of(const std::exception& failure) {
 bool is_access_denied(std::error_code code) {
   if (is_windows_error(code, 5)) return true;  // ERROR_ACCESS_DENIED
   return code == std::errc::permission_denied || code == std::errc::operation_not_permitted;
-}
-
-std::error_code last_system_error() {
-#ifdef _WIN32
-  return std::error_code(static_cast<int>(GetLastError()), std::system_category());
-#else
-  return std::error_code(errno, std::generic_category());
-#endif
 }
 
 void throw_if_failed(const std::filesystem::path& path, std::error_code code) {

@@ -53,20 +53,32 @@ std::int64_t seconds_of(const CivilTime& t) {
 
 }  // namespace
 
+namespace {
+
+// std::localtime's and std::gmtime's result is shared by every caller (one buffer for both
+// in some C libraries): copied out under one lock.
+std::optional<std::tm> broken_down(std::time_t time, std::tm* (*convert)(const std::time_t*)) {
+  static std::mutex shared_result;
+  const std::lock_guard lock(shared_result);
+  const std::tm* result = convert(&time);
+  if (result == nullptr) return std::nullopt;
+  return *result;
+}
+
+}  // namespace
+
+// The zone is read from TZ or the system.
+std::optional<std::tm> local_parts(std::time_t time) { return broken_down(time, [](const std::time_t* t) { return std::localtime(t); }); }
+
+std::optional<std::tm> utc_parts(std::time_t time) { return broken_down(time, [](const std::time_t* t) { return std::gmtime(t); }); }
+
 std::string local_time_text(std::string_view utc_text) {
   const std::optional<CivilTime> utc = parsed(utc_text);
   if (!utc) return std::string(utc_text);
   const std::int64_t moment = seconds_of(*utc);
-  const auto time = static_cast<std::time_t>(moment);
-  std::tm local{};
-  {
-    // std::localtime's result is shared by every caller; the zone is read from TZ or the system.
-    static std::mutex shared_result;
-    const std::lock_guard lock(shared_result);
-    const std::tm* result = std::localtime(&time);
-    if (result == nullptr) return std::string(utc_text);
-    local = *result;
-  }
+  const std::optional<std::tm> parts = local_parts(static_cast<std::time_t>(moment));
+  if (!parts) return std::string(utc_text);
+  const std::tm& local = *parts;
   const CivilTime shown{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
   const std::int64_t offset_minutes = (seconds_of(shown) - moment) / 60;
   const std::int64_t magnitude = offset_minutes < 0 ? -offset_minutes : offset_minutes;

@@ -6,6 +6,9 @@
 #include <string>
 #include <system_error>
 
+#include "base/local_time.h"
+#include "base/log_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace installer {
@@ -14,12 +17,7 @@ namespace {
 
 std::string local_time_stamp() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm parts{};
-#ifdef _WIN32
-  localtime_s(&parts, &now);
-#else
-  localtime_r(&now, &parts);
-#endif
+  const std::tm parts = local_parts(now).value_or(std::tm{});
   char text[32];
   const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
   return std::string(text, length);
@@ -39,12 +37,7 @@ void append_log_line(const fs::path& file, std::string_view line, std::uintmax_t
     }
     std::ofstream out(file, std::ios::binary | std::ios::app);
     if (!out) return;
-#ifdef _WIN32
-    constexpr std::string_view LINE_END = "\r\n";  // what Notepad shows as one line each
-#else
-    constexpr std::string_view LINE_END = "\n";
-#endif
-    out << local_time_stamp() << ' ' << line << LINE_END;
+    out << local_time_stamp() << ' ' << line << log_line_end();
   } catch (...) {
     // The log is a help for support requests; failing to keep it must not stop the program.
   }

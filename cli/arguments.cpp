@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/languages.h"
+#include "cli/console.h"
 
 namespace installer {
 
@@ -75,12 +76,7 @@ const CommandOption* command_of(std::string_view argument) {
 }
 
 bool is_help_request(std::string_view argument) {
-#ifdef _WIN32
-  return argument == "/?";  // the Windows way of asking for help
-#else
-  (void)argument;
-  return false;
-#endif
+  return slash_options() && argument == "/?";  // the Windows way of asking for help
 }
 
 bool is_option(std::string_view argument) {
@@ -92,9 +88,7 @@ bool is_option(std::string_view argument) {
 // Anything written as an option, known or not: it is meant for the command line. "/?" is
 // taken as one everywhere, so outside Windows it is a usage error, not a window.
 bool looks_like_option(std::string_view argument) {
-#ifdef _WIN32
-  if (argument.starts_with("/")) return true;
-#endif
+  if (slash_options() && argument.starts_with("/")) return true;
   return argument.starts_with("-") || argument == "/?";
 }
 

@@ -35,6 +35,8 @@ const std::atomic<bool>* catch_interrupts() {
 
 }  // namespace
 
+bool slash_options() { return false; }
+
 int run_process_command_line(const std::vector<std::string>& arguments) {
   const LogFolderVariables variables = LogFolderVariables::from_process();
   const CommandContext context{resolve_program_dir(), ScanEnvironment::from_process(), user_log_file(variables),

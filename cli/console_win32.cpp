@@ -74,6 +74,8 @@ class ProcessOutput {
 
 }  // namespace
 
+bool slash_options() { return true; }
+
 int run_process_command_line(const std::vector<std::string>& arguments) {
   const ProcessOutput output;
   int status = EXIT_REFUSED;

@@ -6,6 +6,7 @@
 
 #include "base/case_folding.h"
 #include "base/escaped_name.h"
+#include "base/name_case.h"
 #include "base/shown_path.h"
 #include "base/text.h"
 #include "terminals/display_names.h"
@@ -22,13 +23,10 @@ namespace {
 // Folder names compare as the platform's file names do: Windows ignores case (here ASCII
 // case, which covers MetaTrader's hexadecimal names), POSIX does not.
 bool same_folder_name(const std::string& a, const std::string& b) {
-#ifdef _WIN32
+  if (!platform_ignores_name_case()) return a == b;
   const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
   return a.size() == b.size() &&
          std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-#else
-  return a == b;
-#endif
 }
 
 bool starts_with_folder_name(const std::string& folder, const std::string& start) {

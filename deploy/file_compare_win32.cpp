@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "deploy/compare_buffers.h"
-#include "deploy/nt_file.h"
+#include "deploy/terminal_folder_win32.h"
 
 namespace installer {
 

@@ -12,6 +12,7 @@
 
 #include "base/atomic_file.h"
 #include "base/fs_error.h"
+#include "base/local_time.h"
 #include "base/small_file.h"
 #include "base/text.h"
 #include "deploy/category_folders.h"
@@ -124,12 +125,7 @@ JournalRead refusal(const fs::path& file, const Message& why) {
 
 std::string journal_time_now() {
   const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-#ifdef _WIN32
-  gmtime_s(&utc, &now);
-#else
-  gmtime_r(&now, &utc);
-#endif
+  const std::tm utc = utc_parts(now).value_or(std::tm{});
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
   return text;

@@ -12,7 +12,7 @@
 // folder it leads to). A Unix link to a file cannot be told from the file under Wine.
 #include "deploy/terminal_folder.h"
 
-#include "deploy/nt_file.h"
+#include "deploy/terminal_folder_win32.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/durable_write.h"
 #include "base/fs_error.h"
 #include "deploy/busy_file.h"
 #include "deploy/folder_walk.h"
@@ -78,24 +79,6 @@ DWORD copied_attributes(DWORD source_attributes) {
   return kept == 0 ? FILE_ATTRIBUTE_NORMAL : kept;
 }
 
-// Removes the file this process just created and still holds, after a failure.
-void discard_created(HANDLE handle) noexcept {
-  HandleFacts facts;
-  if (nt::facts_of(handle, facts)) nt::delete_on_close(handle, facts);
-}
-
-// Writes all of `bytes` to `handle`. Gives the error, or none.
-std::error_code write_all(HANDLE handle, const char* bytes, std::size_t size) {
-  std::size_t written = 0;
-  while (written < size) {
-    DWORD chunk = 0;
-    const auto request = static_cast<DWORD>(std::min<std::size_t>(size - written, COPY_CHUNK));
-    if (!WriteFile(handle, bytes + written, request, &chunk, nullptr)) return last_error();
-    written += chunk;
-  }
-  return {};
-}
-
 // Runs `attempt` (giving an NTSTATUS) again while the file is busy, as retry_while_busy does
 // for the Win32 calls. Gives the last status.
 template <typename Attempt>
@@ -109,20 +92,17 @@ NTSTATUS retry_nt_while_busy(Attempt&& attempt) {
   return status;
 }
 
+// Whether the owner of what `handle` (opened with READ_CONTROL) is open on is one an
+// elevated run's walk trusts with a link (is_trusted_owner_sid, deploy/folder_walk.h).
+bool owner_trusted(HANDLE handle) {
+  const nt::OwnSidTexts& own = nt::own_sid_texts();
+  return is_trusted_owner_sid(nt::owner_sid(handle), own.user, own.owner);
+}
+
 // An entry refused for what it is (a folder, a Wine link), not for a failed system call.
 struct Refusal {
   std::error_code code;
 };
-
-// A file created exclusively at `name` in `folder`, open for writing, never through a link.
-NTSTATUS create_exclusive(HANDLE folder, const std::wstring& name, Handle& created) {
-  return nt::open_relative(folder, name,
-                           {.access = GENERIC_WRITE | DELETE | FILE_READ_ATTRIBUTES,
-                            .share = 0,
-                            .disposition = FILE_CREATE,
-                            .options = FILE_NON_DIRECTORY_FILE | FILE_OPEN_REPARSE_POINT},
-                           created);
-}
 
 }  // namespace
 
@@ -182,8 +162,8 @@ Handle walk_to(const fs::path& path, bool create, bool checked, bool* created) {
       component.kind = nt::is_link(facts) || wine_link ? WalkComponent::link : WalkComponent::folder;
       if (component.kind == WalkComponent::link) {
         // Under Wine the handle is the folder the link leads to, whose owner stands for the link's.
-        component.link_owner_trusted = nt::owner_trusted(entry.get());
-        component.holder_owner_trusted = nt::owner_trusted(folder);
+        component.link_owner_trusted = owner_trusted(entry.get());
+        component.holder_owner_trusted = owner_trusted(folder);
       }
     }
     // Opens the folder at the name through the system's own resolution (a reparse point
@@ -458,7 +438,7 @@ FolderEntry TerminalFolder::look(const fs::path& name) const {
     if (nt::open_relative(folder, place.leaf, {.access = FILE_READ_ATTRIBUTES | READ_CONTROL, .options = FILE_OPEN_REPARSE_POINT},
                           link) < 0)
       return named;
-    if (running_elevated() && !(nt::owner_trusted(link.get()) && nt::owner_trusted(folder)))
+    if (running_elevated() && !(owner_trusted(link.get()) && owner_trusted(folder)))
       return named;  // the link, not what it leads to
     Handle target;
     const NTSTATUS status = nt::open_relative(folder, place.leaf, {.access = FILE_READ_ATTRIBUTES}, target);
@@ -620,7 +600,7 @@ FileIdentity copy_into(HANDLE folder, const std::wstring& leaf, HANDLE from, con
   Handle to;
   NTSTATUS made = 0;
   retry_while_busy([&] {
-    made = create_exclusive(folder, leaf, to);
+    made = nt::create_exclusive(folder, leaf, to);
     // Only a name another program still holds, or is deleting, is worth waiting for.
     const bool held = made == nt::SHARING_VIOLATION || made == nt::DELETE_PENDING;
     SetLastError(held ? ERROR_SHARING_VIOLATION : ERROR_INVALID_FUNCTION);
@@ -640,7 +620,7 @@ FileIdentity copy_into(HANDLE folder, const std::wstring& leaf, HANDLE from, con
         throw FsError(source, last_error());
       }
       if (count == 0) break;
-      if (const std::error_code error = write_all(to.get(), chunk.data(), count)) throw FsError(shown_as, error);
+      if (const std::error_code error = nt::write_all(to.get(), chunk.data(), count)) throw FsError(shown_as, error);
       copied += count;
       if (progress) progress(copied);  // after each chunk; it may throw to stop the copy
     }
@@ -658,7 +638,7 @@ FileIdentity copy_into(HANDLE folder, const std::wstring& leaf, HANDLE from, con
     if (!nt::facts_of(to.get(), facts)) throw FsError(shown_as, last_error());
     return facts.identity;
   } catch (...) {
-    discard_created(to.get());
+    nt::discard_created(to.get());
     throw;
   }
 }
@@ -707,36 +687,23 @@ FileIdentity TerminalFolder::create_copy(const fs::path& name, const OpenKitFile
 FileIdentity TerminalFolder::create_empty(const fs::path& name) const {
   const Place place = place_of(*this, name);
   Handle created;
-  const NTSTATUS status = create_exclusive(holder_handle(*this, place), place.leaf, created);
+  const NTSTATUS status = nt::create_exclusive(holder_handle(*this, place), place.leaf, created);
   if (status < 0) throw FsError(path_ / name, nt::error_of(status));
   HandleFacts facts;
   if (!nt::facts_of(created.get(), facts)) {
     const std::error_code error = last_error();
-    discard_created(created.get());
+    nt::discard_created(created.get());
     throw FsError(path_ / name, error);
   }
   return facts.identity;
 }
 
 void TerminalFolder::write_durably(const fs::path& name, const fs::path& temporary, std::string_view content) const {
-  const fs::path shown = path_ / name;
+  // The temporary file beside the one it becomes: the rename stays within one folder.
   const Place target = place_of(*this, name);
-  const Place fresh = place_of(*this, temporary);
-  Handle file;
-  const NTSTATUS made = create_exclusive(holder_handle(*this, fresh), fresh.leaf, file);
-  if (made < 0) throw FsError(shown, nt::error_of(made));  // the temporary name means nothing to the reader
-  std::error_code failure = write_all(file.get(), content.data(), content.size());
-  if (!failure && !FlushFileBuffers(file.get())) failure = last_error();
-  if (!failure) {
-    const NTSTATUS renamed = nt::rename_to(file.get(), holder_handle(*this, target), target.leaf);
-    if (renamed >= 0) {
-      sync();  // the new name durable, as the POSIX half makes it
-      return;
-    }
-    failure = nt::error_of(renamed);
-  }
-  discard_created(file.get());
-  throw FsError(shown, failure);
+  const DurableWrite written = write_file_durably(reinterpret_cast<std::intptr_t>(holder_handle(*this, target)),
+                                                  target.leaf, temporary.filename(), content, 0600);
+  if (written.error) throw FsError(path_ / name, written.error);  // the temporary name means nothing to the reader
 }
 
 SmallFile TerminalFolder::read_own_file(const fs::path& name, std::uintmax_t cap) const {
@@ -774,13 +741,7 @@ SmallFile TerminalFolder::read_own_file(const fs::path& name, std::uintmax_t cap
 }
 
 void TerminalFolder::sync() const {
-  // FlushFileBuffers wants a handle that may write: the folder again, for adding to it.
-  Handle writable;
-  const NTSTATUS opened = nt::open_relative(
-      raw(handle_), L"", {.access = FILE_ADD_FILE | FILE_ADD_SUBDIRECTORY | SYNCHRONIZE, .options = FILE_DIRECTORY_FILE},
-      writable);
-  if (opened < 0) throw FsError(path_, nt::error_of(opened));
-  if (!FlushFileBuffers(writable.get())) throw FsError(path_, last_error());
+  if (const std::error_code error = nt::sync_folder(raw(handle_))) throw FsError(path_, error);
 }
 
 void make_durable(const std::vector<const TerminalFolder*>& folders) {

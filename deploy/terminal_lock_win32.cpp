@@ -6,7 +6,7 @@
 // for reading fails on the holder's handle that shares nothing.
 #include "deploy/terminal_lock.h"
 
-#include "deploy/nt_file.h"
+#include "deploy/terminal_folder_win32.h"
 
 #include <aclapi.h>
 

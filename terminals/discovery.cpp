@@ -1,6 +1,7 @@
 #include "terminals/discovery.h"
 
 #include "terminals/folder_identity.h"
+#include "terminals/path_text.h"
 #include "terminals/portable_scan.h"
 #include "terminals/root_scan.h"
 #include "terminals/wine_prefixes.h"
@@ -15,7 +16,7 @@ bool ends_in_separator(std::string_view text) {
 
 // The root of the system drive: "C:" alone names the drive's current folder, not its root.
 std::string drive_root(const std::string& drive) {
-  return ends_in_separator(drive) ? drive : drive + TERMINAL_PATH_SEPARATOR;
+  return ends_in_separator(drive) ? drive : drive + terminal_path_separator();
 }
 
 // The portable installations of a Windows machine, after the APPDATA terminals: the
@@ -45,9 +46,9 @@ void add_portable_installations(const ScanEnvironment& environment, const std::v
 
 std::string terminal_root(const std::string& appdata) {
   std::string root = appdata;
-  if (!root.empty() && !ends_in_separator(root)) root += TERMINAL_PATH_SEPARATOR;
+  if (!root.empty() && !ends_in_separator(root)) root += terminal_path_separator();
   root += "MetaQuotes";
-  root += TERMINAL_PATH_SEPARATOR;
+  root += terminal_path_separator();
   root += "Terminal";
   return root;
 }
@@ -82,11 +83,8 @@ void mark_portable_twins(std::vector<TerminalInfo>& appdata, const std::vector<s
 }
 
 std::vector<TerminalInfo> get_mt5_folders(const ScanEnvironment& environment) {
-#ifdef _WIN32
-  if (!environment.appdata) return {};
-#else
+  // Without APPDATA (Linux, macOS) the terminals are those of the Wine prefixes; Windows has none.
   if (!environment.appdata) return scan_wine_prefixes(environment);
-#endif
   std::vector<std::string> origin_folders;
   std::vector<TerminalInfo> terminals = scan_terminal_root(terminal_root(*environment.appdata), &origin_folders);
   TerminalCollection portable;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "base/name_case.h"
 #include "base/text.h"
 #include "terminals/root_scan.h"
 
@@ -19,11 +20,8 @@ constexpr MessageText APPDATA_TWIN_APART{"label_appdata_apart", VORMALIN_TEXT("M
 // Folder names compare as the platform's file names do: Windows ignores case (here ASCII
 // case, which covers MetaTrader's hexadecimal names), POSIX does not.
 char comparable(char c) {
-#ifdef _WIN32
+  if (!platform_ignores_name_case()) return c;
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-#else
-  return c;
-#endif
 }
 
 // A folder name as the platform compares it.

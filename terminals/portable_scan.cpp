@@ -9,6 +9,7 @@
 #include "terminals/display_names.h"
 #include "terminals/folder_identity.h"
 #include "terminals/origin_text.h"
+#include "terminals/path_text.h"
 #include "terminals/root_scan.h"
 
 namespace fs = std::filesystem;
@@ -41,7 +42,7 @@ TerminalInfo portable_terminal(const std::string& folder) {
 
 std::string join_path(std::string_view base, std::string_view name) {
   std::string joined(base);
-  if (!joined.empty() && joined.back() != '/' && joined.back() != '\\') joined += TERMINAL_PATH_SEPARATOR;
+  if (!joined.empty() && joined.back() != '/' && joined.back() != '\\') joined += terminal_path_separator();
   joined += name;
   return joined;
 }

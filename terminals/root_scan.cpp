@@ -9,6 +9,7 @@
 #include "base/small_file.h"
 #include "terminals/display_names.h"
 #include "terminals/origin_text.h"
+#include "terminals/path_text.h"
 
 namespace fs = std::filesystem;
 
@@ -52,7 +53,7 @@ std::optional<TerminalInfo> examine_entry(const std::string& root, const fs::dir
                                           std::string& installation_folder) {
   try {
     if (!is_terminal_folder(entry)) return std::nullopt;
-    std::string path = root + TERMINAL_PATH_SEPARATOR + path_to_utf8(entry.path().filename());
+    std::string path = root + terminal_path_separator() + path_to_utf8(entry.path().filename());
     std::optional<std::string> name;
     installation_folder.clear();
     if (const std::optional<std::string> bytes = origin_bytes(entry.path() / ORIGIN_FILE_NAME)) {
@@ -93,12 +94,7 @@ std::vector<TerminalInfo> scan_terminal_root(const std::string& root, std::vecto
 
 std::string_view folder_name_of(std::string_view path_text) {
   while (path_text.size() > 1 && (path_text.back() == '/' || path_text.back() == '\\')) path_text.remove_suffix(1);
-#ifdef _WIN32
-  return last_path_component_utf8(path_text);
-#else
-  const std::size_t slash = path_text.rfind('/');
-  return slash == std::string_view::npos ? path_text : path_text.substr(slash + 1);
-#endif
+  return last_name_of(path_text);
 }
 
 std::string get_broker_name(const std::string& terminal_path) {

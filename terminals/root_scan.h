@@ -11,13 +11,6 @@
 
 namespace installer {
 
-// The separator the scan puts between a folder's text and a name below it.
-#ifdef _WIN32
-inline constexpr char TERMINAL_PATH_SEPARATOR = '\\';
-#else
-inline constexpr char TERMINAL_PATH_SEPARATOR = '/';
-#endif
-
 // Scans one terminal root folder: its entries in the listing's own order, folders only
 // (links followed, broken links skipped), each holding something named MQL5. A root that
 // is absent or cannot be listed gives an empty list.

@@ -44,7 +44,7 @@ using nlohmann::json;
 // (docs/json-output.schema.json); empty when they all meet it. Native builds only: under
 // Wine there is no Python to ask.
 std::string schema_violations(const std::vector<std::string>& documents, const fs::path& scratch) {
-#if defined(_WIN32) || !defined(VORMALIN_JSON_SCHEMA)
+#ifndef VORMALIN_JSON_SCHEMA  // set for native builds alone
   (void)documents;
   (void)scratch;
   return {};

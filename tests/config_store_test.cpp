@@ -18,13 +18,11 @@
 #include "base/fs_error.h"
 #include "base/text.h"
 #include "config/config_format.h"
+#include "support/failures.h"
 #include "support/files.h"
 #include "support/privileges.h"
 #include "support/temp_dir.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -347,8 +345,8 @@ TEST_F(ConfigStore, FolderOfThatNameGivesDefaultsAndIsLeftAlone) {
   EXPECT_EQ(read_bytes(file() / "inside.txt"), "kept");
 }
 
-#ifndef _WIN32
 TEST_F(ConfigStore, SaveKeepsTheOldFilesPermissionBits) {
+  if (test::on_windows()) GTEST_SKIP() << "Windows files have no permission bits";
   for (const auto mode : {fs::perms(0600), fs::perms(0640), fs::perms(0604), fs::perms(0666)}) {
     write_bytes(file(), serialize_config(OLD_LISTS));
     fs::permissions(file(), mode);
@@ -358,7 +356,6 @@ TEST_F(ConfigStore, SaveKeepsTheOldFilesPermissionBits) {
     EXPECT_EQ(read_bytes(file()), serialize_config(NEW_LISTS));
   }
 }
-#endif
 
 // ---------------------------------------------------------------------------------------
 // Failed saves: an error naming the file, the old bytes intact, no stray file.
@@ -375,13 +372,7 @@ struct SaveFailure {
 constexpr int WIN_PATH_NOT_FOUND = 3;
 constexpr int WIN_ACCESS_DENIED = 5;
 
-std::error_code platform_error([[maybe_unused]] std::errc posix, [[maybe_unused]] int windows) {
-#ifdef _WIN32
-  return {windows, std::system_category()};
-#else
-  return std::make_error_code(posix);
-#endif
-}
+using test::platform_error;
 
 std::vector<SaveFailure> save_failures() {
   const auto old_file = [](const fs::path& program) { write_bytes(config_path(program), serialize_config(OLD_LISTS)); };

@@ -14,9 +14,6 @@
 #include "support/files.h"
 #include "support/temp_dir.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 namespace fs = std::filesystem;
 

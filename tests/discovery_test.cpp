@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "base/text.h"
+#include "support/environment.h"
+#include "support/failures.h"
 #include "support/files.h"
 #include "support/privileges.h"
 #include "support/temp_dir.h"
 #include "terminals/environment.h"
 #include "terminals/origin_text.h"
+#include "terminals/path_text.h"
 
 namespace fs = std::filesystem;
 
@@ -30,11 +33,7 @@ namespace {
 using test::TempDirTest;
 using test::write_bytes;
 
-#ifdef _WIN32
-constexpr char SEP = '\\';
-#else
-constexpr char SEP = '/';
-#endif
+const char SEP = terminal_path_separator();
 
 using test::origin_utf16;
 
@@ -74,13 +73,7 @@ class EnvironmentOverride {
 
  private:
   void set(const std::optional<std::string>& value) {
-#ifdef _WIN32
-    // An empty value removes the variable.
-    _wputenv_s(path_from_utf8(name_).wstring().c_str(), value ? path_from_utf8(*value).wstring().c_str() : L"");
-#else
-    if (value) setenv(name_.c_str(), value->c_str(), 1);
-    else unsetenv(name_.c_str());
-#endif
+    test::set_environment_variable(name_, value);
   }
 
   std::string name_;
@@ -288,9 +281,7 @@ TEST_F(AppdataScanTest, ScansTheRootBelowAppdata) {
 TEST_F(AppdataScanTest, AppdataEndingInSeparator) {
   const std::string appdata = make_appdata();
   std::vector<std::string> spellings = {appdata + SEP};
-#ifdef _WIN32
-  spellings.push_back(appdata + "/");
-#endif
+  if (test::on_windows()) spellings.push_back(appdata + "/");
   for (const auto& spelling : spellings) {
     ScanEnvironment environment;
     environment.appdata = spelling;
@@ -312,8 +303,8 @@ TEST_F(AppdataScanTest, EmptyAppdataIsRelativeToTheWorkingFolder) {
   EXPECT_EQ(get_mt5_folders(environment), expected);
 }
 
-#ifdef _WIN32
 TEST_F(AppdataScanTest, UnsetAppdataOnWindowsFindsNothing) {
+  if (!test::on_windows()) GTEST_SKIP() << "elsewhere the Wine prefixes are searched";
   fs::create_directories(dir / ".wine" / "drive_c" / "Program Files" / "MT5" / "MQL5");
   write_bytes(dir / ".wine" / "drive_c" / "Program Files" / "MT5" / "terminal64.exe", "");
   ScanEnvironment environment;
@@ -322,7 +313,6 @@ TEST_F(AppdataScanTest, UnsetAppdataOnWindowsFindsNothing) {
 
   EXPECT_TRUE(get_mt5_folders(environment).empty());
 }
-#endif
 
 // ---------------------------------------------------------------------------------------
 // The process environment.
@@ -340,8 +330,8 @@ TEST(ProcessEnvironment, UnsetVariableIsNothing) {
   EXPECT_EQ(read_environment_variable("INSTALLER_TEST_UNSET_VARIABLE"), std::nullopt);
 }
 
-#ifndef _WIN32
 TEST(ProcessEnvironment, HomeAndWineprefixOnlyWhenAppdataUnset) {
+  if (test::on_windows()) GTEST_SKIP() << "Windows reads no HOME nor WINEPREFIX";
   const EnvironmentOverride home("HOME", "/home/ann");
   const EnvironmentOverride wineprefix("WINEPREFIX", "/opt/prefix");
   {
@@ -359,7 +349,6 @@ TEST(ProcessEnvironment, HomeAndWineprefixOnlyWhenAppdataUnset) {
     EXPECT_EQ(environment.wineprefix, "/opt/prefix");
   }
 }
-#endif
 
 }  // namespace
 }  // namespace installer

@@ -30,31 +30,14 @@
 #include "deploy/deploy.h"
 #include "deploy/own_names.h"
 #include "deploy/terminal_folder.h"
+#include "support/failures.h"
+#include "support/file_state.h"
 #include "support/files.h"
 #include "support/privileges.h"
+#include "support/open_watch.h"
 #include "support/small_disk.h"
 #include "support/temp_dir.h"
 #include "terminals/terminal_info.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <sys/stat.h>
-#endif
-
-#ifdef __linux__
-#include <fcntl.h>
-#include <poll.h>
-#include <sched.h>
-#include <sys/fanotify.h>
-#include <sys/mount.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cerrno>
-#include <thread>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -112,16 +95,11 @@ std::string outcome_text(const DeployOutcome& outcome) {
 // ---------------------------------------------------------------------------------------
 // Error codes as the platform reports them, for the expected failure texts.
 
-#ifdef _WIN32
-const std::error_code NO_SUCH_FILE(ERROR_FILE_NOT_FOUND, std::system_category());
-const std::error_code NOT_A_FOLDER(ERROR_PATH_NOT_FOUND, std::system_category());
-const std::error_code ACCESS_DENIED(ERROR_ACCESS_DENIED, std::system_category());
-#else
-const std::error_code NO_SUCH_FILE = std::make_error_code(std::errc::no_such_file_or_directory);
-const std::error_code NOT_A_FOLDER = std::make_error_code(std::errc::not_a_directory);
-const std::error_code ACCESS_DENIED = std::make_error_code(std::errc::permission_denied);
-const std::error_code NO_SPACE = std::make_error_code(std::errc::no_space_on_device);
-#endif
+using test::platform_error;
+const std::error_code NO_SUCH_FILE = platform_error(std::errc::no_such_file_or_directory, 2);  // ERROR_FILE_NOT_FOUND
+const std::error_code NOT_A_FOLDER = platform_error(std::errc::not_a_directory, 3);  // ERROR_PATH_NOT_FOUND
+const std::error_code ACCESS_DENIED = platform_error(std::errc::permission_denied, 5);  // ERROR_ACCESS_DENIED
+const std::error_code NO_SPACE = std::make_error_code(std::errc::no_space_on_device);  // the small disk: Linux
 
 // ---------------------------------------------------------------------------------------
 // The kit: one file per category, in the program folder. Each terminal starts with earlier
@@ -232,8 +210,6 @@ std::string failure_line(const TerminalInfo& terminal, const fs::path& path, std
 // ---------------------------------------------------------------------------------------
 // Running in a child process (Linux): a small disk of its own, or no override rights.
 
-#ifdef __linux__
-
 // One line per entry, for trees that a child process reports back.
 std::string tree_text(const Tree& tree) {
   std::string text;
@@ -241,19 +217,10 @@ std::string tree_text(const Tree& tree) {
   return text;
 }
 
-#endif
-
 // ---------------------------------------------------------------------------------------
 // No space left on the device.
 
-#ifndef __linux__
-constexpr const char* NEEDS_A_SMALL_DISK = "a small disk of its own (a tmpfs in a private mount namespace) needs Linux";
-#endif
-
 TEST(NoSpaceTest, ConfigurationSaveKeepsTheOldFileWhole) {
-#ifndef __linux__
-  GTEST_SKIP() << NEEDS_A_SMALL_DISK;
-#else
   test::TempDir dir;
   const fs::path disk = dir / "disk";
   fs::create_directories(disk);
@@ -279,15 +246,11 @@ TEST(NoSpaceTest, ConfigurationSaveKeepsTheOldFileWhole) {
                       "file: the old bytes\n"
                       "loads: the old lists\n"
                       "entries: filler installer_config.json ");
-#endif
 }
 
 class NoSpaceDeployTest : public FaultTest {};
 
 TEST_F(NoSpaceDeployTest, KitCopyFailsThatTerminalOnlyAndLeavesNoPartialFile) {
-#ifndef __linux__
-  GTEST_SKIP() << NEEDS_A_SMALL_DISK;
-#else
   // The indicator is far larger than the small disk that holds terminal B.
   write_kit_file("meter.ex5", std::string(256 * 1024, 'm'));
   const fs::path disk = dir / "disk";
@@ -330,7 +293,6 @@ TEST_F(NoSpaceDeployTest, KitCopyFailsThatTerminalOnlyAndLeavesNoPartialFile) {
   model_install(model, dir.path(), a);
   model_install(model, dir.path(), c);
   EXPECT_EQ(snapshot(dir.path()), model);
-#endif
 }
 
 // ---------------------------------------------------------------------------------------
@@ -352,76 +314,7 @@ TEST_F(FaultTest, KitFileRemovedAfterTheCheckFailsEveryTerminalAtThatFile) {
   EXPECT_EQ(snapshot_with_times(dir.path()), model);
 }
 
-#ifdef __linux__
-
-// Calls `on_open(n)` each time the file at `path` is opened (n counts from 1), before the
-// open completes: fanotify permission events hold the opener until the answer. Needs
-// CAP_SYS_ADMIN.
-class OpenWatch {
- public:
-  OpenWatch(const fs::path& path, std::function<void(int)> on_open) : on_open_(std::move(on_open)) {
-    fd_ = fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) {
-      refusal_ = std::string("fanotify_init: ") + std::strerror(errno);
-      return;
-    }
-    if (fanotify_mark(fd_, FAN_MARK_ADD, FAN_OPEN_PERM, AT_FDCWD, path.c_str()) != 0) {
-      refusal_ = std::string("fanotify_mark: ") + std::strerror(errno);
-      return;
-    }
-    if (pipe2(stop_, O_CLOEXEC) != 0) {
-      refusal_ = "pipe failed";
-      return;
-    }
-    listener_ = std::thread([this] { listen(); });
-  }
-  ~OpenWatch() {
-    if (listener_.joinable()) {
-      const char stop = 1;
-      if (write(stop_[1], &stop, 1) != 1) std::abort();
-      listener_.join();
-    }
-    for (const int fd : {fd_, stop_[0], stop_[1]})
-      if (fd >= 0) close(fd);
-  }
-  OpenWatch(const OpenWatch&) = delete;
-  OpenWatch& operator=(const OpenWatch&) = delete;
-
-  const std::string& refusal() const { return refusal_; }
-
- private:
-  void listen() {
-    int opens = 0;
-    for (;;) {
-      pollfd fds[2] = {{fd_, POLLIN, 0}, {stop_[0], POLLIN, 0}};
-      if (poll(fds, 2, -1) < 0) continue;
-      if (fds[1].revents) return;
-      alignas(fanotify_event_metadata) char buffer[4096];
-      const ssize_t length = read(fd_, buffer, sizeof buffer);
-      if (length <= 0) continue;
-      auto* event = reinterpret_cast<fanotify_event_metadata*>(buffer);
-      for (ssize_t left = length; FAN_EVENT_OK(event, left); event = FAN_EVENT_NEXT(event, left)) {
-        if (event->mask & FAN_OPEN_PERM) on_open_(++opens);
-        const fanotify_response answer{event->fd, FAN_ALLOW};
-        if (write(fd_, &answer, sizeof answer) != sizeof answer) std::abort();  // the opener would hang
-        if (event->fd >= 0) close(event->fd);
-      }
-    }
-  }
-
-  std::function<void(int)> on_open_;
-  int fd_ = -1;
-  int stop_[2] = {-1, -1};
-  std::string refusal_;
-  std::thread listener_;
-};
-
-#endif
-
 TEST_F(FaultTest, KitFileGoneWhileOneTerminalIsServedFailsThatTerminalOnly) {
-#ifndef __linux__
-  GTEST_SKIP() << "taking the kit file away mid-install needs fanotify permission events (Linux)";
-#else
   const TerminalInfo a = make_terminal("A");
   const TerminalInfo b = make_terminal("B");
   const TerminalInfo c = make_terminal("C");
@@ -441,7 +334,7 @@ TEST_F(FaultTest, KitFileGoneWhileOneTerminalIsServedFailsThatTerminalOnly) {
   };
   DeployOutcome outcome;
   {
-    OpenWatch watch(kit_path("core.ex5"), [&](int open) {
+    test::OpenWatch watch(kit_path("core.ex5"), [&](int open) {
       if (open == 2) move(meter, away);
       if (open == 3) move(away, meter);
     });
@@ -458,7 +351,6 @@ TEST_F(FaultTest, KitFileGoneWhileOneTerminalIsServedFailsThatTerminalOnly) {
   model_install(model, dir.path(), c);
   EXPECT_EQ(snapshot(dir.path()), model);
   EXPECT_EQ(snapshot_with_times(path_from_utf8(b.path)), b_before);
-#endif
 }
 
 // The kit unpacked into a terminal's experts folder: that terminal's earlier copy of the
@@ -575,14 +467,11 @@ TEST_P(AllOrNothingTest, AFailedTerminalIsLeftExactlyAsItWas) {
       failure = std::make_error_code(std::errc::is_a_directory);
       break;
     case UnitFault::KitEntryIsAFifo:
-#ifdef _WIN32
-      GTEST_SKIP() << "Windows has no named pipes in the file system";
-#else
+      if (test::on_windows()) GTEST_SKIP() << "Windows has no named pipes in the file system";
       failed_path = kit_path("meter.ex5");
       fs::remove(failed_path);
-      ASSERT_EQ(::mkfifo(failed_path.c_str(), 0644), 0);
+      ASSERT_TRUE(test::make_fifo(failed_path));
       failure = std::make_error_code(std::errc::invalid_argument);
-#endif
       break;
     case UnitFault::FolderAtOneTarget:
     case UnitFault::SameTargetTwice:
@@ -641,9 +530,8 @@ std::ostream& operator<<(std::ostream& out, const LockedCase& c) { return out <<
 class LockedFolderTest : public FaultTest, public ::testing::WithParamInterface<LockedCase> {};
 
 TEST_P(LockedFolderTest, FailsThatTerminalWithPermissionDenied) {
-#ifndef __linux__
-  GTEST_SKIP() << "a folder that root cannot write needs Linux capabilities to drop";
-#else
+  if (!test::can_run_without_overrides())
+    GTEST_SKIP() << "a folder that root cannot write needs Linux capabilities to drop";
   const LockedCase& c = GetParam();
   const TerminalInfo a = make_terminal("A");
   const TerminalInfo b = make_terminal("B");
@@ -675,7 +563,6 @@ TEST_P(LockedFolderTest, FailsThatTerminalWithPermissionDenied) {
   if (c.install) {
     EXPECT_EQ(snapshot_with_times(path_from_utf8(b.path)), b_before);
   }
-#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Locked, LockedFolderTest,
@@ -692,13 +579,9 @@ INSTANTIATE_TEST_SUITE_P(Locked, LockedFolderTest,
 // terminal for every later install and uninstall. Other read-only files keep it.
 
 TEST_F(FaultTest, ReadOnlyKitFileInstallsAgainAndUninstalls) {
-#ifndef _WIN32
-  GTEST_SKIP() << "the read-only attribute is a Windows matter (POSIX deletion asks the folder, not the file)";
-#else
-  const auto is_read_only = [](const fs::path& path) {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
-  };
+  if (!test::on_windows())
+    GTEST_SKIP() << "the read-only attribute is a Windows matter (POSIX deletion asks the folder, not the file)";
+  const auto is_read_only = [](const fs::path& path) { return test::preserved_state(path) == "read-only"; };
   test::set_read_only(kit_path("meter.ex5"), true);
   const TerminalInfo a = make_terminal("A");
   const TerminalInfo b = make_terminal("B");
@@ -724,7 +607,6 @@ TEST_F(FaultTest, ReadOnlyKitFileInstallsAgainAndUninstalls) {
   EXPECT_EQ(snapshot(dir.path()), model);
   EXPECT_TRUE(is_read_only(own));
   EXPECT_TRUE(is_read_only(kit_path("meter.ex5")));
-#endif
 }
 
 }  // namespace

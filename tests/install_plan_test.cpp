@@ -18,10 +18,6 @@
 #include "support/killed_install.h"
 #include "support/temp_dir.h"
 
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
-
 namespace fs = std::filesystem;
 
 namespace installer {
@@ -48,12 +44,7 @@ std::vector<std::string> file_facts(const fs::path& root) {
                        std::to_string(fs::file_size(file)) + " " +
                        std::to_string(fs::last_write_time(file).time_since_epoch().count()) + " " +
                        std::to_string(static_cast<int>(fs::status(file).permissions()));
-#ifndef _WIN32
-    struct stat status {};
-    ::lstat(file.c_str(), &status);
-    fact += " " + std::to_string(status.st_ino) + " " + std::to_string(status.st_ctim.tv_sec) + "." +
-            std::to_string(status.st_ctim.tv_nsec);
-#endif
+    fact += test::unsettable_stamps(file);
     facts.push_back(fact);
   }
   std::sort(facts.begin(), facts.end());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "support/failures.h"
 #include "support/files.h"
 #include "support/privileges.h"
 #include "support/temp_dir.h"
@@ -264,14 +265,14 @@ TEST_F(BrokerNameTest, MissingTerminalFolderGivesFallbackWithItsOwnName) {
 }
 
 TEST_F(BrokerNameTest, FallbackUsesThePlatformsPathRules) {
-#ifdef _WIN32
-  EXPECT_EQ(get_broker_name("C:\\nowhere\\x/Folder"), "Unknown (Folder)");
-  EXPECT_EQ(get_broker_name("Q:"), "Unknown ()");
-#else
-  // A backslash is an ordinary character of a POSIX folder name.
-  fs::create_directories(dir / "a\\b");
-  EXPECT_EQ(get_broker_name(dir.text() + "/a\\b"), "Unknown (a\\b)");
-#endif
+  if (test::on_windows()) {
+    EXPECT_EQ(get_broker_name("C:\\nowhere\\x/Folder"), "Unknown (Folder)");
+    EXPECT_EQ(get_broker_name("Q:"), "Unknown ()");
+  } else {
+    // A backslash is an ordinary character of a POSIX folder name.
+    fs::create_directories(dir / "a\\b");
+    EXPECT_EQ(get_broker_name(dir.text() + "/a\\b"), "Unknown (a\\b)");
+  }
 }
 
 TEST_F(BrokerNameTest, OriginReachedThroughLink) {

@@ -22,6 +22,7 @@
 #include "deploy/journal.h"
 #include "deploy/own_names.h"
 #include "deploy/terminal_lock.h"
+#include "recovery_fixture.h"
 #include "support/time_zone.h"
 #include "support/failures.h"
 #include "support/files.h"
@@ -29,14 +30,6 @@
 #include "support/killed_install.h"
 #include "support/small_disk.h"
 #include "support/temp_dir.h"
-
-#ifndef _WIN32
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -46,45 +39,6 @@ namespace {
 using test::on_windows;
 using test::read_bytes;
 using test::write_bytes;
-
-const FileLists kLists{.experts = {"A.ex5", "B.ex5"}, .indicators = {}, .scripts = {}, .templates = {"T.tpl"}};
-
-class Recovery : public test::TempDirTest {
- protected:
-  fs::path terminal() const { return dir / "T"; }
-  fs::path experts() const { return terminal() / "MQL5" / "Experts"; }
-  fs::path templates() const { return terminal() / "MQL5" / "Profiles" / "Templates"; }
-  fs::path program() const { return dir / "program"; }
-  Kit kit() const { return prepare_kit(program(), kLists); }
-
-  void SetUp() override {
-    write_bytes(program() / "A.ex5", "new A");
-    write_bytes(program() / "B.ex5", "new B, longer");
-    write_bytes(program() / "T.tpl", "new T");
-    write_bytes(experts() / "A.ex5", "old A");
-    write_bytes(experts() / "B.ex5", "old B");
-    write_bytes(templates() / "T.tpl", "old T");
-    for (const char* folder : {"Indicators", "Scripts"}) fs::create_directories(terminal() / "MQL5" / folder);
-  }
-
-  // Every entry below the temporary folder with each file's bytes.
-  std::vector<std::string> everything() const { return test::tree_with_contents(dir.path()); }
-  std::vector<std::string> kit_files() const {
-    return {"A.ex5 = " + read_bytes(experts() / "A.ex5"), "B.ex5 = " + read_bytes(experts() / "B.ex5"),
-            "T.tpl = " + read_bytes(templates() / "T.tpl")};
-  }
-  const std::vector<std::string> kNewKit{"A.ex5 = new A", "B.ex5 = new B, longer", "T.tpl = new T"};
-  const std::vector<std::string> kEarlierKit{"A.ex5 = old A", "B.ex5 = old B", "T.tpl = old T"};
-
-  InstallStatus status() const { return kit_status(kit(), terminal()); }
-
-  // What an install run leaves when killed after `renames` of its renames.
-  std::string leave_killed_install(int renames, bool committed = false) {
-    return test::leave_killed_install(terminal(), kit(), renames, committed);
-  }
-
-  static constexpr int kAllRenames = 6;  // three files, each with an earlier copy
-};
 
 // ---------------------------------------------------------------------------------------
 // Reading changes nothing
@@ -205,8 +159,8 @@ TEST_F(Recovery, AUsersRebuildAtAPlacedTargetSurvivesReadsAndTheNextInstall) {
   EXPECT_EQ(read_bytes(experts() / "A.ex5"), "the user's own rebuild");
 }
 
-#ifndef _WIN32
 TEST_F(Recovery, AFolderSwappedForALinkAfterTheKillIsNeverActedIn) {
+  if (on_windows()) GTEST_SKIP() << "symbolic links need a privilege on Windows that tests lack";
   leave_killed_install(3);
   // Experts moves away; a link to another folder holding the same names takes its place.
   fs::rename(experts(), dir / "moved");
@@ -224,7 +178,6 @@ TEST_F(Recovery, AFolderSwappedForALinkAfterTheKillIsNeverActedIn) {
   EXPECT_EQ(outcome.served(), 0);
   EXPECT_EQ(everything(), before);
 }
-#endif
 
 // ---------------------------------------------------------------------------------------
 // A journal obeyed only as far as it proves: its own files, recorded earlier copies, kit names
@@ -302,31 +255,30 @@ TEST_P(NotItsOwn, IsNeverPutInPlaceNorDeletedAndNothingFalseIsClaimed) {
   EXPECT_EQ(read_bytes(staged_t), "new T");
 }
 
-const NotOwnCase kNotOwnCases[] = {
-#ifndef _WIN32
-    {"OfAnotherAccount", true,
-     [](const fs::path& staged, const fs::path&) {
-       ASSERT_EQ(::lchown(staged.c_str(), 65534, 65534), 0);  // owner only: same inode, size, time
-     }},
-#endif
-    {"HardLinkedElsewhere", false,
-     [](const fs::path& staged, const fs::path& scratch) {
-       fs::create_directories(scratch);
-       fs::create_hard_link(staged, scratch / staged.filename());
-     }},
-};
+std::vector<NotOwnCase> not_own_cases() {
+  std::vector<NotOwnCase> cases = {
+      {"HardLinkedElsewhere", false,
+       [](const fs::path& staged, const fs::path& scratch) {
+         fs::create_directories(scratch);
+         fs::create_hard_link(staged, scratch / staged.filename());
+       }},
+  };
+  if (!on_windows()) {  // an owner changed by POSIX calls
+    cases.insert(cases.begin(), {"OfAnotherAccount", true, [](const fs::path& staged, const fs::path&) {
+                                   ASSERT_TRUE(test::give_to_nobody(staged));  // owner only: same inode, size, time
+                                 }});
+  }
+  return cases;
+}
 
 INSTANTIATE_TEST_SUITE_P(
-    Recovery, NotItsOwn, ::testing::ValuesIn(kNotOwnCases),
+    Recovery, NotItsOwn, ::testing::ValuesIn(not_own_cases()),
     [](const ::testing::TestParamInfo<NotOwnCase>& param) { return std::string(param.param.label); });
 
 // ---------------------------------------------------------------------------------------
 // A full disk stops neither an uninstall nor an undo: they write nothing
 
 TEST_F(Recovery, AFullDiskStopsNeitherAnUninstallNorAnUndo) {
-#ifndef __linux__
-  GTEST_SKIP() << "a small disk of its own (a tmpfs in a private mount namespace) needs Linux";
-#else
   RUN_ON_SMALL_DISK(run, terminal(), "256k", [&] {
     SetUp();  // the earlier kit again, on the small disk
     std::string report;
@@ -350,7 +302,6 @@ TEST_F(Recovery, AFullDiskStopsNeitherAnUninstallNorAnUndo) {
                       "earlier kit: back\n"
                       "uninstall: served\n"
                       "left: MQL5/ MQL5/Experts/ MQL5/Indicators/ MQL5/Profiles/ MQL5/Profiles/Templates/ MQL5/Scripts/ filler ");
-#endif
 }
 
 // ---------------------------------------------------------------------------------------
@@ -373,34 +324,6 @@ TEST_F(Recovery, AKitWhoseJournalWouldBeRefusedIsRefusedBeforeAnythingIsTouched)
   ASSERT_EQ(outcome.served(), 0);
   EXPECT_EQ(outcome.terminals[0].reason.code(), "journal_too_large") << outcome.terminals[0].reason.english();
   EXPECT_EQ(everything(), before);
-}
-
-// ---------------------------------------------------------------------------------------
-// An elevated run's journal, met by a run that is not elevated
-
-TEST_F(Recovery, AJournalOfAnElevatedRunAsksForOneElevatedRun) {
-#ifdef _WIN32
-  GTEST_SKIP() << "an elevated run's files are made with POSIX calls here";
-#else
-  if (::geteuid() != 0) GTEST_SKIP() << "an elevated run's journal needs root";
-  leave_killed_install(3);
-  // The terminal is the standard account's; the journal root's.
-  for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
-    if (entry.path().filename() == JOURNAL_NAME) continue;
-    ASSERT_EQ(::lchown(entry.path().c_str(), 65534, 65534), 0);
-  }
-  ASSERT_EQ(::lchown(dir.path().c_str(), 65534, 65534), 0);
-  const test::ChildRun run = test::run_in_child([] { return std::string(); },
-                                                [&] {
-                                                  if (::setgid(65534) != 0 || ::setuid(65534) != 0) return std::string("setuid");
-                                                  const InstallStatus shown = status();
-                                                  return std::string(shown.reason.code()) + " | " + shown.reason.english();
-                                                });
-  ASSERT_EQ(run.outcome, test::ChildRun::ran) << run.text;
-  EXPECT_EQ(run.text, "journal_of_elevated_run | An install run as administrator (or root) was interrupted in this "
-                      "terminal. Run Vormalin Manager once as administrator (or root) to finish it: '" +
-                          path_to_utf8(terminal() / JOURNAL_NAME) + "'");
-#endif
 }
 
 // ---------------------------------------------------------------------------------------
@@ -495,149 +418,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "not one of its own"}),
     [](const ::testing::TestParamInfo<RefusedCase>& param) { return std::string(param.param.label); });
 
-#ifndef _WIN32
-struct UntrustedCase {
-  const char* label;
-  void (*make)(const fs::path& journal, const fs::path& scratch);
-  const char* because;
-};
-
-void PrintTo(const UntrustedCase& c, std::ostream* out) { *out << c.label; }
-
-class UntrustedJournal : public Recovery, public ::testing::WithParamInterface<UntrustedCase> {};
-
-// Reads that would hang or flood, and files someone else put there, are refused at once.
-TEST_P(UntrustedJournal, IsRefusedWithoutWaitingOrReadingIt) {
-  GetParam().make(terminal() / JOURNAL_NAME, dir.path());
-  const InstallStatus shown = status();
-  EXPECT_EQ(shown.state, InstallState::Interrupted);
-  EXPECT_NE(shown.reason.english().find(GetParam().because), std::string::npos) << shown.reason.english();
-  const RecoveryResult recovered = recover_terminal(terminal(), kit());
-  EXPECT_EQ(recovered.outcome, RecoveryResult::Outcome::Refused);
-  EXPECT_EQ(kit_files(), kEarlierKit);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Journal, UntrustedJournal,
-    ::testing::Values(
-        UntrustedCase{"Fifo", [](const fs::path& journal, const fs::path&) { ::mkfifo(journal.c_str(), 0600); },
-                      "Not a regular file"},
-        UntrustedCase{"LinkToAnEndlessDevice",
-                      [](const fs::path& journal, const fs::path&) { fs::create_symlink("/dev/zero", journal); },
-                      "Not a regular file"},
-        UntrustedCase{"LinkToAJournalElsewhere",
-                      [](const fs::path& journal, const fs::path& scratch) {
-                        write_bytes(scratch / "planted", "{}");
-                        fs::create_symlink(scratch / "planted", journal);
-                      },
-                      "Not a regular file"},
-        UntrustedCase{"Folder", [](const fs::path& journal, const fs::path&) { fs::create_directories(journal); },
-                      "Not a regular file"},
-        UntrustedCase{"LargerThanItsCap",
-                      [](const fs::path& journal, const fs::path&) {
-                        write_bytes(journal, std::string(JOURNAL_FILE_CAP + 1, ' '));
-                      },
-                      "Larger than"}),
-    [](const ::testing::TestParamInfo<UntrustedCase>& param) { return std::string(param.param.label); });
-
-TEST_F(Recovery, AJournalOfAnotherAccountIsNeverObeyed) {
-  if (::geteuid() != 0) GTEST_SKIP() << "making a file of another account needs root";
-  leave_killed_install(3);
-  ASSERT_EQ(::lchown((terminal() / JOURNAL_NAME).c_str(), 65534, 65534), 0);  // nobody's
-  const auto before = everything();
-  const InstallStatus shown = status();
-  EXPECT_NE(shown.reason.english().find("Made by another account"), std::string::npos) << shown.reason.english();
-  EXPECT_EQ(recover_terminal(terminal(), kit()).outcome, RecoveryResult::Outcome::Refused);
-  EXPECT_EQ(everything(), before);
-}
-
-TEST_F(Recovery, AnElevatedRunDoesNotFollowAFolderLinkAnotherAccountMade) {
-  if (!running_elevated()) GTEST_SKIP() << "needs an elevated (root) run";
-  // A folder only root may change, and a link to it that another account made.
-  write_bytes(dir / "protected" / "A.ex5", "root's own");
-  fs::rename(experts(), dir / "was experts");
-  fs::create_directory_symlink(dir / "protected", experts());
-  ASSERT_EQ(::lchown(experts().c_str(), 65534, 65534), 0);
-  const DeployOutcome outcome = deploy_to_terminals(DeployCommand::Install, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}});
-  ASSERT_EQ(outcome.served(), 0);
-  EXPECT_EQ(outcome.terminals[0].reason.code(), "foreign_link_refused");
-  EXPECT_EQ(test::tree_with_contents(dir / "protected"), std::vector<std::string>{"A.ex5 = root's own"});
-  // The same account's own link is followed as ever.
-  ASSERT_EQ(::lchown(experts().c_str(), 0, 0), 0);
-  EXPECT_EQ(deploy_to_terminals(DeployCommand::Install, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}}).served(), 1);
-  EXPECT_EQ(read_bytes(dir / "protected" / "A.ex5"), "new A");
-}
-#endif
-
 // ---------------------------------------------------------------------------------------
 // One running copy at a time
-
-#ifndef _WIN32
-TEST_F(Recovery, ATerminalARunningCopyWorksOnIsBusyNeverInterruptedAndUntouched) {
-  leave_killed_install(2);  // its journal, as a working copy has one
-  const int held = ::open((terminal() / TERMINAL_LOCK_NAME).c_str(), O_RDWR);
-  ASSERT_GE(held, 0);
-  ASSERT_EQ(::flock(held, LOCK_EX), 0);  // what the other copy holds while it works
-  const auto before = everything();
-
-  const InstallStatus shown = status();
-  EXPECT_EQ(shown.state, InstallState::Busy);
-  EXPECT_EQ(status_message(shown).english(), "Busy");
-  EXPECT_EQ(shown.reason.english(),
-            "Busy: another copy of Vormalin Manager is working on this terminal: '" + path_to_utf8(terminal()) + "'");
-  const DeployOutcome outcome = deploy_to_terminals(DeployCommand::Install, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}});
-  EXPECT_EQ(outcome.terminals[0].reason.code(), "terminal_busy");
-  EXPECT_EQ(recover_terminal(terminal(), kit()).outcome, RecoveryResult::Outcome::Busy);
-  EXPECT_EQ(everything(), before);
-  ::close(held);
-  EXPECT_EQ(status().state, InstallState::Interrupted);  // its holder is gone: now it is
-}
-
-TEST_F(Recovery, ACommandWaitsForAStatusLookAndALookCreatesNoLockFile) {
-  EXPECT_FALSE(terminal_is_busy(terminal()));
-  EXPECT_FALSE(fs::exists(terminal() / TERMINAL_LOCK_NAME));
-  write_bytes(terminal() / TERMINAL_LOCK_NAME, "");
-  const int look = ::open((terminal() / TERMINAL_LOCK_NAME).c_str(), O_RDONLY);
-  ASSERT_EQ(::flock(look, LOCK_SH), 0);  // a status look, holding the lock for a moment
-  std::thread let_go([look] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    ::close(look);
-  });
-  const DeployOutcome outcome = deploy_to_terminals(DeployCommand::Install, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}});
-  let_go.join();
-  EXPECT_EQ(outcome.served(), 1) << outcome.terminals[0].reason.english();
-}
-
-TEST_F(Recovery, TheLockDiesWithTheProcessThatHeldIt) {
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    static TerminalFolder folder = TerminalFolder::open(terminal());
-    (new TerminalLock(folder))->take_over(new_run_token());  // never released: the process ends as if killed
-    _exit(0);
-  }
-  int child_status = 0;
-  ASSERT_EQ(waitpid(child, &child_status, 0), child);
-  ASSERT_TRUE(fs::exists(terminal() / TERMINAL_LOCK_NAME));
-  EXPECT_NE(status().state, InstallState::Busy);
-  EXPECT_EQ(deploy_to_terminals(DeployCommand::Install, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}}).served(), 1);
-  EXPECT_FALSE(fs::exists(terminal() / TERMINAL_LOCK_NAME));
-}
-
-TEST_F(Recovery, ALockFileOfAnotherAccountOrALinkIsRefused) {
-  fs::create_symlink(dir / "elsewhere", terminal() / TERMINAL_LOCK_NAME);
-  const DeployOutcome linked = deploy_to_terminals(DeployCommand::Install, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}});
-  EXPECT_EQ(linked.terminals[0].reason.code(), "lock_file_refused");
-  EXPECT_FALSE(fs::exists(dir / "elsewhere"));
-  fs::remove(terminal() / TERMINAL_LOCK_NAME);
-  if (::geteuid() != 0) return;
-  write_bytes(terminal() / TERMINAL_LOCK_NAME, "");
-  ASSERT_EQ(::chown((terminal() / TERMINAL_LOCK_NAME).c_str(), 65534, 65534), 0);
-  const DeployOutcome foreign = deploy_to_terminals(DeployCommand::Install, kit(), {TerminalInfo{path_to_utf8(terminal()), "T"}});
-  EXPECT_EQ(foreign.terminals[0].reason.code(), "lock_file_of_other_account");
-  EXPECT_EQ(kit_files(), kEarlierKit);
-}
-#endif
 
 // ---------------------------------------------------------------------------------------
 // Links: followed in the terminal's folders, never at a target

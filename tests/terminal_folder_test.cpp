@@ -14,19 +14,10 @@
 #include "base/text.h"
 #include "deploy/own_names.h"
 #include "support/failures.h"
+#include "support/file_state.h"
 #include "support/files.h"
 #include "support/privileges.h"
 #include "support/temp_dir.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-
-#include <csignal>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -62,73 +53,6 @@ void copy_file_preserving(const fs::path& source, const fs::path& target) {
 }
 
 void delete_file(const fs::path& path) { TerminalFolder::open(path.parent_path()).remove_file(path.filename()); }
-
-// Last-access and last-write times in the platform's own ticks: nanoseconds since 1970 on
-// POSIX, 100-nanosecond units since 1601 on Windows. Both sample times carry a fraction of
-// a second, which a copy that rounds to whole seconds would lose.
-struct FileTimes {
-  std::int64_t access;
-  std::int64_t write;
-  friend bool operator==(const FileTimes&, const FileTimes&) = default;
-};
-
-#ifdef _WIN32
-
-FILETIME to_filetime(std::int64_t ticks) {
-  const auto value = static_cast<std::uint64_t>(ticks);
-  return FILETIME{static_cast<DWORD>(value & 0xFFFFFFFFu), static_cast<DWORD>(value >> 32)};
-}
-
-std::int64_t from_filetime(const FILETIME& time) {
-  return static_cast<std::int64_t>((std::uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime);
-}
-
-const FileTimes kSampleTimes{132'500'000'001'234'567, 132'400'000'007'654'321};
-
-FileTimes read_times(const fs::path& file) {
-  WIN32_FILE_ATTRIBUTE_DATA data{};
-  if (!GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data)) throw FsError(file, last_system_error());
-  return {from_filetime(data.ftLastAccessTime), from_filetime(data.ftLastWriteTime)};
-}
-
-void set_times(const fs::path& file, const FileTimes& times) {
-  HANDLE handle = CreateFileW(file.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(handle, INVALID_HANDLE_VALUE);
-  const FILETIME access = to_filetime(times.access);
-  const FILETIME write = to_filetime(times.write);
-  EXPECT_TRUE(SetFileTime(handle, nullptr, &access, &write));
-  CloseHandle(handle);
-}
-
-bool is_read_only(const fs::path& file) {
-  const DWORD attributes = GetFileAttributesW(file.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
-}
-
-#else
-
-constexpr std::int64_t kNanosecond = 1'000'000'000;
-const FileTimes kSampleTimes{1'650'000'000 * kNanosecond + 123'456'789, 1'600'000'000 * kNanosecond + 987'654'321};
-
-std::int64_t to_ticks(const timespec& time) { return std::int64_t{time.tv_sec} * kNanosecond + time.tv_nsec; }
-
-timespec to_timespec(std::int64_t ticks) { return timespec{ticks / kNanosecond, ticks % kNanosecond}; }
-
-FileTimes read_times(const fs::path& file) {
-  struct stat status {};
-  if (::stat(file.c_str(), &status) != 0) throw FsError(file, last_system_error());
-  return {to_ticks(status.st_atim), to_ticks(status.st_mtim)};
-}
-
-void set_times(const fs::path& file, const FileTimes& times) {
-  const timespec both[2] = {to_timespec(times.access), to_timespec(times.write)};
-  ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), both, 0), 0);
-}
-
-fs::perms permissions_of(const fs::path& file) { return fs::status(file).permissions(); }
-
-#endif
 
 // A kit file with bytes that text handling would spoil, larger than any one copy buffer.
 std::string sample_content() {
@@ -193,21 +117,10 @@ class CopyPreserving : public test::TempDirTest, public ::testing::WithParamInte
  protected:
   // Gives the source the read-only state of the case; on POSIX also an unusual mode that a
   // copy taking default permissions would not match.
-  void set_source_state(const fs::path& source, bool read_only) {
-#ifdef _WIN32
-    test::set_read_only(source, read_only);
-    ASSERT_EQ(is_read_only(source), read_only);
-#else
-    fs::permissions(source, read_only ? fs::perms(0444) : fs::perms(0751));
-#endif
-  }
+  void set_source_state(const fs::path& source, bool read_only) { test::set_unusual_state(source, read_only); }
 
   void expect_same_state(const fs::path& source, const fs::path& copy) {
-#ifdef _WIN32
-    EXPECT_EQ(is_read_only(copy), is_read_only(source));
-#else
-    EXPECT_EQ(permissions_of(copy), permissions_of(source));
-#endif
+    EXPECT_EQ(test::preserved_state(copy), test::preserved_state(source));
   }
 };
 
@@ -218,12 +131,12 @@ TEST_P(CopyPreserving, CarriesContentTimesAndReadOnlyState) {
   const std::string content = sample_content();
   write_bytes(source, content);
   fs::create_directories(target.parent_path());
-  set_times(source, kSampleTimes);
+  test::set_times(source, test::sample_times());
   set_source_state(source, read_only);
 
   copy_file_preserving(source, target);
 
-  EXPECT_EQ(read_times(target), kSampleTimes);  // before reading, which may move the access time
+  EXPECT_EQ(test::read_times(target), test::sample_times());  // before reading, which may move the access time
   expect_same_state(source, target);
   EXPECT_TRUE(read_bytes(target) == content);
   EXPECT_EQ(tree_listing(dir / "Experts"), std::vector<std::string>{"Vormalin_Ünïcode.ex5"});
@@ -400,17 +313,10 @@ INSTANTIATE_TEST_SUITE_P(FileOps, CopyOntoLink,
 // Runs a copy in a child process that cannot override file modes, and gives back what it
 // threw ("" when it succeeded).
 std::string copy_in_child(const fs::path& source, const fs::path& target,
-                          [[maybe_unused]] long file_size_limit = -1) {
+                          long file_size_limit = -1) {
   const auto outcome = test::run_without_overrides([&]() -> std::string {
-#ifndef _WIN32
-    if (file_size_limit >= 0) {
-      // Writes past the limit fail with EFBIG instead of raising SIGXFSZ: a disk that fills
-      // up part-way through the copy.
-      std::signal(SIGXFSZ, SIG_IGN);
-      const rlimit limit{static_cast<rlim_t>(file_size_limit), static_cast<rlim_t>(file_size_limit)};
-      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return "setrlimit failed";
-    }
-#endif
+    // A disk that fills up part-way through the copy.
+    if (file_size_limit >= 0 && !test::limit_file_size(file_size_limit)) return "setrlimit failed";
     try {
       copy_file_preserving(source, target);
       return "";

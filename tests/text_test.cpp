@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/failures.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
 
@@ -167,10 +168,10 @@ TEST_F(Utf8Paths, NonAsciiNamesRoundTripAndNameRealFiles) {
     EXPECT_TRUE(fs::is_regular_file(dir.path() / path));
     EXPECT_EQ(test::read_bytes(dir / path), name);
   }
-#ifdef _WIN32
-  EXPECT_EQ(path_from_utf8("Vormalin_Ünïcode.ex5").wstring(), L"Vormalin_\u00DCn\u00EFcode.ex5");
-  EXPECT_EQ(path_from_utf8("\xF0\x9F\x98\x80.ex5").wstring(), L"\xD83D\xDE00.ex5");
-#endif
+  if (test::on_windows()) {  // the wide names Windows is given
+    EXPECT_EQ(path_from_utf8("Vormalin_Ünïcode.ex5").wstring(), L"Vormalin_\u00DCn\u00EFcode.ex5");
+    EXPECT_EQ(path_from_utf8("\xF0\x9F\x98\x80.ex5").wstring(), L"\xD83D\xDE00.ex5");
+  }
   std::vector<std::string> found;
   for (const auto& entry : fs::directory_iterator(dir.path())) found.push_back(path_to_utf8(entry.path().filename()));
   std::sort(found.begin(), found.end());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "support/failures.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
 #include "terminals/discovery.h"
@@ -32,9 +33,7 @@ constexpr const char* OLD_ROAMING = "Application Data";
 class WinePrefixTest : public TempDirTest {
  protected:
   void SetUp() override {
-#ifdef _WIN32
-    GTEST_SKIP() << "Wine prefixes are searched only on Linux and macOS";
-#endif
+    if (test::on_windows()) GTEST_SKIP() << "Wine prefixes are searched only on Linux and macOS";
   }
 
   std::string home() const { return path_to_utf8(dir / "home"); }
@@ -209,8 +208,8 @@ TEST_F(WinePrefixTest, OnlyAnUnsetAppdataLeadsToThePrefixes) {
   for (const auto& found : get_mt5_folders(empty)) EXPECT_FALSE(found.path.starts_with(home())) << found.path;
 }
 
-#ifdef _WIN32
 TEST(WinePrefixesOnWindows, AreNeverSearched) {
+  if (!test::on_windows()) GTEST_SKIP() << "elsewhere they are searched";
   test::TempDir dir;
   const std::string wine = path_to_utf8(dir / ".wine");
   fs::create_directories(dir / ".wine" / "drive_c" / "Program Files" / "MT5" / "MQL5");
@@ -221,7 +220,6 @@ TEST(WinePrefixesOnWindows, AreNeverSearched) {
 
   EXPECT_TRUE(scan_wine_prefixes(environment).empty());
 }
-#endif
 
 }  // namespace
 }  // namespace installer

@@ -2,17 +2,19 @@
 // Catching the core's failures in tests.
 
 #include <optional>
+#include <system_error>
 
 #include "base/fs_error.h"
 
 namespace installer::test {
 
-constexpr bool on_windows() {
-#ifdef _WIN32
-  return true;
-#else
-  return false;
-#endif
+// True on Windows (support/platform_win32.cpp).
+bool on_windows();
+
+// The error the platform reports: the Windows system error `windows` (winerror.h) on
+// Windows, `posix` elsewhere.
+inline std::error_code platform_error(std::errc posix, int windows) {
+  return on_windows() ? std::error_code(windows, std::system_category()) : std::make_error_code(posix);
 }
 
 // The FsError that `action` throws, or nothing when it succeeds.

@@ -5,10 +5,6 @@
 #include <iterator>
 #include <stdexcept>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 #include "base/text.h"
 #include "terminals/origin_text.h"
 
@@ -72,19 +68,6 @@ std::vector<std::string> tree_with_contents(const fs::path& root, const std::vec
     listing.push_back(plain_file ? entry + " = " + read_bytes(path) : entry);
   }
   return listing;
-}
-
-void set_read_only(const fs::path& path, bool read_only) {
-#ifdef _WIN32
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) throw std::runtime_error("no such file");
-  SetFileAttributesW(path.c_str(), read_only ? (attributes | FILE_ATTRIBUTE_READONLY)
-                                             : (attributes & ~DWORD{FILE_ATTRIBUTE_READONLY}));
-#else
-  const auto write_bits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-  fs::permissions(path, read_only ? write_bits : fs::perms::owner_write,
-                  read_only ? fs::perm_options::remove : fs::perm_options::add);
-#endif
 }
 
 }  // namespace installer::test

@@ -28,6 +28,22 @@ std::vector<std::string> tree_with_contents(const std::filesystem::path& root,
 
 // Sets or clears the read-only state: the read-only attribute on Windows, all write
 // permission bits on POSIX.
+// (support/platform_posix.cpp, support/platform_win32.cpp)
 void set_read_only(const std::filesystem::path& path, bool read_only);
+
+// What any write, rename or change of mode or time of `file` moves and nothing can set back,
+// as text (" <inode> <change time>"): on POSIX its inode and change time; empty on Windows.
+std::string unsettable_stamps(const std::filesystem::path& file);
+
+// Makes a named pipe at `path` (POSIX); false where it cannot, and always on Windows.
+bool make_fifo(const std::filesystem::path& path);
+
+// Gives `path` (not followed) to the account nobody (65534) on POSIX, as root may; false
+// where it cannot, and always on Windows.
+bool give_to_nobody(const std::filesystem::path& path);
+
+// Clears the read-only attribute (Windows), so that the file can be deleted; nothing on POSIX,
+// where the folder's permissions decide that.
+void clear_read_only_attribute(const std::filesystem::path& path);
 
 }  // namespace installer::test

@@ -5,11 +5,8 @@
 #include <random>
 #include <system_error>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 #include "base/text.h"
+#include "support/files.h"
 
 namespace fs = std::filesystem;
 
@@ -34,11 +31,7 @@ void make_writable(const fs::path& root) {
   for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, ec);
        !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
     if (it->is_symlink(ec)) continue;
-#ifdef _WIN32
-    const DWORD attributes = GetFileAttributesW(it->path().c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-      SetFileAttributesW(it->path().c_str(), attributes & ~DWORD{FILE_ATTRIBUTE_READONLY});
-#endif
+    clear_read_only_attribute(it->path());
     std::error_code ignored;
     fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
   }

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "base/fs_error.h"
+#include "support/failures.h"
 #include "window/box_input.h"
 #include "window/window_fixture.h"
 
@@ -468,13 +469,7 @@ class SettingsTabReadOnlyFile : public SettingsTabTest {
     EXPECT_EQ(match[1].str(), reason);
   }
 
-  static bool on_windows_host() {
-#ifdef _WIN32
-    return true;
-#else
-    return false;
-#endif
-  }
+  static bool on_windows_host() { return test::on_windows(); }
 
   fs::path terminal;
   std::string bytes;

@@ -1,21 +1,18 @@
+// Linux: a small tmpfs of its own in a private mount namespace.
 #include "support/small_disk.h"
 
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
 
-#ifdef __linux__
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
-#endif
 
 namespace fs = std::filesystem;
 
 namespace installer::test {
-
-#ifdef __linux__
 
 ChildRun run_on_small_disk(const fs::path& mount_point, const std::string& size,
                            const std::function<std::string()>& body) {
@@ -40,15 +37,5 @@ void fill_up(const fs::path& folder) {
   close(fd);
   if (error != ENOSPC) throw std::runtime_error(std::string("filling up stopped with ") + std::strerror(error));
 }
-
-#else
-
-ChildRun run_on_small_disk(const fs::path&, const std::string&, const std::function<std::string()>&) {
-  return {ChildRun::refused, "a small disk of its own (a tmpfs in a private mount namespace) needs Linux"};
-}
-
-void fill_up(const fs::path&) { throw std::runtime_error("filling a disk needs Linux"); }
-
-#endif
 
 }  // namespace installer::test

@@ -1,15 +1,14 @@
-#include "deploy/nt_file.h"
+#include "base/nt_file.h"
 
 #include <aclapi.h>
 #include <sddl.h>
 #include <winioctl.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include "deploy/folder_walk.h"
 
 namespace installer::nt {
 
@@ -209,10 +208,19 @@ bool owned_by_us(HANDLE handle) {
   });
 }
 
-bool owner_trusted(HANDLE handle) {
-  static const std::wstring user = sid_text(const_cast<BYTE*>(own_sids().user.data()));
-  static const std::wstring default_owner = sid_text(const_cast<BYTE*>(own_sids().owner.data()));
-  return owner_is(handle, [](PSID owner) { return is_trusted_owner_sid(sid_text(owner), user, default_owner); });
+std::wstring owner_sid(HANDLE handle) {
+  std::wstring text;
+  owner_is(handle, [&](PSID owner) {
+    text = sid_text(owner);
+    return true;
+  });
+  return text;
+}
+
+const OwnSidTexts& own_sid_texts() {
+  static const OwnSidTexts texts{sid_text(const_cast<BYTE*>(own_sids().user.data())),
+                                 sid_text(const_cast<BYTE*>(own_sids().owner.data()))};
+  return texts;
 }
 
 std::vector<std::byte> reparse_data(HANDLE handle) {
@@ -257,6 +265,43 @@ NTSTATUS delete_on_close(HANDLE handle, const HandleFacts& facts) {
   }
   if (status < 0 && read_only) set_attributes(handle, facts.attributes);
   return status;
+}
+
+std::error_code sync_folder(HANDLE folder) {
+  Handle writable;
+  const NTSTATUS opened = open_relative(
+      folder, L"", {.access = FILE_ADD_FILE | FILE_ADD_SUBDIRECTORY | SYNCHRONIZE, .options = FILE_DIRECTORY_FILE},
+      writable);
+  if (opened < 0) return error_of(opened);
+  if (!FlushFileBuffers(writable.get())) return std::error_code(static_cast<int>(GetLastError()), std::system_category());
+  return {};
+}
+
+NTSTATUS create_exclusive(HANDLE folder, const std::wstring& name, Handle& created) {
+  return open_relative(folder, name,
+                       {.access = GENERIC_WRITE | DELETE | FILE_READ_ATTRIBUTES,
+                        .share = 0,
+                        .disposition = FILE_CREATE,
+                        .options = FILE_NON_DIRECTORY_FILE | FILE_OPEN_REPARSE_POINT},
+                       created);
+}
+
+void discard_created(HANDLE handle) noexcept {
+  HandleFacts facts;
+  if (facts_of(handle, facts)) delete_on_close(handle, facts);
+}
+
+std::error_code write_all(HANDLE handle, const char* bytes, std::size_t size) {
+  constexpr std::size_t MOST_AT_ONCE = 1024 * 1024;
+  std::size_t written = 0;
+  while (written < size) {
+    DWORD chunk = 0;
+    const auto request = static_cast<DWORD>(std::min(size - written, MOST_AT_ONCE));
+    if (!WriteFile(handle, bytes + written, request, &chunk, nullptr))
+      return std::error_code(static_cast<int>(GetLastError()), std::system_category());
+    written += chunk;
+  }
+  return {};
 }
 
 NTSTATUS rename_to(HANDLE handle, HANDLE folder, const std::wstring& name) {

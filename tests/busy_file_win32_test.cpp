@@ -4,6 +4,8 @@
 // The holder is a real second process (tests/support/hold_file_win32.cpp).
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <string>
 
 #include "base/text.h"
@@ -12,16 +14,10 @@
 #include "support/files.h"
 #include "support/temp_dir.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 namespace fs = std::filesystem;
 
 namespace installer {
 namespace {
-
-#ifdef _WIN32
 
 using test::read_bytes;
 using test::write_bytes;
@@ -121,14 +117,6 @@ TEST_P(HeldTooLong, FailsNamingTheHeldFileAndLeavesTheTerminalAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Windows, HeldTooLong,
                          ::testing::Values(HeldCase{"Target", false}, HeldCase{"KitFile", true}),
                          [](const ::testing::TestParamInfo<HeldCase>& param) { return std::string(param.param.label); });
-
-#else
-
-TEST(BusyFile, IsAWindowsMatter) {
-  GTEST_SKIP() << "POSIX renames and removes a file whatever other processes hold it open";
-}
-
-#endif
 
 }  // namespace
 }  // namespace installer

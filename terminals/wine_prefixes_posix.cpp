@@ -1,17 +1,5 @@
+// Linux and macOS: the terminals of the Wine prefixes of this user.
 #include "terminals/wine_prefixes.h"
-
-#ifdef _WIN32
-
-namespace installer {
-
-// Windows has no Wine prefixes: its terminals are found under APPDATA alone.
-std::vector<TerminalInfo> scan_wine_prefixes(const ScanEnvironment&) { return {}; }
-
-std::vector<std::string> wine_prefix_candidates(const ScanEnvironment&) { return {}; }
-
-}  // namespace installer
-
-#else
 
 #include <sys/stat.h>
 
@@ -220,5 +208,3 @@ std::vector<TerminalInfo> scan_wine_prefixes(const ScanEnvironment& environment)
 }
 
 }  // namespace installer
-
-#endif

@@ -1,18 +1,19 @@
+// Linux: running without the capabilities that let root ignore file modes.
 #include "support/privileges.h"
 
 #include <utility>
 
 #include "support/child_process.h"
 
-#if defined(__linux__)
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
-#endif
 
 namespace installer::test {
-
-#if defined(__linux__)
 
 namespace {
 
@@ -35,19 +36,17 @@ bool drop_override_capabilities() {
 
 bool can_run_without_overrides() { return true; }
 
+bool limit_file_size(long bytes) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
+  return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
 std::optional<std::string> run_without_overrides(const std::function<std::string()>& work) {
   const auto drop = []() -> std::string { return drop_override_capabilities() ? "" : "capset refused"; };
   ChildRun run = run_in_child(drop, work);
   if (run.outcome != ChildRun::ran) return std::nullopt;
   return std::move(run.text);
 }
-
-#else
-
-bool can_run_without_overrides() { return false; }
-
-std::optional<std::string> run_without_overrides(const std::function<std::string()>&) { return std::nullopt; }
-
-#endif
 
 }  // namespace installer::test

@@ -1,20 +1,21 @@
 #pragma once
 // Windows: files opened, examined and changed relative to an open folder handle through the
 // native API (NtCreateFile with OBJECT_ATTRIBUTES.RootDirectory, NtSetInformationFile), so a
-// folder renamed or swapped for a link after it was opened is never acted in by name. Used
-// by the Windows halves of deploy/terminal_folder.h and deploy/terminal_lock.h.
+// folder renamed or swapped for a link after it was opened is never acted in by name. The one
+// file layer below the Windows halves of base/durable_write.h, base/atomic_file.h,
+// deploy/terminal_folder.h and deploy/terminal_lock.h.
 
 #include <windows.h>
 #include <winternl.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "base/file_identity.h"
 #include "base/scoped_handle_win32.h"
-
-#include "deploy/terminal_folder.h"
 
 namespace installer::nt {
 
@@ -36,9 +37,6 @@ inline constexpr NTSTATUS NOT_SUPPORTED = static_cast<NTSTATUS>(0xC00000BBL);
 
 // An open handle, closed when it goes.
 using Handle = ScopedHandle;
-
-// The handle a TerminalFolder holds.
-inline HANDLE folder_handle(const TerminalFolder& folder) { return reinterpret_cast<HANDLE>(folder.native_handle()); }
 
 // Every sharing mode: the program never holds up the user's own programs.
 inline constexpr ULONG SHARE_ALL = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
@@ -94,9 +92,16 @@ bool owned_by_us(HANDLE handle);
 // Whether the owner is Administrators or SYSTEM: a file an elevated run made.
 bool owned_by_elevated(HANDLE handle);
 
-// Whether the owner of what `handle` (opened with READ_CONTROL) is open on is one an
-// elevated run's walk trusts with a link (is_trusted_owner_sid, deploy/folder_walk.h).
-bool owner_trusted(HANDLE handle);
+// The owner of what `handle` (opened with READ_CONTROL) is open on, in its text form
+// ("S-1-5-18"); empty when it cannot be read.
+std::wstring owner_sid(HANDLE handle);
+
+// The running account's SIDs in their text form: the token's user and its default owner.
+struct OwnSidTexts {
+  std::wstring user;
+  std::wstring owner;
+};
+const OwnSidTexts& own_sid_texts();
 
 // The reparse data (REPARSE_DATA_BUFFER) of the reparse point open as `handle` (opened with
 // FILE_OPEN_REPARSE_POINT); empty when it cannot be read.
@@ -120,6 +125,20 @@ bool set_attributes(HANDLE handle, DWORD attributes);
 // NtQueryDirectoryFile, synchronous: the next entries of the folder open as `folder`.
 NTSTATUS query_directory(HANDLE folder, IO_STATUS_BLOCK& io, void* buffer, ULONG size, FILE_INFORMATION_CLASS kind,
                          const std::wstring* pattern, bool restart);
+
+// Makes the names in the folder open as `folder` durable: FlushFileBuffers on the folder
+// opened again for adding to it (a flush wants a handle that may write). Gives the failure.
+std::error_code sync_folder(HANDLE folder);
+
+// Creates `name` in `folder` exclusively as a file, open for writing and deleting and shared
+// with nobody, never through a link (FILE_CREATE, FILE_OPEN_REPARSE_POINT).
+NTSTATUS create_exclusive(HANDLE folder, const std::wstring& name, Handle& created);
+
+// Removes the file this process just created and still holds, after a failure.
+void discard_created(HANDLE handle) noexcept;
+
+// Writes all of `bytes` to `handle`, at most a mebibyte a call. Gives the failure.
+std::error_code write_all(HANDLE handle, const char* bytes, std::size_t size);
 
 // Renames the file open as `handle` (opened with DELETE) to `name` inside the folder open as
 // `folder`, replacing a file there.

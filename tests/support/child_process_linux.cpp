@@ -1,15 +1,12 @@
+// Linux: a forked child for the parts of a test that change what only that process sees.
 #include "support/child_process.h"
 
 #include <exception>
 
-#ifdef __linux__
 #include <sys/wait.h>
 #include <unistd.h>
-#endif
 
 namespace installer::test {
-
-#ifdef __linux__
 
 namespace {
 
@@ -56,13 +53,5 @@ ChildRun run_in_child(const std::function<std::string()>& setup, const std::func
   if (WEXITSTATUS(status) != 0) return {ChildRun::broke, text};
   return {ChildRun::ran, text};
 }
-
-#else
-
-ChildRun run_in_child(const std::function<std::string()>&, const std::function<std::string()>&) {
-  return {ChildRun::refused, "child processes that change their own rights or mounts need Linux"};
-}
-
-#endif
 
 }  // namespace installer::test
