@@ -149,8 +149,10 @@ TerminalReport predict_terminal(DeployCommand command, const Kit& kit, const Ter
     TerminalView view(terminal_dir);
     // Not there: the install makes it, the uninstall has nothing to remove.
     if (view.terminal() == nullptr) return report(terminal, command == DeployCommand::Install);
-    if (view.holds(TERMINAL_LOCK_NAME) && terminal_is_busy(terminal_dir))
-      return failed(terminal, terminal_busy_message(terminal_dir));
+    if (view.holds(TERMINAL_LOCK_NAME)) {
+      if (terminal_is_busy(terminal_dir)) return failed(terminal, terminal_busy_message(terminal_dir));
+      foresee_lock(*view.terminal());  // a lock file the run refuses fails as the run would
+    }
     const RecoveryPlan recovery = view.holds_journal() ? plan_recovery(terminal_dir, kit) : RecoveryPlan{};
     if (recovery.action == RecoveryPlan::Action::Refuse) return failed(terminal, recovery.reason);
     const bool changes = command == DeployCommand::Install ? install_changes(kit, view, options) : uninstall_changes(kit, view);

@@ -103,6 +103,21 @@ def held_by_another_run(fx):
     fx.held = lock  # let go when the fixture goes
 
 
+def lock_file(make):
+    """The kit installed, then `make` puts something at the lock file's name."""
+    def change(fx):
+        installed(fx)
+        make(fx, os.path.join(fx.terminal, ".vormalin-install.lock"))
+    return change
+
+
+def foreign_lock_file(fx, lock):
+    """Another account's lock file, left by its killed run (its token in it)."""
+    with open(lock, "w") as f:
+        f.write("0123456789abcdef0123456789abcdef 999999\n")
+    os.chown(lock, NOBODY, NOBODY)
+
+
 def changed_file(fx):
     installed(fx)
     with open(fx.mql5("Experts", "Alpha.ex5"), "ab") as f:
@@ -121,10 +136,16 @@ CASES = [
     ("a folder where a kit file belongs", folder_at_target, None, "Is a directory"),
     ("held by another running copy", held_by_another_run, "busy", "another copy"),
     ("a remembered added folder that is gone", added_folder_gone, None, None),
+    # A lock file the run refuses: the status and the check foresee the refusal.
+    ("a FIFO at the lock file", lock_file(lambda fx, lock: os.mkfifo(lock)), "unknown", "not made by this program"),
+    ("a link at the lock file", lock_file(lambda fx, lock: os.symlink(fx.mql5("Experts", "Alpha.ex5"), lock)),
+     "unknown", "not made by this program"),
 ]
 if ELEVATED:
     CASES.append(("MQL5/Scripts another account's link, run elevated", foreign_link_at_scripts, "unknown",
                   "Not followed"))
+    CASES.append(("another account's lock file left by its killed run", lock_file(foreign_lock_file), "unknown",
+                  "belongs to the account 'nobody'"))
 
 
 def verdicts_of_json(document):
