@@ -2,9 +2,10 @@
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
 #include <string>
 #include <system_error>
+
+#include "base/log_append.h"
 
 namespace fs = std::filesystem;
 
@@ -37,14 +38,7 @@ void append_log_line(const fs::path& file, std::string_view line, std::uintmax_t
       older += ".1";
       fs::rename(file, older, error);
     }
-    std::ofstream out(file, std::ios::binary | std::ios::app);
-    if (!out) return;
-#ifdef _WIN32
-    constexpr std::string_view LINE_END = "\r\n";  // what Notepad shows as one line each
-#else
-    constexpr std::string_view LINE_END = "\n";
-#endif
-    out << local_time_stamp() << ' ' << line << LINE_END;
+    append_to_log(file, local_time_stamp() + ' ' + std::string(line));
   } catch (...) {
     // The log is a help for support requests; failing to keep it must not stop the program.
   }

@@ -229,6 +229,15 @@ fi
 rm -rf "$terminals"
 expect 2 "" "No MT5 Terminals found." -- --install --all
 
+# A FIFO at the log's name holds no command (nothing waits for a reader), and is left as it is.
+log="$work/data/Vormalin/Vormalin Manager/VormalinManager.log"
+mv "$log" "$work/log.kept"
+mkfifo "$log"
+run --install --all
+[[ "$status" == 2 && -p "$log" ]] || fail "a FIFO at the log's name: status $status, $err"
+rm "$log"
+mv "$work/log.kept" "$log"
+
 run --help
 [[ "$status" == 0 && "$out" == Usage:* ]] || fail "--help: status $status, output $out"
 help="$out"
@@ -236,7 +245,6 @@ run -h
 [[ "$status" == 0 && "$out" == "$help" ]] || fail "-h: status $status, output $out"
 
 # Every failure above left a line in the window's log, after the command that met it.
-log="$work/data/Vormalin/Vormalin Manager/VormalinManager.log"
 [[ -f "$log" ]] || fail "the failures were not logged to $log"
 for line in "VormalinManager --install --all: Error at Alpha MT5: .*chart.tpl'" \
             "VormalinManager --list --bogus: VormalinManager: unknown option '--bogus' Try 'VormalinManager --help'." \
