@@ -238,6 +238,16 @@ run --install --all
 rm "$log"
 mv "$work/log.kept" "$log"
 
+# The program folder's name in the words on why installer_config.json was not used (here a
+# FIFO, never waited on) is escaped like any other name.
+odd="$work/"$'pro\e[2Kg\nram'
+mkdir "$odd" && cp "$exe" "$odd/" && mkfifo "$odd/installer_config.json"
+(cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM APPDATA="$work/appdata" XDG_DATA_HOME="$work/data" \
+   timeout 60 "$odd/$(basename "$exe")" --list >"$work/out" 2>"$work/err")
+[[ "$?" == 0 && "$(cat "$work/err")" == "installer_config.json was not used, the built-in lists are in use until the next save: Not a regular file (a folder, a pipe or a device): '$work/pro\x1B[2Kg\x0Aram/installer_config.json'" ]] ||
+  fail "the program folder's name was not escaped: $(od -c "$work/err" | head)"
+rm -rf "$odd"
+
 run --help
 [[ "$status" == 0 && "$out" == Usage:* ]] || fail "--help: status $status, output $out"
 help="$out"
@@ -255,5 +265,5 @@ for line in "VormalinManager --install --all: Error at Alpha MT5: .*chart.tpl'" 
             "VormalinManager --install --all: No MT5 Terminals found."; do
   grep -qE "^[0-9-]{10} [0-9:]{8} $line\$" "$log" || fail "no log line '$line' in: $(cat "$log")"
 done
-[[ "$(wc -l <"$log")" == 18 ]] || fail "expected 18 failures in the log, found: $(cat "$log")"
+[[ "$(wc -l <"$log")" == 19 ]] || fail "expected 19 failures in the log, found: $(cat "$log")"
 echo "cli e2e: passed"
