@@ -121,6 +121,8 @@ InstallStatus status_of(const Kit& kit, const fs::path& terminal_dir, ReasonOf&&
         return {InstallState::Interrupted, 0, 0, {}, plan_description(plan)};
     }
     return examine_files(kit, terminal_dir, view, out_of_place);
+  } catch (const TerminalBusy& busy) {  // a run began between the look and foresee_lock
+    return {InstallState::Busy, 0, 0, {}, busy.message()};
   } catch (const std::exception& error) {
     return {InstallState::Unknown, 0, 0, {}, reason_of(error)};
   }
