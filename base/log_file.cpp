@@ -2,12 +2,11 @@
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
 #include <string>
 #include <system_error>
 
 #include "base/local_time.h"
-#include "base/log_folder.h"
+#include "base/log_append.h"
 
 namespace fs = std::filesystem;
 
@@ -35,9 +34,7 @@ void append_log_line(const fs::path& file, std::string_view line, std::uintmax_t
       older += ".1";
       fs::rename(file, older, error);
     }
-    std::ofstream out(file, std::ios::binary | std::ios::app);
-    if (!out) return;
-    out << local_time_stamp() << ' ' << line << log_line_end();
+    append_to_log(file, local_time_stamp() + ' ' + std::string(line));
   } catch (...) {
     // The log is a help for support requests; failing to keep it must not stop the program.
   }

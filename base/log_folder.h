@@ -12,10 +12,6 @@ namespace installer {
 
 inline constexpr char LOG_FILE_NAME[] = "VormalinManager.log";
 
-// How the log's lines end: "\r\n" on Windows (what Notepad shows as one line each), "\n"
-// elsewhere.
-std::string_view log_line_end();
-
 // The variables the folder is made of; a platform reads only its own.
 struct LogFolderVariables {
   std::optional<std::filesystem::path> local_appdata;  // LOCALAPPDATA (Windows)

@@ -16,8 +16,6 @@ std::optional<std::filesystem::path> variable(const char* name) {
 
 }  // namespace
 
-std::string_view log_line_end() { return "\n"; }
-
 LogFolderVariables LogFolderVariables::from_process() {
   return {.local_appdata = std::nullopt, .xdg_data_home = variable("XDG_DATA_HOME"), .home = variable("HOME")};
 }

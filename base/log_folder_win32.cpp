@@ -7,8 +7,6 @@
 
 namespace installer {
 
-std::string_view log_line_end() { return "\r\n"; }
-
 LogFolderVariables LogFolderVariables::from_process() {
   LogFolderVariables variables;
   if (const wchar_t* value = _wgetenv(L"LOCALAPPDATA"); value != nullptr)

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "base/escaped_name.h"
 #include "base/languages.h"
 #include "cli/console.h"
 
@@ -109,7 +110,7 @@ std::optional<std::string> value_of(const std::vector<std::string>& arguments, s
 }
 
 std::string unknown_language(const std::string& code) {
-  return "unknown language '" + code + "' for --language: give one of " + language_codes_text();
+  return "unknown language '" + escaped_name(code) + "' for --language: give one of " + language_codes_text();
 }
 
 }  // namespace
@@ -163,9 +164,9 @@ ParsedArguments parse_arguments(const std::vector<std::string>& arguments) {
       if (!code) return usage_error("--language needs a value: one of " + language_codes_text());
       if (!language_for_tag(*code)) return usage_error(unknown_language(*code));
     } else if (looks_like_option(argument)) {
-      return usage_error("unknown option '" + std::string(argument) + "'");
+      return usage_error("unknown option '" + escaped_name(argument) + "'");
     } else {
-      return usage_error("unexpected argument '" + std::string(argument) + "'");
+      return usage_error("unexpected argument '" + escaped_name(argument) + "'");
     }
   }
 

@@ -384,8 +384,9 @@ int run_command_line(const std::vector<std::string>& arguments, const CommandCon
   // The defaults are in use all the same; these say why (on standard error, also with --json).
   for (const std::optional<std::string>& problem : {config.write_error, config.problem}) {
     if (!problem) continue;
-    err << *problem << '\n' << std::flush;
-    log.write(*problem);
+    const std::string shown = escaped_name(*problem);  // it names the program folder
+    err << shown << '\n' << std::flush;
+    log.write(shown);
   }
   const Kit kit = prepare_kit(context.program_dir, config.lists);
   report.signature = check_kit_signature(kit, context.kit_keys);

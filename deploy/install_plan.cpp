@@ -9,6 +9,7 @@
 #include "deploy/failure_reason.h"
 #include "deploy/file_compare.h"
 #include "deploy/journal.h"
+#include "deploy/kit_file_reader.h"
 #include "deploy/kit_changes.h"
 #include "deploy/recovery.h"
 #include "deploy/terminal_lock.h"
@@ -39,10 +40,16 @@ void refuse_folder_at(const TerminalFolder& folder, const fs::path& name) {
 // whether it would write.
 bool install_changes(const Kit& kit, TerminalView& view, const DeployOptions& options) {
   for (const Category category : ALL_CATEGORIES) view.category(category, true);  // as ensure_folder
+  const bool writes = options.force || !kit_in_place(kit, *view.terminal());
+  // In the run's order: each file's place, then its kit file opened as the copy opens it (a
+  // link, a FIFO or a folder there is refused).
   for (const KitFile& file : kit.files) {
-    if (const TerminalFolder* folder = view.category(file.category, true)) refuse_folder_at(*folder, file.target_name);
+    const TerminalFolder* folder = view.category(file.category, true);
+    if (folder != nullptr) refuse_folder_at(*folder, file.target_name);
+    if (writes && (folder == nullptr || !is_kit_file_itself(file.source, *folder, file.target_name)))
+      OpenKitFile{file.source};
   }
-  return options.force || !kit_in_place(kit, *view.terminal());
+  return writes;
 }
 
 // What the uninstall would do once the terminal is open: fails as uninstall_kit would, or
@@ -149,8 +156,10 @@ TerminalReport predict_terminal(DeployCommand command, const Kit& kit, const Ter
     TerminalView view(terminal_dir);
     // Not there: the install makes it, the uninstall has nothing to remove.
     if (view.terminal() == nullptr) return report(terminal, command == DeployCommand::Install);
-    if (view.holds(TERMINAL_LOCK_NAME) && terminal_is_busy(terminal_dir))
-      return failed(terminal, terminal_busy_message(terminal_dir));
+    if (view.holds(TERMINAL_LOCK_NAME)) {
+      if (terminal_is_busy(terminal_dir)) return failed(terminal, terminal_busy_message(terminal_dir));
+      foresee_lock(*view.terminal());  // a lock file the run refuses fails as the run would
+    }
     const RecoveryPlan recovery = view.holds_journal() ? plan_recovery(terminal_dir, kit) : RecoveryPlan{};
     if (recovery.action == RecoveryPlan::Action::Refuse) return failed(terminal, recovery.reason);
     const bool changes = command == DeployCommand::Install ? install_changes(kit, view, options) : uninstall_changes(kit, view);

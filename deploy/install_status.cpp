@@ -112,13 +112,17 @@ template <typename ReasonOf, typename Heard>
 InstallStatus status_of(const Kit& kit, const fs::path& terminal_dir, ReasonOf&& reason_of, Heard&& out_of_place) {
   try {
     TerminalView view(terminal_dir);
-    if (view.holds(TERMINAL_LOCK_NAME) && terminal_is_busy(terminal_dir))
-      return {InstallState::Busy, 0, 0, {}, terminal_busy_message(terminal_dir)};
+    if (view.holds(TERMINAL_LOCK_NAME)) {
+      if (terminal_is_busy(terminal_dir)) return {InstallState::Busy, 0, 0, {}, terminal_busy_message(terminal_dir)};
+      foresee_lock(*view.terminal());  // a lock file the run refuses: Unknown, with its reason
+    }
     if (view.holds_journal()) {
       if (const RecoveryPlan plan = plan_recovery(terminal_dir, kit); plan.action != RecoveryPlan::Action::Nothing)
         return {InstallState::Interrupted, 0, 0, {}, plan_description(plan)};
     }
     return examine_files(kit, terminal_dir, view, out_of_place);
+  } catch (const TerminalBusy& busy) {  // a run began between the look and foresee_lock
+    return {InstallState::Busy, 0, 0, {}, busy.message()};
   } catch (const std::exception& error) {
     return {InstallState::Unknown, 0, 0, {}, reason_of(error)};
   }

@@ -120,6 +120,11 @@ void InstallUnit::put_in_place() {
       const TerminalFolder& folder = folder_for(folders_, step.category);
       if (step.earlier) folder.rename(step.name, step.aside);
       folder.rename(step.staged, step.name);
+      // What was renamed is the copy made, not a file another account put under its staged
+      // name meanwhile (in a folder that account may change): else no success is claimed.
+      const FolderEntry placed = folder.examine(step.name);
+      if (!placed.is_own_file() || placed.identity != step.new_copy)
+        throw MessageError(not_this_accounts(folder.path() / step.name));
     }
     make_durable(folders_written());  // every new copy durably in place before the commit
   } catch (const std::exception& failure) {

@@ -18,8 +18,9 @@ namespace installer {
 
 class OpenKitFile {
  public:
-  // Opens the regular file at `path` (following links). Throws FsError naming `path` when it
-  // cannot be opened or is no regular file.
+  // Opens the regular file at `path`: links in the folders above it are followed, a link at
+  // its own name is not (POSIX), so a kit file cannot lead to another file of the machine.
+  // Throws FsError naming `path` when it cannot be opened or is no regular file.
   explicit OpenKitFile(const std::filesystem::path& path);
   ~OpenKitFile();
   OpenKitFile(OpenKitFile&& other) noexcept

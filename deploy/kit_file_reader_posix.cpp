@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "base/fs_error.h"
+#include "base/small_file.h"
 
 namespace installer {
 
@@ -33,13 +34,17 @@ std::int64_t changed_of(const struct stat& status) { return nanoseconds(status.s
 
 OpenKitFile::OpenKitFile(const std::filesystem::path& path) : path_(path) {
   const auto failure = [&](int error) { return FsError(path, std::error_code(error, std::generic_category())); };
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  // O_NOFOLLOW: a link at a kit file's name is refused, so an elevated run never copies
+  // another file (/etc/shadow) that a link there leads to.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0 && errno == ELOOP) throw FsError(path, std::error_code(errno, std::generic_category()), not_a_regular_file(path));
   if (fd < 0) throw failure(errno);
   handle_ = fd;
   struct stat status {};
   const int error = ::fstat(fd, &status) != 0 ? errno : !S_ISREG(status.st_mode) ? (S_ISDIR(status.st_mode) ? EISDIR : EINVAL) : 0;
   if (error != 0) {
     ::close(fd);
+    if (error == EINVAL) throw FsError(path, std::error_code(error, std::generic_category()), not_a_regular_file(path));
     throw failure(error);
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);

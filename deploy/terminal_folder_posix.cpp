@@ -195,11 +195,13 @@ struct OpenSource {
   ScopedHandle fd;
   struct stat status {};
 
-  explicit OpenSource(const fs::path& source) : fd(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
+  // O_NOFOLLOW: a link at the kit file's name is refused, never followed to another file.
+  explicit OpenSource(const fs::path& source) : fd(::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK)) {
+    if (fd.get() < 0 && errno == ELOOP) throw FsError(source, last_system_error(), not_a_regular_file(source));
     if (fd.get() < 0) throw FsError(source, last_system_error());
     if (::fstat(fd.get(), &status) != 0) throw FsError(source, last_system_error());
     if (S_ISDIR(status.st_mode)) throw FsError(source, errno_code(EISDIR));
-    if (!S_ISREG(status.st_mode)) throw FsError(source, errno_code(EINVAL));
+    if (!S_ISREG(status.st_mode)) throw FsError(source, errno_code(EINVAL), not_a_regular_file(source));
     ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
   }
 };

@@ -41,6 +41,12 @@ MessageError lock_file_of_administrator(const std::filesystem::path& file) {
   return MessageError(Message(LOCK_FILE_OF_ADMINISTRATOR, {Message::path(file)}));
 }
 
+void foresee_lock(const TerminalFolder& terminal) {
+  TerminalLock look(terminal);
+  // One that vanished in between was made anew by the look, and goes again.
+  if (!look.made_file()) look.keep_file();
+}
+
 TerminalLock::~TerminalLock() { let_go(); }
 
 void TerminalLock::release() {

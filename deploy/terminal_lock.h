@@ -64,6 +64,12 @@ MessageError lock_file_refused(const std::filesystem::path& file);
 MessageError lock_file_of_other_account(const std::filesystem::path& file, const std::string& account);
 MessageError lock_file_of_administrator(const std::filesystem::path& file);
 
+// Throws what taking the lock of the terminal open as `terminal` would throw there now
+// (TerminalBusy, the refusals above, FsError), for the status and --check to foresee it;
+// changes nothing: a lock file there is taken for an instant and kept as it is. Call it only
+// when a lock file is there (without one, taking the lock cannot fail for the file).
+void foresee_lock(const TerminalFolder& terminal);
+
 // Holds the terminal's lock from construction to release (or destruction).
 class TerminalLock {
  public:
@@ -79,6 +85,9 @@ class TerminalLock {
   ~TerminalLock();
   TerminalLock(const TerminalLock&) = delete;
   TerminalLock& operator=(const TerminalLock&) = delete;
+
+  // True when this run made the lock file (none was there before).
+  bool made_file() const { return created_; }
 
   // The token a killed run left in the lock file (empty when the file was new or held none).
   const std::string& token_of_killed_run() const { return killed_run_token_; }

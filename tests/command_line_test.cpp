@@ -129,6 +129,11 @@ TEST(CommandLineParse, UsageErrors) {
       {{"--list", "--verbose"}, "unknown option '--verbose'"},
       {{"--list", "-l"}, "unknown option '-l'"},
       {{"--list", "extra"}, "unexpected argument 'extra'"},
+      // An argument echoed in the message cannot move the cursor or break the line.
+      {{"--list", "--bogus\x1b[2K"}, "unknown option '--bogus\\x1B[2K'"},
+      {{"--list", "extra\nok"}, "unexpected argument 'extra\\x0Aok'"},
+      {{"--list", "--language", "x\x1b[1A"},
+       "unknown language 'x\\x1B[1A' for --language: give one of en, ru, zh-CN, ja, es, pt-BR, de, tr, ar"},
       {{"--install", "--all", "--json", "--check", "--force"}, ""},
       {{"--check", "--uninstall", "--terminal", "A", "--json"}, ""},
       {{"--list", "--json"}, ""},

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "base/fs_error.h"
+#include "base/small_file.h"
 #include "base/text.h"
 #include "config/config_format.h"
 #include "config/config_store.h"
@@ -492,7 +493,9 @@ TEST_P(AllOrNothingTest, AFailedTerminalIsLeftExactlyAsItWas) {
     const fs::path folder = path_from_utf8(terminal.path);
     SCOPED_TRACE(terminal.name);
     if (every_terminal_fails || terminal.name == "B") {
-      expected += failure_line(terminal, failed_path, failure);
+      expected += fault == UnitFault::KitEntryIsAFifo
+                      ? "failed " + terminal.name + ": " + not_a_regular_file(failed_path).english() + "\n"
+                      : failure_line(terminal, failed_path, failure);
       EXPECT_EQ(snapshot_with_times(folder), before[i]);
       continue;
     }

@@ -103,6 +103,31 @@ def held_by_another_run(fx):
     fx.held = lock  # let go when the fixture goes
 
 
+def lock_file(make):
+    """The kit installed, then `make` puts something at the lock file's name."""
+    def change(fx):
+        installed(fx)
+        make(fx, os.path.join(fx.terminal, ".vormalin-install.lock"))
+    return change
+
+
+def foreign_lock_file(fx, lock):
+    """Another account's lock file, left by its killed run (its token in it)."""
+    with open(lock, "w") as f:
+        f.write("0123456789abcdef0123456789abcdef 999999\n")
+    os.chown(lock, NOBODY, NOBODY)
+
+
+def kit_file(make):
+    """The kit installed, then `make` puts something in place of the kit's Beta.ex5."""
+    def change(fx):
+        installed(fx)
+        beta = os.path.join(os.path.dirname(fx.exe), "Beta.ex5")
+        os.remove(beta)
+        make(fx, beta)
+    return change
+
+
 def changed_file(fx):
     installed(fx)
     with open(fx.mql5("Experts", "Alpha.ex5"), "ab") as f:
@@ -110,7 +135,8 @@ def changed_file(fx):
 
 
 CASES = [
-    # name, change, status of T1, part of the run's failure reason (None: served)
+    # name, change, status of T1, part of the run's failure reason (None: served)[, the
+    # commands that fail (both, unless given)]
     ("not installed", lambda fx: None, "not_installed", None),
     ("installed", installed, "installed", None),
     ("a kit file changed", changed_file, "update_available", None),
@@ -121,10 +147,22 @@ CASES = [
     ("a folder where a kit file belongs", folder_at_target, None, "Is a directory"),
     ("held by another running copy", held_by_another_run, "busy", "another copy"),
     ("a remembered added folder that is gone", added_folder_gone, None, None),
+    # A kit file the copy refuses: never followed to another file, never waited on.
+    # (The uninstall reads no kit file: it is served.)
+    ("a kit file that is a FIFO", kit_file(lambda fx, beta: os.mkfifo(beta)), None, "Not a regular file",
+     ("--install",)),
+    ("a kit file that is a link", kit_file(lambda fx, beta: os.symlink("/etc/passwd", beta)), None,
+     "Not a regular file", ("--install",)),
+    # A lock file the run refuses: the status and the check foresee the refusal.
+    ("a FIFO at the lock file", lock_file(lambda fx, lock: os.mkfifo(lock)), "unknown", "not made by this program"),
+    ("a link at the lock file", lock_file(lambda fx, lock: os.symlink(fx.mql5("Experts", "Alpha.ex5"), lock)),
+     "unknown", "not made by this program"),
 ]
 if ELEVATED:
     CASES.append(("MQL5/Scripts another account's link, run elevated", foreign_link_at_scripts, "unknown",
                   "Not followed"))
+    CASES.append(("another account's lock file left by its killed run", lock_file(foreign_lock_file), "unknown",
+                  "belongs to the account 'nobody'"))
 
 
 def verdicts_of_json(document):
@@ -154,7 +192,7 @@ def verdicts_of_text(out):
 def main():
     program = sys.argv[1]
     checked = 0
-    for name, change, status, reason_part in CASES:
+    for name, change, status, reason_part, *failing in CASES:
         for command in ("--install", "--uninstall"):
             for as_json in (True, False):
                 with tempfile.TemporaryDirectory(prefix="installer-check-e2e.") as work:
@@ -187,7 +225,7 @@ def main():
                     if check_terminals != run_terminals:
                         fail(f"{what}: --check says {check_terminals}, the run {run_terminals}")
                     verdict = run_terminals.get(fx.terminal if as_json else "T1")
-                    if reason_part is not None:
+                    if reason_part is not None and (not failing or command in failing[0]):
                         if verdict is None or verdict[0] != "failed" or reason_part not in str(verdict):
                             fail(f"{what}: the run gave {verdict}, not a failure naming '{reason_part}'")
                         # Known beforehand: the status says so, with the run's reason.

@@ -92,12 +92,32 @@ grep -qx "ok	BBBB	Bäta MT5" <<<"$out" || fail "BBBB was not served: $out"
 [[ "$(tail -1 <<<"$out")" == "Installed successfully to 1 terminals." ]] || fail "wrong summary: $out"
 rmdir "$terminals/AAAA/MQL5/Profiles/Templates/chart.tpl"
 
+# A kit file that is a link to another file of the machine, or a FIFO, is refused at once in
+# every terminal (never followed, never waited on); the terminals keep what they had.
+printf 'not for terminals' >"$work/secret"
+mv "$work/program/Core.ex5" "$work/Core.ex5.kept"
+for kind in link fifo; do
+  if [[ "$kind" == link ]]; then ln -s "$work/secret" "$work/program/Core.ex5"; else mkfifo "$work/program/Core.ex5"; fi
+  run --install --all --force
+  [[ "$status" == 1 ]] || fail "a kit file that is a $kind gave status $status: $out"
+  [[ "$(grep -c "^failed	.*Not a regular file (a folder, a pipe or a device): '$work/program/Core.ex5'" <<<"$out")" == 2 ]] ||
+    fail "a kit file that is a $kind was not refused in both terminals: $out"
+  for t in AAAA BBBB; do
+    [[ "$(cat "$terminals/$t/MQL5/Experts/Core.ex5")" == expert ]] || fail "a kit file that is a $kind reached $t"
+  done
+  rm "$work/program/Core.ex5"
+done
+mv "$work/Core.ex5.kept" "$work/program/Core.ex5"
+
 # Refusals: exit 2, the window's texts on stderr, nothing touched.
 before="$(cd "$terminals" && find . -printf '%p %s %T@\n' | sort)"
 expect 2 "" "VormalinManager: --install needs --all or --terminal NAME
 Try 'VormalinManager --help'." -- --install
 expect 2 "" "VormalinManager: unknown option '--bogus'
 Try 'VormalinManager --help'." -- --list --bogus
+# An option echoed back cannot move the cursor or break the line.
+expect 2 "" "VormalinManager: unknown option '--bogus\\x1B[2K\\x0A'
+Try 'VormalinManager --help'." -- --list $'--bogus\e[2K\n'
 # Alone, too: an unknown option never opens the window (which would abort without a display).
 for option in --bogus -help --LIST '/?'; do
   expect 2 "" "VormalinManager: unknown option '$option'
@@ -209,6 +229,25 @@ fi
 rm -rf "$terminals"
 expect 2 "" "No MT5 Terminals found." -- --install --all
 
+# A FIFO at the log's name holds no command (nothing waits for a reader), and is left as it is.
+log="$work/data/Vormalin/Vormalin Manager/VormalinManager.log"
+mv "$log" "$work/log.kept"
+mkfifo "$log"
+run --install --all
+[[ "$status" == 2 && -p "$log" ]] || fail "a FIFO at the log's name: status $status, $err"
+rm "$log"
+mv "$work/log.kept" "$log"
+
+# The program folder's name in the words on why installer_config.json was not used (here a
+# FIFO, never waited on) is escaped like any other name.
+odd="$work/"$'pro\e[2Kg\nram'
+mkdir "$odd" && cp "$exe" "$odd/" && mkfifo "$odd/installer_config.json"
+(cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM APPDATA="$work/appdata" XDG_DATA_HOME="$work/data" \
+   timeout 60 "$odd/$(basename "$exe")" --list >"$work/out" 2>"$work/err")
+[[ "$?" == 0 && "$(cat "$work/err")" == "installer_config.json was not used, the built-in lists are in use until the next save: Not a regular file (a folder, a pipe or a device): '$work/pro\x1B[2Kg\x0Aram/installer_config.json'" ]] ||
+  fail "the program folder's name was not escaped: $(od -c "$work/err" | head)"
+rm -rf "$odd"
+
 run --help
 [[ "$status" == 0 && "$out" == Usage:* ]] || fail "--help: status $status, output $out"
 help="$out"
@@ -216,7 +255,6 @@ run -h
 [[ "$status" == 0 && "$out" == "$help" ]] || fail "-h: status $status, output $out"
 
 # Every failure above left a line in the window's log, after the command that met it.
-log="$work/data/Vormalin/Vormalin Manager/VormalinManager.log"
 [[ -f "$log" ]] || fail "the failures were not logged to $log"
 for line in "VormalinManager --install --all: Error at Alpha MT5: .*chart.tpl'" \
             "VormalinManager --list --bogus: VormalinManager: unknown option '--bogus' Try 'VormalinManager --help'." \
@@ -227,5 +265,5 @@ for line in "VormalinManager --install --all: Error at Alpha MT5: .*chart.tpl'" 
             "VormalinManager --install --all: No MT5 Terminals found."; do
   grep -qE "^[0-9-]{10} [0-9:]{8} $line\$" "$log" || fail "no log line '$line' in: $(cat "$log")"
 done
-[[ "$(wc -l <"$log")" == 13 ]] || fail "expected 13 failures in the log, found: $(cat "$log")"
+[[ "$(wc -l <"$log")" == 19 ]] || fail "expected 19 failures in the log, found: $(cat "$log")"
 echo "cli e2e: passed"

@@ -9,6 +9,8 @@ say Installed. Then the same while root's runs go on: the account swaps T and it
 back and forth (an atomic exchange, so T is always there) as fast as it can, and root's
 install and uninstall, slowed by strace at each open, stat, rename, unlink and sync, are
 run again and again; the root-only folder never changes, and the real terminal ends whole.
+Last, the account swaps root's staged copies in T for files of its own: root's install
+never claims success over them.
 
 Usage: elevated_walk_e2e.py PROGRAM   (exit status 77: not root, or no setpriv or strace)
 """
@@ -43,6 +45,25 @@ while True:
 """
 
 
+# The staged-copy swapper: every copy root stages in T's Experts (a root-owned hidden .part
+# file) is renamed away and a file of the account's own put under its name, until killed.
+STAGED_SWAPPER = r"""
+import os, sys, time
+folder = sys.argv[1]
+while True:
+    for name in os.listdir(folder):
+        path = os.path.join(folder, name)
+        try:
+            if name.startswith(".") and name.endswith(".part") and os.lstat(path).st_uid == 0 and os.lstat(path).st_size > 0:
+                os.rename(path, path + ".gone")
+                with open(path, "w") as f:
+                    f.write("forged")
+        except OSError:
+            pass
+    time.sleep(0.001)
+"""
+
+
 def fail(text):
     print(f"elevated walk e2e: FAILED: {text}", file=sys.stderr)
     sys.exit(1)
@@ -55,6 +76,14 @@ def kit_tree(root, content):
         os.makedirs(folder, exist_ok=True)
         with open(os.path.join(folder, name), "w") as f:
             f.write(f"{content} {name}")
+
+
+def holds(path, content):
+    try:
+        with open(path) as f:
+            return f.read() == content
+    except OSError:
+        return False
 
 
 def chown_tree(root, uid):
@@ -168,6 +197,30 @@ def main():
                     fail(f"3: {name} is not the kit's in the real terminal")
         print(f"elevated walk e2e: 3 {REPETITIONS} repetitions of install and uninstall against a swapping loop: "
               f"{refusals} refusals, {served} terminals served, the root-only folder untouched")
+
+
+        # 4. The account swaps root's staged copies under their names while root's install
+        #    waits at each rename: root never claims a terminal served whose files are not
+        #    the kit's own copies.
+        experts = os.path.join(fx.terminal, "MQL5", "Experts")
+        chown_tree(fx.terminal, NOBODY)  # the category folders root made are the account's too
+        swapper = subprocess.Popen(AS_NOBODY + [sys.executable, "-c", STAGED_SWAPPER, experts], cwd="/")
+        refused = 0
+        try:
+            for repetition in range(3):
+                code, out = fx.run("--install", "--all", "--force", slowed=True)
+                kit_there = all(holds(os.path.join(fx.terminal, "MQL5", FOLDERS[c], n), f"kit {n}")
+                                for n, c in KIT.items())
+                if code == 0 and not kit_there:
+                    fail(f"4: repetition {repetition + 1}: root's install claimed success over swapped copies:\n{out}")
+                refused += code != 0
+        finally:
+            swapper.kill()
+            swapper.wait()
+        if refused == 0:
+            fail("4: no run met a swapped copy: the race was not run")
+        print(f"elevated walk e2e: 4 staged copies swapped under their names: {refused} of 3 installs refused, "
+              "none claimed")
 
 
 if __name__ == "__main__":

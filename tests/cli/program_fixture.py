@@ -19,6 +19,8 @@ def tree(root):
                 entries.append(f"{relative} -> {os.readlink(path)}")
             elif os.path.isdir(path):
                 entries.append(relative + "/")
+            elif not os.path.isfile(path):  # a FIFO or device: never opened (it would block)
+                entries.append(f"{relative} {os.stat(path).st_mode:o}")
             else:
                 with open(path, "rb") as f:
                     entries.append(f"{relative} {hashlib.sha256(f.read()).hexdigest()[:16]}")

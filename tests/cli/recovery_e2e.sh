@@ -109,10 +109,12 @@ if [[ "$(id -u)" == 0 ]] && command -v setpriv >/dev/null; then
   setpriv --reuid=nobody --regid=nogroup --clear-groups mv "$t/MQL5/Experts" "$t/MQL5/Experts-old"
   setpriv --reuid=nobody --regid=nogroup --clear-groups ln -s "$work/root-only" "$t/MQL5/Experts"
   protected="$(tree "$work/root-only")"
+  # Its lock file, left by its killed run, comes first: the status says what the run will.
   run "$a" --list
-  grep -q "Made by another account" "$work/out" || fail "4: the journal of another account is not refused: $(cat "$work/out")"
+  grep -q "belongs to the account 'nobody'" "$work/out" || fail "4: the run of another account is not refused: $(cat "$work/out")"
   run "$a" --install --all
   [[ "$status" == 1 ]] || fail "4: root's install should refuse that terminal"
+  grep -q "belongs to the account 'nobody'" "$work/out" || fail "4: root's install: $(cat "$work/out")"
   run "$a" --recover --all
   [[ "$(tree "$work/root-only")" == "$protected" ]] || fail "4: the folder only root may change was changed"
   echo "recovery e2e: 4 another account's journal and link are not obeyed by root"
