@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes base/case_folding_table.inc, the simple case folding of Unicode (the mappings of
+"""Writes core/base/case_folding_table.inc, the simple case folding of Unicode (the mappings of
 status C and S in CaseFolding.txt), from Debian's unicode-data package.
 
 Usage: scripts/generate-case-folding.py [--check] [CaseFolding.txt]
@@ -9,7 +9,7 @@ import sys
 from pathlib import Path
 
 root = Path(__file__).resolve().parent.parent
-target = root / "base" / "case_folding_table.inc"
+target = root / "core" / "base" / "case_folding_table.inc"
 args = [a for a in sys.argv[1:] if a != "--check"]
 source = Path(args[0] if args else "/usr/share/unicode/CaseFolding.txt")
 

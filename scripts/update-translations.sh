@@ -14,7 +14,7 @@ folder="$(cd "${1:-$root/translations}" && pwd)"
 lupdate="${LUPDATE:-/usr/lib/qt6/bin/lupdate}"
 [[ -x "$lupdate" ]] || { echo "lupdate not found at $lupdate: install qt6-l10n-tools" >&2; exit 2; }
 
-# The languages of the window besides English (the source language), as base/languages.cpp
+# The languages of the window besides English (the source language), as core/base/languages.cpp
 # and CMakeLists.txt list them.
 languages=(ru zh_CN ja es pt_BR de tr ar)
 files=()
@@ -24,5 +24,5 @@ for language in "${languages[@]}"; do files+=("$folder/vormalin_$language.ts"); 
 # speaks English only and is not scanned.
 cd "$root"
 "$lupdate" -silent -locations none -no-obsolete -source-language en \
-  -tr-function-alias QT_TRANSLATE_NOOP+=VORMALIN_TEXT -extensions cpp,h -I "$root" \
-  app base config deploy terminals -ts "${files[@]}"
+  -tr-function-alias QT_TRANSLATE_NOOP+=VORMALIN_TEXT -extensions cpp,h -I "$root" -I "$root/core" \
+  app core -ts "${files[@]}"
