@@ -39,10 +39,10 @@ done
 [[ -s "$work/display" ]] || skip "Xvfb did not come up within 5 s"
 export DISPLAY=":$(tr -d '\n' <"$work/display")"
 
-mkdir -p "$work/program" "$work/appdata"
+mkdir -p "$work/program" "$work/appdata" "$work/home" "$work/data"
 cp "$program" "$work/program/"
 cd "$work"  # the program must not depend on the working folder
-QT_QPA_PLATFORM=xcb APPDATA="$work/appdata" "$work/program/$(basename "$program")" some ignored arguments >"$work/app.log" 2>&1 &
+QT_QPA_PLATFORM=xcb HOME="$work/home" XDG_DATA_HOME="$work/data" APPDATA="$work/appdata" "$work/program/$(basename "$program")" some ignored arguments >"$work/app.log" 2>&1 &
 app_pid=$!
 
 window="$(timeout 30 xdotool search --sync --onlyvisible --name "^${title//(/\\(}$" 2>/dev/null | head -1)"
