@@ -160,10 +160,14 @@ class TerminalFolder {
   std::intptr_t native_handle() const { return handle_; }
 
  private:
-  TerminalFolder(std::intptr_t handle, std::filesystem::path path) : handle_(handle), path_(std::move(path)) {}
+  TerminalFolder(std::intptr_t handle, std::filesystem::path path, std::int64_t account = -1)
+      : handle_(handle), path_(std::move(path)), account_(account) {}
 
   std::intptr_t handle_ = -1;
   std::filesystem::path path_;
+  // POSIX: the effective user id that opened the folder (its children inherit it), asked once
+  // per terminal rather than once per name looked at; -1: ask the system. Unused on Windows.
+  std::int64_t account_ = -1;
 };
 
 // Makes everything written in `folders` durable before a success is told: one syncfs per

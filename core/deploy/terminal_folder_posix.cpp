@@ -363,18 +363,19 @@ ScopedHandle walk_to(const fs::path& path, bool create, bool checked, bool* crea
 TerminalFolder TerminalFolder::open(const fs::path& path, bool create, bool* created) {
   if (created != nullptr) *created = false;
   if (path.empty()) throw FsError(path, errno_code(ENOENT));
-  const bool checked = running_elevated();
+  const uid_t account = running_account();
+  const bool checked = account == 0;
   if (!checked) {
     // Links are followed as the system follows them; only a missing folder needs the walk.
     const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) return TerminalFolder(fd, path);
+    if (fd >= 0) return TerminalFolder(fd, path, account);
     if (!create || errno != ENOENT) throw FsError(path, last_system_error());
   }
   const fs::path absolute = path.is_absolute() ? path : fs::absolute(path);
   if (checked) {
-    if (ScopedHandle fd = open_without_links(absolute)) return TerminalFolder(fd.release(), path);
+    if (ScopedHandle fd = open_without_links(absolute)) return TerminalFolder(fd.release(), path, account);
   }
-  return TerminalFolder(walk_to(absolute, create, checked, created).release(), path);
+  return TerminalFolder(walk_to(absolute, create, checked, created).release(), path, account);
 }
 
 std::optional<TerminalFolder> TerminalFolder::open_if_there(const fs::path& path) {
@@ -393,13 +394,14 @@ TerminalFolder::~TerminalFolder() {
 }
 
 TerminalFolder::TerminalFolder(TerminalFolder&& other) noexcept
-    : handle_(std::exchange(other.handle_, -1)), path_(std::move(other.path_)) {}
+    : handle_(std::exchange(other.handle_, -1)), path_(std::move(other.path_)), account_(other.account_) {}
 
 TerminalFolder& TerminalFolder::operator=(TerminalFolder&& other) noexcept {
   if (this != &other) {
     if (handle_ >= 0) ::close(fd_of(handle_));
     handle_ = std::exchange(other.handle_, -1);
     path_ = std::move(other.path_);
+    account_ = other.account_;
   }
   return *this;
 }
@@ -410,7 +412,7 @@ std::optional<TerminalFolder> TerminalFolder::child(const fs::path& name, bool c
   if (created != nullptr) *created = false;
   for (int attempt = 0; attempt < 2; ++attempt) {
     const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0) return TerminalFolder(fd, shown);
+    if (fd >= 0) return TerminalFolder(fd, shown, account_);
     const int error = errno;
     struct stat status {};
     if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -434,7 +436,7 @@ std::optional<TerminalFolder> TerminalFolder::child(const fs::path& name, bool c
     }
     const int followed = ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (followed < 0) throw FsError(shown, last_system_error());
-    return TerminalFolder(followed, shown);
+    return TerminalFolder(followed, shown, account_);
   }
   throw FsError(shown, errno_code(ENOENT));
 }
@@ -445,7 +447,7 @@ std::optional<TerminalFolder> TerminalFolder::descend_to_look(const fs::path& na
   how.flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
   how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_BENEATH;
   const long fd = ::syscall(SYS_openat2, fd_of(handle_), names.c_str(), &how, sizeof how);
-  if (fd >= 0) return TerminalFolder(static_cast<int>(fd), path_ / names);
+  if (fd >= 0) return TerminalFolder(static_cast<int>(fd), path_ / names, account_);
   // Nothing there, or a file on the way (which child() also takes for nothing there).
   if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
 #endif
@@ -487,7 +489,7 @@ namespace {
 
 // What is at `name` in `folder` (`flags`: AT_SYMLINK_NOFOLLOW for the name itself, 0 for
 // what a link there leads to).
-FolderEntry entry_at(int folder, const char* name, int flags) {
+FolderEntry entry_at(int folder, const char* name, int flags, std::int64_t account) {
   Facts facts;
   if (!facts_at(folder, name, flags, facts)) {
     const bool absent = is_absent_error(errno);
@@ -500,7 +502,7 @@ FolderEntry entry_at(int folder, const char* name, int flags) {
                : S_ISDIR(facts.mode) ? FolderEntry::Kind::Folder
                                      : FolderEntry::Kind::Other;
   entry.identity = facts.identity;
-  entry.owned_by_us = facts.owner == running_account();
+  entry.owned_by_us = facts.owner == (account >= 0 ? static_cast<uid_t>(account) : running_account());
   entry.owned_by_elevated = facts.owner == 0;
   entry.links = facts.links;
   return entry;
@@ -509,7 +511,7 @@ FolderEntry entry_at(int folder, const char* name, int flags) {
 }  // namespace
 
 FolderEntry TerminalFolder::examine(const fs::path& name) const {
-  return entry_at(fd_of(handle_), name.c_str(), AT_SYMLINK_NOFOLLOW);
+  return entry_at(fd_of(handle_), name.c_str(), AT_SYMLINK_NOFOLLOW, account_);
 }
 
 FolderEntry TerminalFolder::look(const fs::path& name) const {
@@ -522,7 +524,7 @@ FolderEntry TerminalFolder::look(const fs::path& name) const {
       return entry_of_kind(FolderEntry::Kind::Failed, last_system_error());
     if (!trusted_owner(link) || !trusted_owner(holder)) return named;  // the link, not what it leads to
   }
-  return entry_at(fd_of(handle_), name.c_str(), 0);
+  return entry_at(fd_of(handle_), name.c_str(), 0, account_);
 }
 
 std::vector<fs::path> TerminalFolder::list() const {
