@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/environment_variable.h"
 #include "base/text.h"
 #include "support/environment.h"
 #include "support/failures.h"

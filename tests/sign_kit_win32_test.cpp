@@ -19,7 +19,7 @@
 #include "support/files.h"
 #include "support/temp_dir.h"
 #include "support/windows_accounts.h"
-#include "terminals/environment.h"
+#include "base/environment_variable.h"
 #include "tools/sign_kit/file_access_win32.h"
 #include "tools/sign_kit/private_file.h"
 

@@ -23,9 +23,6 @@ struct ScanEnvironment {
   static ScanEnvironment from_process();
 };
 
-// One environment variable as UTF-8, nothing when unset.
-std::optional<std::string> read_environment_variable(const char* name);
-
 // The installation folders of the terminal64.exe processes this user runs now (Windows; none
 // elsewhere). Asks nothing that needs extra rights; a process it may not look at is skipped.
 std::vector<std::string> running_terminal_folders();

@@ -2,15 +2,11 @@
 // where APPDATA is unset the Wine prefixes stand in for it.
 #include "terminals/environment.h"
 
+#include "base/environment_variable.h"
+
 #include <cstdlib>
 
 namespace installer {
-
-std::optional<std::string> read_environment_variable(const char* name) {
-  const char* value = std::getenv(name);
-  if (value == nullptr) return std::nullopt;
-  return std::string(value);
-}
 
 ScanEnvironment ScanEnvironment::from_process() {
   ScanEnvironment environment;

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "base/atomic_file.h"
+#include "base/environment_variable.h"
 #include "base/program_arguments.h"
 #include "base/small_file.h"
 #include "base/standard_streams.h"
 #include "base/text.h"
-#include "terminals/environment.h"
 #include "tools/sign_kit/kit_signing.h"
 #include "tools/sign_kit/private_file.h"
 #include "tools/sign_kit/secret_key_file.h"
